@@ -1,0 +1,49 @@
+// zevoc: the actions of the ZEVO window, without a window.
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "cli/Command.h"
+
+namespace zevo::cli {
+namespace {
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> kCommands{};
+  return kCommands;
+}
+
+void PrintHelp() {
+  std::puts("usage: zevoc COMMAND [ARGUMENTS]\n");
+  std::puts("Runs the actions of the ZEVO window on a drawing program, without a window.");
+  std::puts("FILE is a .ZVO program (- reads standard input); --size WxH sets the drawing area");
+  std::puts("(default 460x413).\n");
+  std::puts("commands:");
+  for (const Command& command : Commands()) {
+    std::printf("  zevoc %.*s %.*s\n      %.*s\n", static_cast<int>(command.name.size()),
+                command.name.data(), static_cast<int>(command.usage.size()), command.usage.data(),
+                static_cast<int>(command.summary.size()), command.summary.data());
+  }
+  std::puts("\nexit status: 0 ok, 1 error or failure, 2 bad usage or unreadable FILE");
+}
+
+int Run(std::span<const std::string_view> arguments) {
+  if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
+    PrintHelp();
+    return arguments.empty() ? kExitUsage : kExitOk;
+  }
+  for (const Command& command : Commands()) {
+    if (command.name == arguments[0]) return command.run(arguments.subspan(1));
+  }
+  std::fprintf(stderr, "zevoc: unknown command '%.*s' (see zevoc --help)\n",
+               static_cast<int>(arguments[0].size()), arguments[0].data());
+  return kExitUsage;
+}
+
+}  // namespace
+}  // namespace zevo::cli
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return zevo::cli::Run(arguments);
+}

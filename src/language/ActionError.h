@@ -1,0 +1,17 @@
+// The error that ends an action and reaches the default error box with its text.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zevo {
+
+// Thrown for failures outside the program's own checks (a file that cannot be read, a text that is
+// no integer, an operation the brick control refuses). The host catches it at the edge of each
+// action and shows what() in the default error box; what the action did before stays done.
+class ActionError : public std::runtime_error {
+ public:
+  explicit ActionError(const std::string& text) : std::runtime_error(text) {}
+};
+
+}  // namespace zevo

@@ -1,0 +1,30 @@
+// The error codes of "Test" and the message each one shows.
+#pragma once
+
+#include <string_view>
+
+namespace zevo {
+
+enum ErrorCode : int {
+  kNoCode = 0,
+  kCodeError = 1,
+  kCheckBrackets = 7,
+  kMissingEndMarker = 8,
+  kUnknownCommand = 10,
+  kWrongNumber = 11,
+  kTooManyLines = 12,
+  kProblemWithBrackets = 13,
+  kTooManyCommands = 14,
+  kNumberOutOfRange = 15,
+  kUnknownParameter = 30,
+  kMissingParameter = 31,
+  kNegativeRepeat = 32,
+};
+
+// The message of a code as the error box shows it after "Error : "; empty for an unknown code.
+std::string_view ErrorMessage(int code);
+
+// "Error : " followed by the message: the whole text of the error box.
+inline constexpr std::string_view kErrorPrefix = "Error : ";
+
+}  // namespace zevo
