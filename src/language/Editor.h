@@ -13,7 +13,7 @@ class Editor {
   virtual ~Editor() = default;
   virtual int LineCount() const = 0;
   virtual std::string Line(int index) const = 0;  // index 0 .. LineCount() - 1
-  virtual std::string Text() const = 0;           // lines joined by CR LF
+  virtual std::string Text() const = 0;           // the whole text, line breaks as CR LF
   virtual bool HasFocus() const = 0;
   virtual void GiveFocus() = 0;
   virtual void Select(int start, int length) = 0;  // start 0-based

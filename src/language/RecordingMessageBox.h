@@ -1,0 +1,20 @@
+// A message box that keeps the texts it was asked to show, for hosts without a window and tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "language/MessageBox.h"
+
+namespace zevo {
+
+class RecordingMessageBox : public MessageBox {
+ public:
+  void ShowError(const std::string& text) override { shown_.push_back(text); }
+  const std::vector<std::string>& Shown() const { return shown_; }
+
+ private:
+  std::vector<std::string> shown_;
+};
+
+}  // namespace zevo
