@@ -1,0 +1,91 @@
+#include "brick/DrawingDownload.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "language/NumberSyntax.h"
+
+namespace zevo {
+namespace {
+
+constexpr TSpirit::Int16 kDrawingTask = 1;
+constexpr TSpirit::Int16 kArgumentVariable = 0;
+constexpr TSpirit::Int16 kHeadingVariable = 1;
+
+struct CommandSubroutine {
+  std::string_view code;
+  TSpirit::Int16 subroutine;
+};
+
+// The resident plotter program's subroutine for each drawing command.
+constexpr std::array<CommandSubroutine, 5> kCommandSubroutines{{
+    {"F", 0},  // FORWARD
+    {"L", 1},  // LEFT
+    {"R", 2},  // RIGHT
+    {"P", 3},  // PEN
+    {"K", 4},  // DIRECTION
+}};
+
+std::optional<TSpirit::Int16> SubroutineOf(std::string_view code) {
+  for (const CommandSubroutine& entry : kCommandSubroutines) {
+    if (entry.code == code) return entry.subroutine;
+  }
+  return std::nullopt;
+}
+
+// The translator lets only 16-bit numbers into a record.
+TSpirit::Int16 ArgumentOf(const CommandRecord& record) {
+  return static_cast<TSpirit::Int16>(ArgumentValue(record.Argument.View()));
+}
+
+// The body of task 1. Its loops always balance, since the brick cannot run a task whose loops do
+// not: an end of repeat that closes no open repeat sends nothing, and repeats still open after
+// the last record are closed before EndTask.
+class DrawingTask {
+ public:
+  explicit DrawingTask(TSpirit& spirit) : spirit_(spirit) {}
+
+  void Send(const CommandRecord& record) {
+    const std::string_view code = record.Code.View();
+    if (const std::optional<TSpirit::Int16> subroutine = SubroutineOf(code)) {
+      spirit_.SetVariable(kArgumentVariable, kSourceConstant, ArgumentOf(record));
+      spirit_.CallSubroutine(*subroutine);
+    } else if (code.starts_with('D')) {
+      spirit_.Loop(kSourceConstant, ArgumentOf(record));
+      ++openLoops_;
+    } else if (code.starts_with(']') && openLoops_ > 0) {
+      CloseLoop();
+    }
+  }
+
+  void CloseOpenLoops() {
+    while (openLoops_ > 0) CloseLoop();
+  }
+
+ private:
+  void CloseLoop() {
+    spirit_.EndLoop();
+    --openLoops_;
+  }
+
+  TSpirit& spirit_;
+  int openLoops_ = 0;
+};
+
+}  // namespace
+
+void DownloadDrawing(BrickTransfer& transfer, const CommandList& commands,
+                     std::int32_t commandCount) {
+  if (!transfer.FindBrickOrReport()) return;
+  TSpirit& spirit = transfer.Spirit();
+  spirit.SelectProgram(transfer.CurrentSlot());
+  spirit.BeginTask(kDrawingTask);
+  spirit.SetVariable(kHeadingVariable, kSourceConstant, 0);
+  DrawingTask task(spirit);
+  for (std::int32_t index = 1; index <= commandCount; ++index) task.Send(commands[index]);
+  task.CloseOpenLoops();
+  spirit.EndTask();
+}
+
+}  // namespace zevo

@@ -1,0 +1,17 @@
+// "Download" after its Test run: the command list sent as task 1 of the chosen program slot.
+#pragma once
+
+#include <cstdint>
+
+#include "brick/BrickTransfer.h"
+#include "language/CommandList.h"
+
+namespace zevo {
+
+// FindBrick (or "Communicationproblem" and nothing sent), SelectProgram with the current slot,
+// then task 1: the heading reset and each record of 1 to commandCount as its variable setting
+// and subroutine call, or as a loop.
+void DownloadDrawing(BrickTransfer& transfer, const CommandList& commands,
+                     std::int32_t commandCount);
+
+}  // namespace zevo

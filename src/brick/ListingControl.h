@@ -1,0 +1,42 @@
+// A brick control in front of another one that writes a listing line for every call and every
+// event passing through it, in the order they happen.
+#pragma once
+
+#include <ostream>
+
+#include "brick/SpiritControl.h"
+
+namespace zevo {
+
+class ListingControl : public SpiritControl, private SpiritEvents {
+ public:
+  ListingControl(SpiritControl& inner, std::ostream& out);
+  ~ListingControl() override;
+  ListingControl(const ListingControl&) = delete;
+  ListingControl& operator=(const ListingControl&) = delete;
+
+  // The call is listed before the inner control carries it out, so a refused call is listed too.
+  std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
+  void SetProperty(PropertyId property, std::int16_t value) override;
+  void SetEventSink(SpiritEvents* events) override;
+
+ private:
+  void OnInputChange(std::int16_t number, std::int16_t value) override;
+  void OnVariableChange(std::int16_t number, std::int16_t value) override;
+  void OnRetransmitInfo(std::int16_t retransmitCount) override;
+  void OnDownloadDone(std::int16_t errorCode, std::int16_t downloadNo) override;
+  void OnDownloadTime(std::int32_t downloadTimeInMs) override;
+  void OnAsyncronBrickError(std::int16_t number, std::string& description) override;
+  void OnDownloadSize(std::int32_t downloadSizeInBytes) override;
+  void OnDownloadTimeAndSize(std::int32_t timeInDeciSeconds, std::int32_t sizeInBytes) override;
+  void OndownloadStatus(std::int32_t timeInMs, std::int32_t sizeInBytes,
+                        std::int16_t taskNo) override;
+
+  void List(const std::string& line);
+
+  SpiritControl& inner_;
+  std::ostream& out_;
+  SpiritEvents* events_ = nullptr;
+};
+
+}  // namespace zevo

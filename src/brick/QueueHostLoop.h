@@ -1,0 +1,22 @@
+// A host loop without a window: posted tasks wait in a queue until pending messages are processed.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "brick/HostLoop.h"
+
+namespace zevo {
+
+class QueueHostLoop : public HostLoop {
+ public:
+  void Post(std::function<void()> task) override;
+  // Runs the queued tasks in the order they were posted, including those that they post.
+  void ProcessPendingMessages() override;
+  bool Empty() const { return pending_.empty(); }
+
+ private:
+  std::deque<std::function<void()>> pending_;
+};
+
+}  // namespace zevo

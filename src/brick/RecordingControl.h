@@ -1,0 +1,56 @@
+// A brick control that records every call as a listing line and answers the link probes as it is
+// configured; it backs the tests and zevoc's download and install.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "brick/HostLoop.h"
+#include "brick/SpiritControl.h"
+
+namespace zevo {
+
+struct RecordingControlConfig {
+  // BrickAlive answers true only while ComPortNo is this port; nullopt: no brick on any port.
+  std::optional<std::int16_t> brickPort = 1;
+  // Ports where OpenLink answers false; every other port opens.
+  std::vector<std::int16_t> closedPorts = {};
+  bool linkQuery = false;
+  bool linkConfirm = true;
+  // ErrorCode of every transfer report; 0 is success.
+  std::int16_t transferErrorCode = 0;
+  // An operation that the control refuses outright, with the text of its error.
+  std::optional<DispId> refusedOperation = std::nullopt;
+  std::string refusalText = "The control refused the call";
+};
+
+class RecordingControl : public SpiritControl {
+ public:
+  explicit RecordingControl(HostLoop& loop, RecordingControlConfig config = {});
+
+  // Records the call and answers it. Closing a task or subroutine posts its transfer report
+  // (OnDownloadDone with the configured error code and the block's number) to the host loop.
+  std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
+  void SetProperty(PropertyId property, std::int16_t value) override;
+  void SetEventSink(SpiritEvents* events) override;
+
+  // Every call so far, refused ones included, one listing line each, in order.
+  const std::vector<std::string>& Calls() const { return calls_; }
+  std::int16_t ComPortNo() const { return comPortNo_; }
+
+ private:
+  std::int16_t Answer(DispId dispId, const std::vector<BrickArgument>& arguments);
+  bool PortOpens() const;
+  void ReportTransfer();
+
+  HostLoop& loop_;
+  RecordingControlConfig config_;
+  SpiritEvents* events_ = nullptr;
+  std::vector<std::string> calls_;
+  std::int16_t comPortNo_ = 1;
+  std::int16_t openBlockNumber_ = 0;
+};
+
+}  // namespace zevo

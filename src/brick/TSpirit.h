@@ -1,0 +1,110 @@
+// TSpirit: the program's wrapper of the brick control. Every operation is a method under its own
+// name, and every one goes through the control's single dispatch by DispID.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "brick/BrickOperation.h"
+#include "brick/ControlData.h"
+#include "brick/SpiritControl.h"
+
+namespace zevo {
+
+class TSpirit {
+ public:
+  using Int16 = std::int16_t;
+  using Int32 = std::int32_t;
+
+  // Attaches itself as the control's event sink for its whole life; storedData is the persisted
+  // state the control was created with.
+  explicit TSpirit(SpiritControl& control, const ControlData& storedData = ControlData::Spirit1());
+  ~TSpirit();
+  TSpirit(const TSpirit&) = delete;
+  TSpirit& operator=(const TSpirit&) = delete;
+
+  // The one dispatch: arguments in table order, the 16-bit result unchanged. A call that the
+  // control refuses throws ActionError with the control's text.
+  Int16 Invoke(DispId dispId, const std::vector<BrickArgument>& arguments);
+  Int16 Issue(const BrickOperation& operation);
+
+  // The property write of ComPortNo (DispID 1); LinkType and PBrick are never written.
+  void SetComPortNo(Int16 port);
+
+  const ControlData& StoredData() const { return storedData_; }
+
+  Int16 EndTask();
+  Int16 StartTask(Int16 task);
+  Int16 StopTask(Int16 task);
+  Int16 HaltAll();
+  Int16 MotorsOn(const std::string& motorList);
+  Int16 MotorsOff(const std::string& motorList);
+  Int16 SetForward(const std::string& motorList);
+  Int16 SetReverse(const std::string& motorList);
+  Int16 SetPower(const std::string& motorList, Int16 source, Int16 value);
+  Int16 OpenLink();
+  Int16 PlaySystemSound(Int16 sound);
+  Int16 SetVariable(Int16 variable, Int16 source, Int16 value);
+  Int16 AddToVariable(Int16 variable, Int16 source, Int16 value);
+  Int16 SubtractFromVariable(Int16 variable, Int16 source, Int16 value);
+  Int16 DivideVariable(Int16 variable, Int16 source, Int16 value);
+  Int16 MultiplyVariable(Int16 variable, Int16 source, Int16 value);
+  Int16 LinkConfirm();
+  Int16 BeginTask(Int16 task);
+  Int16 BeginSubroutine(Int16 subroutine);
+  Int16 EndSubroutine();
+  Int16 SetSensorType(Int16 sensor, Int16 type);
+  Int16 ClearSensorValue(Int16 sensor);
+  Int16 SelectProgram(Int16 slot);
+  Int16 Else();
+  Int16 EndIf();
+  Int16 EndLoop();
+  Int16 EndWhile();
+  Int16 If(Int16 source1, Int16 value1, Int16 comparison, Int16 source2, Int16 value2);
+  Int16 While(Int16 source1, Int16 value1, Int16 comparison, Int16 source2, Int16 value2);
+  Int16 Wait(Int16 source, Int16 value);
+  Int16 Loop(Int16 source, Int16 value);
+  Int16 CallSubroutine(Int16 subroutine);
+  Int16 BrickAlive();
+  Int16 LinkQuery();
+
+  // The nine event slots; an empty slot ignores its event. Sender is this TSpirit.
+  std::function<void(TSpirit& sender, Int16 number, Int16 value)> OnInputChange;
+  std::function<void(TSpirit& sender, Int16 number, Int16 value)> OnVariableChange;
+  std::function<void(TSpirit& sender, Int16 retransmitCount)> OnRetransmitInfo;
+  std::function<void(TSpirit& sender, Int16 errorCode, Int16 downloadNo)> OnDownloadDone;
+  std::function<void(TSpirit& sender, Int32 downloadTimeInMs)> OnDownloadTime;
+  std::function<void(TSpirit& sender, Int16 number, std::string& description)> OnAsyncronBrickError;
+  std::function<void(TSpirit& sender, Int32 downloadSizeInBytes)> OnDownloadSize;
+  std::function<void(TSpirit& sender, Int32 timeInDeciSeconds, Int32 sizeInBytes)>
+      OnDownloadTimeAndSize;
+  std::function<void(TSpirit& sender, Int32 timeInMs, Int32 sizeInBytes, Int16 taskNo)>
+      OndownloadStatus;
+
+ private:
+  // Hands the control's events to the slots above.
+  class EventRelay : public SpiritEvents {
+   public:
+    explicit EventRelay(TSpirit& owner) : owner_(owner) {}
+    void OnInputChange(Int16 number, Int16 value) override;
+    void OnVariableChange(Int16 number, Int16 value) override;
+    void OnRetransmitInfo(Int16 retransmitCount) override;
+    void OnDownloadDone(Int16 errorCode, Int16 downloadNo) override;
+    void OnDownloadTime(Int32 downloadTimeInMs) override;
+    void OnAsyncronBrickError(Int16 number, std::string& description) override;
+    void OnDownloadSize(Int32 downloadSizeInBytes) override;
+    void OnDownloadTimeAndSize(Int32 timeInDeciSeconds, Int32 sizeInBytes) override;
+    void OndownloadStatus(Int32 timeInMs, Int32 sizeInBytes, Int16 taskNo) override;
+
+   private:
+    TSpirit& owner_;
+  };
+
+  SpiritControl& control_;
+  ControlData storedData_;
+  EventRelay relay_{*this};
+};
+
+}  // namespace zevo

@@ -1,0 +1,29 @@
+// The resident plotter program as data: the fourteen blocks that "PLO&TTER-program" installs.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "brick/BrickOperation.h"
+
+namespace zevo {
+
+enum class BlockKind { Task, Subroutine };
+
+// One task or subroutine definition: its operations from the opening BeginTask or BeginSubroutine
+// to the closing EndTask or EndSubroutine, both included.
+struct ProgramBlock {
+  BlockKind kind;
+  std::int16_t number;
+  std::vector<BrickOperation> operations;
+};
+
+// Task 0, 4, 2, 3, 5, subroutine 0, task 6, 7, 8, subroutine 1, 2, 4, 3, task 1: the order in
+// which they are installed.
+const std::vector<ProgramBlock>& PlotterProgram();
+
+// The immediate settings issued before the program slot is selected: counts per unit (variable 2)
+// and the starting heading (variable 1).
+const std::vector<BrickOperation>& PlotterSettings();
+
+}  // namespace zevo

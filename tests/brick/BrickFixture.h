@@ -1,0 +1,46 @@
+// A window's brick side without a window: Spirit1 over a recording control, a queue for the host
+// loop, a fixed slot choice, and error boxes kept as texts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "brick/BrickTransfer.h"
+#include "brick/QueueHostLoop.h"
+#include "brick/RecordingControl.h"
+#include "brick/SlotChoice.h"
+#include "brick/TSpirit.h"
+#include "language/MessageBox.h"
+
+namespace zevo::test {
+
+class RecordingMessages : public MessageBox {
+ public:
+  void ShowError(const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+struct BrickFixture {
+  explicit BrickFixture(RecordingControlConfig config = {}, std::int16_t slotIndex = 0)
+      : control(loop, std::move(config)), slot(slotIndex) {
+    spirit.OnDownloadDone = [this](TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
+      transfer.DownloadDone(errorCode, downloadNo);
+    };
+  }
+
+  // The calls made after the link probes of a successful FindBrick on port 1.
+  std::vector<std::string> CallsAfterProbes(std::size_t probes = 4) const {
+    const std::vector<std::string>& calls = control.Calls();
+    return {calls.begin() + static_cast<std::ptrdiff_t>(std::min(probes, calls.size())),
+            calls.end()};
+  }
+
+  QueueHostLoop loop;
+  RecordingControl control;
+  TSpirit spirit{control};
+  FixedSlotChoice slot;
+  RecordingMessages messages;
+  BrickTransfer transfer{spirit, loop, slot, messages};
+};
+
+}  // namespace zevo::test

@@ -1,0 +1,109 @@
+// FindBrick: the ports probed in turn, the final link check, and pending messages before probes.
+#include "brick/FindBrick.h"
+
+#include <gtest/gtest.h>
+
+#include "BrickFixture.h"
+
+namespace zevo {
+namespace {
+
+std::vector<std::string> Probe(int port, bool opens = true) {
+  std::vector<std::string> lines{"ComPortNo = " + std::to_string(port), "OpenLink"};
+  if (opens) lines.push_back("BrickAlive");
+  return lines;
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> joined;
+  for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+  return joined;
+}
+
+struct FindCase {
+  const char* name;
+  RecordingControlConfig config;
+  bool found;
+  std::int16_t portAfter;
+  std::vector<std::string> calls;
+};
+
+class FindBrickCases : public testing::TestWithParam<FindCase> {};
+
+TEST_P(FindBrickCases, ProbesThePortsAndChecksTheLink) {
+  const FindCase& find = GetParam();
+  test::BrickFixture brick(find.config);
+  EXPECT_EQ(FindBrick(brick.spirit, brick.loop), find.found);
+  EXPECT_EQ(brick.control.ComPortNo(), find.portAfter);
+  EXPECT_EQ(brick.control.Calls(), find.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ports, FindBrickCases,
+    testing::Values(FindCase{"BrickOnPort1", {}, true, 1, Join({Probe(1), {"LinkQuery"}})},
+                    FindCase{"BrickOnPort3LeavesPort4Untouched",
+                             {.brickPort = 3},
+                             true,
+                             3,
+                             Join({Probe(1), Probe(2), Probe(3), {"LinkQuery"}})},
+                    FindCase{"NoBrickProbesAllFourPorts",
+                             {.brickPort = std::nullopt},
+                             false,
+                             4,
+                             Join({Probe(1), Probe(2), Probe(3), Probe(4)})},
+                    FindCase{"LinkConfirmRefusesTheBrick",
+                             {.linkQuery = true, .linkConfirm = false},
+                             false,
+                             1,
+                             Join({Probe(1), {"LinkQuery", "LinkConfirm"}})},
+                    FindCase{"LinkConfirmAcceptsTheBrick",
+                             {.linkQuery = true},
+                             true,
+                             1,
+                             Join({Probe(1), {"LinkQuery", "LinkConfirm"}})},
+                    FindCase{"APortThatDoesNotOpenIsSkipped",
+                             {.brickPort = 2, .closedPorts = {1}},
+                             true,
+                             2,
+                             Join({Probe(1, false), Probe(2), {"LinkQuery"}})},
+                    FindCase{"TheBricksPortNotOpeningMeansNoBrick",
+                             {.brickPort = 4, .closedPorts = {4}},
+                             false,
+                             4,
+                             Join({Probe(1), Probe(2), Probe(3), Probe(4, false)})}),
+    [](const testing::TestParamInfo<FindCase>& info) { return info.param.name; });
+
+// Records how many control calls had been made each time pending messages were let through.
+class CountingLoop : public HostLoop {
+ public:
+  void Post(std::function<void()> task) override { inner.Post(std::move(task)); }
+  void ProcessPendingMessages() override {
+    callsSoFar.push_back(control->Calls().size());
+    inner.ProcessPendingMessages();
+  }
+  QueueHostLoop inner;
+  const RecordingControl* control = nullptr;
+  std::vector<std::size_t> callsSoFar;
+};
+
+TEST(FindBrick, LetsPendingMessagesThroughBeforeEachPortProbe) {
+  CountingLoop loop;
+  RecordingControl control(loop, {.brickPort = 3});
+  loop.control = &control;
+  TSpirit spirit(control);
+  EXPECT_TRUE(FindBrick(spirit, loop));
+  EXPECT_EQ(loop.callsSoFar, (std::vector<std::size_t>{0, 3, 6}));
+}
+
+TEST(FindBrick, HandlesAnEarlierTransfersReportBeforeTheFirstProbe) {
+  test::BrickFixture brick;
+  brick.spirit.BeginTask(1);
+  brick.spirit.EndTask();  // its report waits on the loop
+  ASSERT_TRUE(FindBrick(brick.spirit, brick.loop));
+  EXPECT_EQ(brick.control.Calls(),
+            (std::vector<std::string>{"BeginTask 1", "EndTask", "PlaySystemSound 3",
+                                      "ComPortNo = 1", "OpenLink", "BrickAlive", "LinkQuery"}));
+}
+
+}  // namespace
+}  // namespace zevo
