@@ -273,6 +273,14 @@ struct TurnCase {
   int argumentAfter;
 };
 
+std::string TurnName(const testing::TestParamInfo<TurnCase>& info) {
+  static const std::map<int, std::string> kCommands{{1, "Left"}, {2, "Right"}, {4, "Direction"}};
+  const int argument = info.param.argument;
+  return kCommands.at(info.param.subroutine) +
+         (argument < 0 ? "Minus" + std::to_string(-argument) : std::to_string(argument)) + "At" +
+         std::to_string(info.param.heading);
+}
+
 class TurnSubroutines : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(TurnSubroutines, BringArgumentAndHeadingIntoRange) {
@@ -295,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(LeftRightDirection, TurnSubroutines,
                                          TurnCase{1, 10, -190, 200, 170},
                                          TurnCase{4, 45, 360, 360, 360},  // DIRECTION 360
                                          TurnCase{4, 45, -30, 330, 330},
-                                         TurnCase{4, 45, 720, 360, 360}, TurnCase{4, 45, 0, 0, 0}));
+                                         TurnCase{4, 45, 720, 360, 360}, TurnCase{4, 45, 0, 0, 0}),
+                         TurnName);
 
 TEST(PenSubroutine, LiftsWithReverseLowersWithForwardAndIgnoresOtherValues) {
   struct Case {
