@@ -3,13 +3,17 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/CheckCommand.h"
 #include "cli/Command.h"
+#include "cli/CommandLineError.h"
 
 namespace zevo::cli {
 namespace {
 
 const std::vector<Command>& Commands() {
-  static const std::vector<Command> kCommands{};
+  static const std::vector<Command> kCommands{
+      CheckCommand(),
+  };
   return kCommands;
 }
 
@@ -27,13 +31,30 @@ void PrintHelp() {
   std::puts("\nexit status: 0 ok, 1 error or failure, 2 bad usage or unreadable FILE");
 }
 
+// Bad usage and unreadable files end the command with exit status 2.
+int RunCommand(const Command& command, std::span<const std::string_view> arguments) {
+  try {
+    return command.run(arguments);
+  } catch (const CommandLineError& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "zevoc %.*s: %s\n", static_cast<int>(command.name.size()),
+                 command.name.data(), error.what());
+    if (error.ShowUsage()) {
+      std::fprintf(stderr, "usage: zevoc %.*s %.*s\n", static_cast<int>(command.name.size()),
+                   command.name.data(), static_cast<int>(command.usage.size()),
+                   command.usage.data());
+    }
+    return kExitUsage;
+  }
+}
+
 int Run(std::span<const std::string_view> arguments) {
   if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
     PrintHelp();
     return arguments.empty() ? kExitUsage : kExitOk;
   }
   for (const Command& command : Commands()) {
-    if (command.name == arguments[0]) return command.run(arguments.subspan(1));
+    if (command.name == arguments[0]) return RunCommand(command, arguments.subspan(1));
   }
   std::fprintf(stderr, "zevoc: unknown command '%.*s' (see zevoc --help)\n",
                static_cast<int>(arguments[0].size()), arguments[0].data());

@@ -1,0 +1,34 @@
+// The arguments of one zevoc command: its positional arguments and its --options.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zevo::cli {
+
+struct OptionSpec {
+  std::string_view name;  // with its dashes: "--size"
+  bool takesValue;
+};
+
+// Options may stand anywhere among the positional arguments, each at most once; "-" is a
+// positional argument (standard input). Throws CommandLineError for anything else.
+class CommandLine {
+ public:
+  CommandLine(std::span<const std::string_view> arguments, std::span<const OptionSpec> options,
+              std::size_t positionalCount);
+
+  std::string_view Positional(std::size_t index) const { return positional_.at(index); }
+  std::optional<std::string_view> Value(std::string_view option) const;
+  bool Has(std::string_view option) const;
+
+ private:
+  std::vector<std::string_view> positional_;
+  std::vector<std::pair<std::string_view, std::string_view>> given_;
+};
+
+}  // namespace zevo::cli

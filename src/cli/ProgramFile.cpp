@@ -1,0 +1,43 @@
+// Reading a whole program file, or standard input, byte for byte.
+#include "cli/ProgramFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "cli/CommandLineError.h"
+
+namespace zevo::cli {
+namespace {
+
+// Empty when all of stream was read; otherwise the reason it could not be.
+std::string ReadAll(std::FILE* stream, std::string& bytes) {
+  char buffer[65536];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, count);
+  return std::ferror(stream) ? std::strerror(errno) : "";
+}
+
+[[noreturn]] void Unreadable(std::string_view path, const std::string& reason) {
+  throw CommandLineError("cannot read '" + std::string(path) + "': " + reason, false);
+}
+
+}  // namespace
+
+std::string ReadProgramFile(std::string_view path) {
+  std::string bytes;
+  if (path == "-") {
+    std::string reason = ReadAll(stdin, bytes);
+    if (!reason.empty()) Unreadable(path, reason);
+    return bytes;
+  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(std::string(path).c_str(), "rb"),
+                                                       &std::fclose);
+  if (!file) Unreadable(path, std::strerror(errno));
+  std::string reason = ReadAll(file.get(), bytes);
+  if (!reason.empty()) Unreadable(path, reason);
+  return bytes;
+}
+
+}  // namespace zevo::cli

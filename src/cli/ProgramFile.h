@@ -1,0 +1,12 @@
+// Reading the FILE argument of a zevoc command: a .ZVO program, or standard input for "-".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zevo::cli {
+
+// The file's bytes as they stand; throws CommandLineError (exit status 2) when it cannot be read.
+std::string ReadProgramFile(std::string_view path);
+
+}  // namespace zevo::cli

@@ -1,0 +1,69 @@
+// The status line and the compiler-style error line of zevoc.
+#include "cli/StatusReport.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/Command.h"
+#include "language/ActionError.h"
+#include "language/ErrorCodes.h"
+
+namespace zevo::cli {
+namespace {
+
+constexpr int kLineBreakLength = 2;
+
+void PrintLine(std::FILE* out, const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), out);
+  std::fputc('\n', out);
+}
+
+int ReportError(std::string_view fileName, const TextEditor& editor, int code) {
+  const std::string message(ErrorMessage(code));
+  PrintLine(stdout, "error " + std::to_string(code) + " " +
+                        std::to_string(editor.SelectionStart()) + " " +
+                        std::to_string(editor.SelectionLength()) + " " + message);
+  const TextPoint point = PointOf(editor, editor.SelectionStart());
+  PrintLine(stderr, std::string(fileName) + ":" + std::to_string(point.line) + ":" +
+                        std::to_string(point.column) + ": " + std::string(kErrorPrefix) + message);
+  return kExitError;
+}
+
+int ReportFailure(std::string_view fileName, const std::string& text) {
+  PrintLine(stdout, "failure " + text);
+  PrintLine(stderr, std::string(fileName) + ": " + text);
+  return kExitError;
+}
+
+}  // namespace
+
+TextPoint PointOf(const Editor& editor, int position) {
+  TextPoint point;
+  int lineStart = 0;
+  const int lastLine = editor.LineCount() - 1;
+  for (int index = 0; index < lastLine; ++index) {
+    const int nextStart =
+        lineStart + static_cast<int>(editor.Line(index).size()) + kLineBreakLength;
+    if (position < nextStart) break;
+    lineStart = nextStart;
+    ++point.line;
+  }
+  point.column = position - lineStart + 1;
+  return point;
+}
+
+int RunAndReport(std::string_view fileName, const TextEditor& editor,
+                 const std::function<std::optional<int>()>& action) {
+  std::optional<int> code;
+  try {
+    code = action();
+  } catch (const ActionError& error) {
+    std::fflush(stdout);
+    return ReportFailure(fileName, error.what());
+  }
+  if (code) return ReportError(fileName, editor, *code);
+  PrintLine(stdout, "ok");
+  return kExitOk;
+}
+
+}  // namespace zevo::cli
