@@ -25,6 +25,9 @@ class FrontEnd : public ErrorSink {
   static constexpr int kMaxLines = 2000;
 
   FrontEnd(Editor& editor, MessageBox& messages, LogList& log, TestRunHooks* hooks = nullptr);
+  // The translator reports through this object: a copy would report through the original.
+  FrontEnd(const FrontEnd&) = delete;
+  FrontEnd& operator=(const FrontEnd&) = delete;
 
   // "Test": one run from the reset of the state to the preview.
   void Button1Click();
