@@ -1,0 +1,67 @@
+#include "cli/StatusReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "cli/Command.h"
+#include "language/ActionError.h"
+#include "language/TextEditor.h"
+
+namespace zevo::cli {
+namespace {
+
+TEST(StatusReport, PlacesAPositionOnItsLineCountingBreaksAsTwo) {
+  const TextEditor editor("LEFT 90\nFORWARD 1O *\n\n*");
+  const std::pair<int, TextPoint> cases[] = {
+      {0, {1, 1}}, {6, {1, 7}}, {8, {1, 9}}, {9, {2, 1}}, {17, {2, 9}}, {23, {3, 1}}, {25, {4, 1}},
+  };
+  for (const auto& [position, point] : cases) {
+    EXPECT_EQ(PointOf(editor, position).line, point.line) << position;
+    EXPECT_EQ(PointOf(editor, position).column, point.column) << position;
+  }
+  EXPECT_EQ(PointOf(TextEditor(""), 0).line, 1);
+  EXPECT_EQ(PointOf(TextEditor(""), 0).column, 1);
+}
+
+struct Printed {
+  int exitStatus;
+  std::string out;
+  std::string err;
+};
+
+Printed RunPrinted(const TextEditor& editor, const std::function<std::optional<int>()>& action) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int exitStatus = RunAndReport("drawing.zvo", editor, action);
+  std::fflush(stdout);
+  std::string out = testing::internal::GetCapturedStdout();
+  return {exitStatus, out, testing::internal::GetCapturedStderr()};
+}
+
+TEST(StatusReport, EndsWithOkErrorOrFailureAndTheExitStatusOfEach) {
+  TextEditor editor("LEFT 90\r\nFORWARD 1O *");
+  const Printed ok = RunPrinted(editor, [] { return std::nullopt; });
+  EXPECT_EQ(ok.exitStatus, kExitOk);
+  EXPECT_EQ(ok.out, "ok\n");
+  EXPECT_EQ(ok.err, "");
+
+  editor.Select(17, 2);
+  const Printed error = RunPrinted(editor, [] { return 1; });
+  EXPECT_EQ(error.exitStatus, kExitError);
+  EXPECT_EQ(error.out, "error 1 17 2 Code error\n");
+  EXPECT_EQ(error.err, "drawing.zvo:2:9: Error : Code error\n");
+
+  const Printed failure = RunPrinted(
+      editor, []() -> std::optional<int> { throw ActionError("'' is not a valid integer value"); });
+  EXPECT_EQ(failure.exitStatus, kExitError);
+  EXPECT_EQ(failure.out, "failure '' is not a valid integer value\n");
+  EXPECT_EQ(failure.err, "drawing.zvo: '' is not a valid integer value\n");
+}
+
+}  // namespace
+}  // namespace zevo::cli
