@@ -10,15 +10,9 @@
 #include "brick/RecordingControl.h"
 #include "brick/SlotChoice.h"
 #include "brick/TSpirit.h"
-#include "language/MessageBox.h"
+#include "language/RecordingMessageBox.h"
 
 namespace zevo::test {
-
-class RecordingMessages : public MessageBox {
- public:
-  void ShowError(const std::string& text) override { shown.push_back(text); }
-  std::vector<std::string> shown;
-};
 
 struct BrickFixture {
   explicit BrickFixture(RecordingControlConfig config = {}, std::int16_t slotIndex = 0)
@@ -39,7 +33,7 @@ struct BrickFixture {
   RecordingControl control;
   TSpirit spirit{control};
   FixedSlotChoice slot;
-  RecordingMessages messages;
+  RecordingMessageBox messages;
   BrickTransfer transfer{spirit, loop, slot, messages};
 };
 

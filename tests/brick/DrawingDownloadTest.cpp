@@ -46,7 +46,7 @@ TEST_P(DownloadTranslation, SendsTheRecordsAsTask1) {
   const Compiled compiled(download.records);
   DownloadDrawing(brick.transfer, compiled.list, compiled.count);
   EXPECT_EQ(brick.CallsAfterProbes(), download.sent);
-  EXPECT_TRUE(brick.messages.shown.empty());
+  EXPECT_TRUE(brick.messages.Shown().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +107,7 @@ TEST(DrawingDownload, PlaysSound3OnceTheTransferIsReported) {
   brick.loop.ProcessPendingMessages();
   EXPECT_EQ(brick.control.Calls().back(), "PlaySystemSound 3");
   EXPECT_EQ(brick.CallsAfterProbes().size(), 7u);
-  EXPECT_TRUE(brick.messages.shown.empty());
+  EXPECT_TRUE(brick.messages.Shown().empty());
 }
 
 TEST(DrawingDownload, AFailedTransferShowsTheTasksNumber) {
@@ -116,7 +116,7 @@ TEST(DrawingDownload, AFailedTransferShowsTheTasksNumber) {
   DownloadDrawing(brick.transfer, compiled.list, compiled.count);
   brick.loop.ProcessPendingMessages();
   EXPECT_EQ(brick.control.Calls().back(), "EndTask");
-  EXPECT_EQ(brick.messages.shown,
+  EXPECT_EQ(brick.messages.Shown(),
             std::vector<std::string>{"An error occured while transmitting task 1"});
 }
 
@@ -130,7 +130,7 @@ TEST(DrawingDownload, WithoutABrickShowsCommunicationproblemAndSendsNothing) {
     for (const std::string& call : brick.control.Calls()) {
       EXPECT_FALSE(call.starts_with("SelectProgram") || call.starts_with("BeginTask")) << call;
     }
-    EXPECT_EQ(brick.messages.shown, std::vector<std::string>{"Communicationproblem"});
+    EXPECT_EQ(brick.messages.Shown(), std::vector<std::string>{"Communicationproblem"});
   }
 }
 

@@ -33,7 +33,7 @@ TEST(PlotterInstall, SendsSettingsSlotAndTheFourteenBlocks) {
   EXPECT_EQ(sent[2], "SelectProgram 2");
   EXPECT_EQ(std::vector<std::string>(sent.begin() + 3, sent.end()), ProgramLines());
   EXPECT_EQ(sent.back(), "EndTask");
-  EXPECT_TRUE(brick.messages.shown.empty());
+  EXPECT_TRUE(brick.messages.Shown().empty());
 }
 
 TEST(PlotterInstall, PlaysSound3ForEveryTransferredBlockAfterTheActionReturns) {
@@ -44,7 +44,7 @@ TEST(PlotterInstall, PlaysSound3ForEveryTransferredBlockAfterTheActionReturns) {
   const std::vector<std::string> reports(brick.control.Calls().begin() + sentCount,
                                          brick.control.Calls().end());
   EXPECT_EQ(reports, std::vector<std::string>(14, "PlaySystemSound 3"));
-  EXPECT_TRUE(brick.messages.shown.empty());
+  EXPECT_TRUE(brick.messages.Shown().empty());
 }
 
 TEST(PlotterInstall, ReportsEveryFailedBlockWithItsNumberAndGoesOn) {
@@ -56,7 +56,7 @@ TEST(PlotterInstall, ReportsEveryFailedBlockWithItsNumberAndGoesOn) {
   for (const ProgramBlock& block : PlotterProgram()) {
     expected.push_back("An error occured while transmitting task " + std::to_string(block.number));
   }
-  EXPECT_EQ(brick.messages.shown, expected);
+  EXPECT_EQ(brick.messages.Shown(), expected);
   EXPECT_EQ(brick.CallsAfterProbes().size(), 509u);  // no sound
 }
 
@@ -67,7 +67,7 @@ TEST(PlotterInstall, WithoutABrickShowsOnlyTheMessage) {
     EXPECT_TRUE(call.starts_with("ComPortNo") || call == "OpenLink" || call == "BrickAlive")
         << call;
   }
-  EXPECT_EQ(brick.messages.shown, std::vector<std::string>{"Communicationproblem"});
+  EXPECT_EQ(brick.messages.Shown(), std::vector<std::string>{"Communicationproblem"});
 }
 
 TEST(PlotterInstall, ARefusedOperationEndsTheInstallAndKeepsWhatWasSent) {
