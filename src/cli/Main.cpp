@@ -6,6 +6,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/Command.h"
 #include "cli/CommandLineError.h"
+#include "cli/InstallCommand.h"
 
 namespace zevo::cli {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands{
       CheckCommand(),
+      InstallCommand(),
   };
   return kCommands;
 }

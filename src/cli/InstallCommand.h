@@ -1,0 +1,10 @@
+// zevoc install: "PLO&TTER-program" against a recording control, printing what it sends.
+#pragma once
+
+#include "cli/Command.h"
+
+namespace zevo::cli {
+
+Command InstallCommand();
+
+}  // namespace zevo::cli
