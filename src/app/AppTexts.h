@@ -1,0 +1,52 @@
+// Every text that ZEVO's windows show, written once: captions, menu items, buttons and messages.
+#pragma once
+
+namespace zevo::texts {
+
+// Main window.
+inline constexpr char kMainCaption[] = "ZEVO";
+inline constexpr char kCaptionBeforeFileName[] = "ZEVO ";
+inline constexpr char kTestButton[] = "Test";
+inline constexpr char kDownloadButton[] = "Download";
+
+// Main menu; "&" marks the access letter.
+inline constexpr char kFileMenu[] = "&File";
+inline constexpr char kNewItem[] = "&New";
+inline constexpr char kOpenItem[] = "&Open";
+inline constexpr char kSaveItem[] = "&Save";
+inline constexpr char kSaveAsItem[] = "Save &as";
+inline constexpr char kInstallMenu[] = "&Install";
+inline constexpr char kSlotItem[] = "&Slot";
+inline constexpr char kPlotterProgramItem[] = "PLO&TTER-program";
+inline constexpr char kHelpItem[] = "&Help";
+
+// Documents and their dialogs.
+inline constexpr char kDocumentFilter[] = "*.ZVO (ZEVO-Files)";
+inline constexpr char kDefaultExtension[] = "ZVO";
+inline constexpr char kConfirmCaption[] = "Confirm";
+inline constexpr char kSavePrompt[] = "Do you want to save?";
+inline constexpr char kYesButton[] = "&Yes";
+inline constexpr char kNoButton[] = "&No";
+inline constexpr char kCannotOpenFile[] = "Cannot open file ";
+inline constexpr char kCannotCreateFile[] = "Cannot create file ";
+// %1 file name, %2 the character, %3 its code point in hex, %4 line, %5 column.
+inline constexpr char kUnstorableCharacter[] =
+    "Cannot save file %1: the character \"%2\" (U+%3) in line %4, column %5 cannot be stored in "
+    "a ZEVO file. Nothing was written; replace the character and save again.";
+
+// Message boxes.
+inline constexpr char kErrorCaption[] = "Error";
+inline constexpr char kDefaultErrorCaption[] = "ZEVO";
+inline constexpr char kOkButton[] = "OK";
+
+// Help window.
+inline constexpr char kHelpCaption[] = "ZEVO-Hilfe";
+inline constexpr char kHelpFileName[] = "HELP1.txt";
+
+// Slot dialog.
+inline constexpr char kSlotCaption[] = "RCX";
+inline constexpr char kSlotGroup[] = "Programm-slot";
+inline constexpr char kSlotItemPrefix[] = "Slot ";
+inline constexpr char kCancelButton[] = "Cancel";
+
+}  // namespace zevo::texts

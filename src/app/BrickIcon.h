@@ -1,0 +1,11 @@
+// The picture that Spirit1, the brick control between the buttons, shows.
+#pragma once
+
+#include <QPixmap>
+
+namespace zevo {
+
+// A yellow programmable brick with its display and ports, side pixels square.
+QPixmap DrawBrickIcon(int side);
+
+}  // namespace zevo

@@ -1,0 +1,87 @@
+// The help window: its memo, placement, and the reload on every activation.
+#include "app/FormHelp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QVBoxLayout>
+
+#include "app/AppTexts.h"
+#include "app/DesignScale.h"
+#include "app/GuardedAction.h"
+#include "app/ProgramFile.h"
+#include "app/WindowPlacement.h"
+#include "language/ActionError.h"
+
+namespace zevo {
+namespace {
+
+QRect DesignedPlace() {
+  return DesignScale::OfPrimaryScreen().Rect(200, 108, 435, 300);
+}
+
+}  // namespace
+
+TFormHelp::TFormHelp(MessageBoxes& messageBoxes, QWidget* parent)
+    : QWidget(parent, Qt::Window), Memo1(new QPlainTextEdit(this)), messageBoxes_(messageBoxes) {
+  const DesignScale scale = DesignScale::OfPrimaryScreen();
+  setObjectName(QStringLiteral("FormHelp"));
+  setWindowTitle(QString::fromLatin1(texts::kHelpCaption));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFont(scale.SansSerif(14));
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setFont(scale.ArialLike(20));
+  QPalette palette = Memo1->palette();
+  palette.setColor(QPalette::Text, Qt::black);
+  Memo1->setPalette(palette);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(Memo1);
+  PlaceWindow(*this, DesignedPlace());
+}
+
+void TFormHelp::ShowHelp() {
+  unreadableReported_ = false;
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFormHelp::FormActivate() {
+  QString text;
+  try {
+    text = ReadProgramFile(HelpFilePath());
+  } catch (const ActionError&) {
+    if (unreadableReported_) return;
+    unreadableReported_ = true;
+    throw;
+  }
+  unreadableReported_ = false;
+  Memo1->setPlainText(text);
+}
+
+bool TFormHelp::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    RunGuarded(messageBoxes_, [this] { FormActivate(); });
+  }
+  return QWidget::event(event);
+}
+
+void TFormHelp::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    PlaceWindow(*this, DesignedPlace());
+  }
+}
+
+QString HelpFilePath() {
+  const QString name = QString::fromLatin1(texts::kHelpFileName);
+  if (QFileInfo::exists(name)) return name;
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+  return QFileInfo::exists(beside) ? beside : name;
+}
+
+}  // namespace zevo

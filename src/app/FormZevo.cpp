@@ -1,0 +1,290 @@
+// The main window: controls at their designed places, the layout on paint and resize, the menu,
+// and the document commands with the save prompt.
+#include "app/FormZevo.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPaintEvent>
+
+#include "app/AppTexts.h"
+#include "app/BrickIcon.h"
+#include "app/DesignScale.h"
+#include "app/FormHelp.h"
+#include "app/FormSlot.h"
+#include "app/GuardedAction.h"
+#include "app/ProgramFile.h"
+#include "app/QtFileDialog.h"
+#include "app/WindowPlacement.h"
+
+namespace zevo {
+namespace {
+
+QRect DesignedPlace() {
+  return DesignScale::OfPrimaryScreen().Rect(142, 94, 712, 552);
+}
+
+void SetBlackText(QWidget& widget, QPalette::ColorRole role) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, Qt::black);
+  widget.setPalette(palette);
+}
+
+// A control that fills its own background is repainted alone, without the window beneath it:
+// only the window's own area runs FormPaint.
+template <typename Control>
+Control* Placed(Control* control, const char* name, const QRect& place) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(place);
+  control->setAutoFillBackground(true);
+  return control;
+}
+
+QRect NotNegative(const QRect& rect) {
+  return {rect.topLeft(), QSize(std::max(rect.width(), 0), std::max(rect.height(), 0))};
+}
+
+}  // namespace
+
+TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> openDialog,
+                     std::unique_ptr<FileDialog> saveDialog)
+    : Memo1(new QPlainTextEdit),
+      ListBox1(new QListWidget),
+      OpenDialog1(std::move(openDialog)),
+      SaveDialog1(std::move(saveDialog)),
+      messageBoxes_(messageBoxes),
+      editor_(*Memo1),
+      log_(*ListBox1) {
+  setObjectName(QStringLiteral("FormZevo"));
+  setWindowTitle(QString::fromLatin1(texts::kMainCaption));
+  setFont(DesignScale::OfPrimaryScreen().SansSerif(14));
+  if (!OpenDialog1) {
+    OpenDialog1 = std::make_unique<QtFileDialog>(*this, QtFileDialog::Kind::kOpen,
+                                                 QStringLiteral("OpenDialog1"));
+  }
+  if (!SaveDialog1) {
+    SaveDialog1 = std::make_unique<QtFileDialog>(*this, QtFileDialog::Kind::kSave,
+                                                 QStringLiteral("SaveDialog1"));
+  }
+  CreateControls();
+  CreateMenu();
+  PlaceWindow(*this, DesignedPlace());
+  FormCreate();
+  ConnectHandlers();
+}
+
+TFormZevo::~TFormZevo() = default;
+
+void TFormZevo::AttachWindows(TFormHelp& formHelp, TFormSlot& formSlot) {
+  formHelp_ = &formHelp;
+  formSlot_ = &formSlot;
+}
+
+void TFormZevo::CreateControls() {
+  const DesignScale scale = DesignScale::OfPrimaryScreen();
+  auto* client = new QWidget(this);
+  client->installEventFilter(this);
+  setCentralWidget(client);
+
+  Memo1->setParent(client);
+  Placed(Memo1, "Memo1", scale.Rect(4, 2, 282, 372));
+  Memo1->setFont(scale.SansSerif(17));
+  SetBlackText(*Memo1, QPalette::Text);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  Memo1->setTabChangesFocus(true);
+  Memo1->installEventFilter(this);
+
+  Button1 = Placed(new QPushButton(QString::fromLatin1(texts::kTestButton), client), "Button1",
+                   scale.Rect(9, 396, 115, 54));
+  Spirit1 = Placed(new QLabel(client), "Spirit1", scale.Rect(127, 399, 34, 34));
+  Spirit1->setPixmap(DrawBrickIcon(Spirit1->width()));
+  Panel1 = Placed(new QFrame(client), "Panel1", scale.Rect(297, 0, 448, 369));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setLineWidth(1);
+  Image1 = new ImageView(Panel1);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(scale.Rect(1, 1, 446, 367));
+  Button2 = Placed(new QPushButton(QString::fromLatin1(texts::kDownloadButton), client), "Button2",
+                   scale.Rect(172, 396, 114, 54));
+  for (QPushButton* button : {Button1, Button2}) {
+    button->setFont(scale.SansSerif(20));
+    SetBlackText(*button, QPalette::ButtonText);
+  }
+  ListBox1->setParent(client);
+  Placed(ListBox1, "ListBox1", scale.Rect(327, 164, 98, 97));
+  ListBox1->setVisible(false);
+}
+
+void TFormZevo::CreateMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  const auto item = [](QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+  };
+  File1 = MainMenu1->addMenu(QString::fromLatin1(texts::kFileMenu));
+  File1->setObjectName(QStringLiteral("File1"));
+  New1 = item(File1, "New1", texts::kNewItem);
+  Open1 = item(File1, "Open1", texts::kOpenItem);
+  Save1 = item(File1, "Save1", texts::kSaveItem);
+  SaveAs1 = item(File1, "SaveAs1", texts::kSaveAsItem);
+  Installieren1 = MainMenu1->addMenu(QString::fromLatin1(texts::kInstallMenu));
+  Installieren1->setObjectName(QStringLiteral("Installieren1"));
+  Slot1 = item(Installieren1, "Slot1", texts::kSlotItem);
+  PLOTTERprogram1 = item(Installieren1, "PLOTTERprogram1", texts::kPlotterProgramItem);
+  // "&Help" acts directly from the menu bar.
+  Hilfe1 = MainMenu1->addAction(QString::fromLatin1(texts::kHelpItem));
+  Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
+}
+
+void TFormZevo::ConnectHandlers() {
+  connect(Memo1, &QPlainTextEdit::textChanged, this,
+          [this] { Guarded([this] { Memo1Change(); }); });
+  const auto on = [this](QAction* action, void (TFormZevo::*handler)()) {
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Guarded([=, this] { (this->*handler)(); }); });
+  };
+  on(New1, &TFormZevo::New1Click);
+  on(Open1, &TFormZevo::Open1Click);
+  on(Save1, &TFormZevo::Save1Click);
+  on(SaveAs1, &TFormZevo::SaveAs1Click);
+  on(Hilfe1, &TFormZevo::Help1Click);
+  on(Slot1, &TFormZevo::Slot1Click);
+}
+
+void TFormZevo::Guarded(const std::function<void()>& handler) {
+  RunGuarded(messageBoxes_, handler);
+}
+
+void TFormZevo::FormCreate() {
+  Modified = false;
+}
+
+void TFormZevo::Memo1Change() {
+  Modified = true;
+}
+
+MainWindowGeometry TFormZevo::CurrentGeometry() const {
+  return {Memo1->geometry(),   Panel1->geometry(),  Image1->geometry(),
+          Button1->geometry(), Button2->geometry(), Spirit1->geometry()};
+}
+
+void TFormZevo::ApplyGeometry(const MainWindowGeometry& geometry) {
+  Memo1->setGeometry(NotNegative(geometry.memo1));
+  Panel1->setGeometry(NotNegative(geometry.panel1));
+  Image1->setGeometry(NotNegative(geometry.image1));
+  Button1->setGeometry(geometry.button1);
+  Button2->setGeometry(geometry.button2);
+  Spirit1->setGeometry(geometry.spirit1);
+}
+
+void TFormZevo::FormPaint() {
+  ApplyGeometry(LayOutMainWindow(OuterSize(*this), CurrentGeometry()));
+}
+
+void TFormZevo::FormResize() {
+  FormPaint();
+}
+
+void TFormZevo::SavePrompt() {
+  if (Modified && messageBoxes_.ConfirmSave()) Save1Click();
+}
+
+void TFormZevo::GiveEditorFocus() {
+  Memo1->setFocus();
+}
+
+void TFormZevo::New1Click() {
+  SavePrompt();
+  Memo1->clear();
+  ListBox1->clear();
+  Modified = false;
+  FormPaint();
+  setWindowTitle(QString::fromLatin1(texts::kMainCaption));
+  GiveEditorFocus();
+  SaveDialog1->SetFileName(QString());
+}
+
+void TFormZevo::Open1Click() {
+  SavePrompt();
+  if (!OpenDialog1->Execute()) return;
+  FormPaint();
+  const QString fileName = OpenDialog1->FileName();
+  setWindowTitle(texts::kCaptionBeforeFileName + fileName);
+  ListBox1->clear();
+  Memo1->setPlainText(ReadProgramFile(fileName));
+  SaveDialog1->SetFileName(fileName);
+  Modified = false;
+  GiveEditorFocus();
+}
+
+void TFormZevo::Save1Click() {
+  if (SaveDialog1->FileName().isEmpty()) {
+    SaveAs1Click();
+    return;
+  }
+  WriteProgramFile(SaveDialog1->FileName(), MemoText(*Memo1));
+  Modified = false;
+  GiveEditorFocus();
+}
+
+void TFormZevo::SaveAs1Click() {
+  if (!SaveDialog1->Execute()) return;
+  setWindowTitle(texts::kCaptionBeforeFileName + SaveDialog1->FileName());
+  WriteProgramFile(SaveDialog1->FileName(), MemoText(*Memo1));
+  Modified = false;
+  GiveEditorFocus();
+}
+
+void TFormZevo::FormClose() {
+  SavePrompt();
+}
+
+void TFormZevo::Help1Click() {
+  if (formHelp_ != nullptr) formHelp_->ShowHelp();
+}
+
+void TFormZevo::Slot1Click() {
+  if (formSlot_ != nullptr) formSlot_->exec();
+}
+
+bool TFormZevo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Paint) {
+    Guarded([this] { FormPaint(); });
+  }
+  // A line break inside a line (Shift+Enter) cannot be stored in a document: it breaks the line.
+  if (watched == Memo1 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::InsertLineSeparator)) {
+    Memo1->insertPlainText(QStringLiteral("\n"));
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormZevo::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Guarded([this] { FormResize(); });
+}
+
+void TFormZevo::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    PlaceWindow(*this, DesignedPlace());
+  }
+}
+
+void TFormZevo::closeEvent(QCloseEvent* event) {
+  // A save that fails keeps the window open, so that nothing is lost.
+  if (RunGuarded(messageBoxes_, [this] { FormClose(); })) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace zevo

@@ -1,0 +1,105 @@
+// TFormZevo, the main window: the program editor, the drawing area, the buttons, the brick
+// control, the menu, and the document commands.
+#pragma once
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+#include "app/FileDialog.h"
+#include "app/ImageView.h"
+#include "app/ListBoxLog.h"
+#include "app/MainWindowLayout.h"
+#include "app/MemoEditor.h"
+#include "app/MessageBoxes.h"
+
+namespace zevo {
+
+class TFormHelp;
+class TFormSlot;
+
+class TFormZevo : public QMainWindow {
+ public:
+  // Dialogs left out are the Qt file dialogs OpenDialog1 and SaveDialog1, children of the window.
+  explicit TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> openDialog = nullptr,
+                     std::unique_ptr<FileDialog> saveDialog = nullptr);
+  ~TFormZevo() override;
+
+  // The windows that the menu opens; they are created after the main window.
+  void AttachWindows(TFormHelp& formHelp, TFormSlot& formSlot);
+
+  // The handlers. Each runs as its event runs it; an error that escapes one ends it.
+  void Memo1Change();
+  void FormPaint();
+  void FormResize();
+  void FormClose();
+  void New1Click();
+  void Open1Click();
+  void Save1Click();
+  void SaveAs1Click();
+  void Help1Click();
+  void Slot1Click();
+
+  // The controls and components, under their designed names.
+  QPlainTextEdit* Memo1;
+  QPushButton* Button1;
+  QLabel* Spirit1;
+  QFrame* Panel1;
+  ImageView* Image1;
+  QPushButton* Button2;
+  QListWidget* ListBox1;
+  std::unique_ptr<FileDialog> OpenDialog1;
+  std::unique_ptr<FileDialog> SaveDialog1;
+  QMenuBar* MainMenu1;
+  QMenu* File1;
+  QAction* New1;
+  QAction* Open1;
+  QAction* Save1;
+  QAction* SaveAs1;
+  QMenu* Installieren1;
+  QAction* Slot1;
+  QAction* PLOTTERprogram1;
+  QAction* Hilfe1;
+
+  // true after any change of the editor's text, false after a completed New, Open, Save or
+  // Save As.
+  bool Modified = false;
+
+  // The editor and log ports that the front end works through.
+  MemoEditor& Editor() { return editor_; }
+  ListBoxLog& Log() { return log_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  void ConnectHandlers();
+  // The handler as the event loop runs it: an error goes to the default error box.
+  void Guarded(const std::function<void()>& handler);
+  void FormCreate();
+  void SavePrompt();
+  void GiveEditorFocus();
+  MainWindowGeometry CurrentGeometry() const;
+  void ApplyGeometry(const MainWindowGeometry& geometry);
+
+  MessageBoxes& messageBoxes_;
+  MemoEditor editor_;
+  ListBoxLog log_;
+  TFormHelp* formHelp_ = nullptr;
+  TFormSlot* formSlot_ = nullptr;
+  bool placed_ = false;
+};
+
+}  // namespace zevo

@@ -1,0 +1,18 @@
+// Catching errors at the edge of an action, as the default error handler of the event loop.
+#include "app/GuardedAction.h"
+
+#include <exception>
+
+namespace zevo {
+
+bool RunGuarded(MessageBoxes& messageBoxes, const std::function<void()>& action) {
+  try {
+    action();
+    return true;
+  } catch (const std::exception& error) {
+    messageBoxes.ShowDefaultError(error.what());
+    return false;
+  }
+}
+
+}  // namespace zevo

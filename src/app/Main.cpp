@@ -1,0 +1,19 @@
+// The program entry: the main window, then the help window and the slot dialog, then the loop.
+#include <QApplication>
+
+#include "app/FormHelp.h"
+#include "app/FormSlot.h"
+#include "app/FormZevo.h"
+#include "app/QtMessageBoxes.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  zevo::QtMessageBoxes messageBoxes;
+  zevo::TFormZevo FormZevo(messageBoxes);
+  zevo::TFormHelp FormHelp(messageBoxes);
+  zevo::TFormSlot FormSlot(&FormZevo);
+  FormZevo.AttachWindows(FormHelp, FormSlot);
+  FormZevo.show();
+  // The loop ends when the main window closes; the other windows do not keep it running.
+  return QApplication::exec();
+}

@@ -1,0 +1,20 @@
+// The message boxes of ZEVO's windows: the front end's error box, the default error box that shows
+// an error ending an action, and the save prompt.
+#pragma once
+
+#include <string>
+
+#include "language/MessageBox.h"
+
+namespace zevo {
+
+class MessageBoxes : public MessageBox {
+ public:
+  // ShowError: caption "Error", error icon, one button "OK", the text as given.
+  // The default error box: caption "ZEVO", error icon, one button "OK".
+  virtual void ShowDefaultError(const std::string& text) = 0;
+  // "Do you want to save?" with "&Yes" and "&No": true for "&Yes".
+  virtual bool ConfirmSave() = 0;
+};
+
+}  // namespace zevo

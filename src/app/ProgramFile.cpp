@@ -1,0 +1,61 @@
+// Reading and writing program documents byte for byte.
+#include "app/ProgramFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <string>
+
+#include "app/AppTexts.h"
+#include "app/Windows1252.h"
+#include "language/ActionError.h"
+#include "language/ProgramText.h"
+
+namespace zevo {
+namespace {
+
+[[noreturn]] void ThrowFileError(const char* prefix, const QString& fileName) {
+  throw ActionError(prefix + fileName.toStdString());
+}
+
+[[noreturn]] void ThrowUnstorable(const QString& fileName, const UnstorableCharacter& where) {
+  const QString text = QString::fromLatin1(texts::kUnstorableCharacter)
+                           .arg(fileName, QString::fromUcs4(&where.character, 1))
+                           .arg(static_cast<unsigned>(where.character), 4, 16, QLatin1Char('0'))
+                           .arg(where.line)
+                           .arg(where.column);
+  throw ActionError(text.toStdString());
+}
+
+}  // namespace
+
+QString ReadProgramFile(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) ThrowFileError(texts::kCannotOpenFile, fileName);
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) ThrowFileError(texts::kCannotOpenFile, fileName);
+  const std::string text = ReadProgramText(std::string_view(bytes.constData(), bytes.size()));
+  return DecodeWindows1252(text).replace(QString::fromLatin1(kLineBreak.data(), 2), "\n");
+}
+
+void WriteProgramFile(const QString& fileName, const QString& text) {
+  const EncodedText encoded = EncodeWindows1252(text);
+  if (encoded.unstorable) ThrowUnstorable(fileName, *encoded.unstorable);
+  std::string bytes;
+  bytes.reserve(encoded.bytes.size() + encoded.bytes.size() / 8);
+  for (const char byte : encoded.bytes) {
+    if (byte == '\n') {
+      bytes += kLineBreak;
+    } else {
+      bytes += byte;
+    }
+  }
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()) ||
+      !file.commit()) {
+    ThrowFileError(texts::kCannotCreateFile, fileName);
+  }
+}
+
+}  // namespace zevo

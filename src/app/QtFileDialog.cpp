@@ -1,0 +1,38 @@
+// The document dialogs: one filter, default extension, and the open and save rules.
+#include "app/QtFileDialog.h"
+
+#include <QFileInfo>
+
+#include "app/AppTexts.h"
+
+namespace zevo {
+
+QtFileDialog::QtFileDialog(QWidget& parent, Kind kind, const QString& objectName)
+    : dialog_(new QFileDialog(&parent)) {
+  dialog_->setObjectName(objectName);
+  dialog_->setDefaultSuffix(QString::fromLatin1(texts::kDefaultExtension));
+  // The filter shows its own description; the pattern behind it stays hidden.
+  dialog_->setOption(QFileDialog::HideNameFilterDetails);
+  dialog_->setNameFilter(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(texts::kDocumentFilter),
+                                                       QString::fromLatin1(kDocumentPattern)));
+  if (kind == Kind::kOpen) {
+    dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog_->setFileMode(QFileDialog::ExistingFile);
+  } else {
+    dialog_->setAcceptMode(QFileDialog::AcceptSave);
+    dialog_->setFileMode(QFileDialog::AnyFile);
+  }
+}
+
+bool QtFileDialog::Execute() {
+  if (!FileName().isEmpty()) {
+    const QFileInfo start(FileName());
+    dialog_->setDirectory(start.absolutePath());
+    dialog_->selectFile(start.fileName());
+  }
+  if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return false;
+  SetFileName(QFileInfo(dialog_->selectedFiles().constFirst()).absoluteFilePath());
+  return true;
+}
+
+}  // namespace zevo

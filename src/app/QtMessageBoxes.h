@@ -1,0 +1,17 @@
+// The message boxes as modal Qt message boxes over the window that is active.
+#pragma once
+
+#include <string>
+
+#include "app/MessageBoxes.h"
+
+namespace zevo {
+
+class QtMessageBoxes : public MessageBoxes {
+ public:
+  void ShowError(const std::string& text) override;
+  void ShowDefaultError(const std::string& text) override;
+  bool ConfirmSave() override;
+};
+
+}  // namespace zevo

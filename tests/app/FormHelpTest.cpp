@@ -1,0 +1,135 @@
+// The help window: HELP1.txt reloaded on every activation, and a missing file reported once.
+#include "app/FormHelp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ScriptedDialogs.h"
+#include "app/DesignScale.h"
+
+namespace zevo {
+namespace {
+
+void WriteText(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+void Activate(QWidget& window) {
+  QEvent activation(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&window, &activation);
+}
+
+}  // namespace
+
+class FormHelpTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void IsTheDesignedWindow();
+  void EveryActivationReloadsTheFile();
+  void ReportsAnUnreadableFileOncePerShow();
+  void FallsBackToTheFileBesideTheProgram();
+
+ private:
+  QString Here() const { return QDir::current().filePath(QStringLiteral("HELP1.txt")); }
+  QString Beside() const {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HELP1.txt"));
+  }
+  QTemporaryDir dir_;
+  QString startDir_;
+};
+
+void FormHelpTest::init() {
+  QVERIFY(dir_.isValid());
+  startDir_ = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir_.path()));
+  QFile::remove(Here());
+  QVERIFY(!QFile::exists(Beside()));
+}
+
+void FormHelpTest::cleanup() {
+  QFile::remove(Beside());
+  QDir::setCurrent(startDir_);
+}
+
+void FormHelpTest::IsTheDesignedWindow() {
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes(journal);
+  TFormHelp help(boxes);
+  QCOMPARE(help.windowTitle(), QStringLiteral("ZEVO-Hilfe"));
+  QVERIFY(!help.isVisible());
+  QVERIFY(!help.testAttribute(Qt::WA_QuitOnClose));
+  QVERIFY(!help.Memo1->isReadOnly());
+  QCOMPARE(help.Memo1->font().pixelSize(), DesignScale::OfPrimaryScreen().Pixels(20));
+  QCOMPARE(help.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QVERIFY(help.minimumSize() != help.maximumSize());
+}
+
+void FormHelpTest::EveryActivationReloadsTheFile() {
+  WriteText(Here(), "Words\r\nFORWARD n\n");
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes(journal);
+  TFormHelp help(boxes);
+  help.ShowHelp();
+  QVERIFY(QTest::qWaitForWindowActive(&help));
+  QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("Words\nFORWARD n\n"));
+  // Edits are discarded and a changed file shows at the next activation.
+  help.Memo1->setPlainText(QStringLiteral("edited"));
+  WriteText(Here(), "Changed");
+  Activate(help);
+  QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("Changed"));
+  QVERIFY(journal.entries.isEmpty());
+}
+
+void FormHelpTest::ReportsAnUnreadableFileOncePerShow() {
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes(journal);
+  TFormHelp help(boxes);
+  help.Memo1->setPlainText(QStringLiteral("as it was"));
+  const QStringList once{QStringLiteral("ZEVO: Cannot open file HELP1.txt")};
+  help.ShowHelp();
+  QVERIFY(QTest::qWaitForWindowActive(&help));
+  // Closing the report activates the window again: that must not report again.
+  Activate(help);
+  Activate(help);
+  QCOMPARE(journal.entries, once);
+  QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("as it was"));
+  // Asking for help again reports again, once.
+  help.ShowHelp();
+  Activate(help);
+  Activate(help);
+  QCOMPARE(journal.entries, once + once);
+  // After a successful load, a file gone again is reported again.
+  WriteText(Here(), "back");
+  Activate(help);
+  QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("back"));
+  QFile::remove(Here());
+  Activate(help);
+  Activate(help);
+  QCOMPARE(journal.entries, once + once + once);
+}
+
+void FormHelpTest::FallsBackToTheFileBesideTheProgram() {
+  WriteText(Beside(), "beside");
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes(journal);
+  TFormHelp help(boxes);
+  Activate(help);
+  QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("beside"));
+  // The current directory's file comes first.
+  WriteText(Here(), "here");
+  Activate(help);
+  QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("here"));
+}
+
+}  // namespace zevo
+
+QTEST_MAIN(zevo::FormHelpTest)
+#include "FormHelpTest.moc"

@@ -1,0 +1,365 @@
+// The main window: its components, menu, layout, and the document commands with their dialogs.
+#include "app/FormZevo.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ScriptedDialogs.h"
+#include "app/DesignScale.h"
+#include "app/WindowPlacement.h"
+
+namespace zevo {
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A main window whose dialogs answer from a script.
+struct ScriptedWindow {
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes{journal};
+  ScriptedFileDialog* openDialog = new ScriptedFileDialog(journal, QStringLiteral("open"));
+  ScriptedFileDialog* saveDialog = new ScriptedFileDialog(journal, QStringLiteral("save"));
+  TFormZevo form{boxes, std::unique_ptr<FileDialog>(openDialog),
+                 std::unique_ptr<FileDialog>(saveDialog)};
+
+  void Type(const QString& text) {
+    form.Memo1->moveCursor(QTextCursor::End);
+    form.Memo1->insertPlainText(text);
+  }
+  QString Text() const { return form.Memo1->toPlainText(); }
+};
+
+}  // namespace
+
+class FormZevoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(dir_.isValid()); }
+  void HasEveryComponentUnderItsName();
+  void HasExactlyTheMenuItems_data();
+  void HasExactlyTheMenuItems();
+  void LaysOutFromTheOuterSizeWhenShownAndResized();
+  void ModifiedFollowsEditsUndoAndCommands();
+  void NewAfterYesAndACancelledSaveDialogGoesOn();
+  void OpenAfterYesAndACancelledSaveDialogGoesOn();
+  void NoDiscardsWithoutFurtherQuestion();
+  void SaveAfterOpenWritesWithoutAsking();
+  void SaveWithoutANameAsksForOne();
+  void FailedOpenKeepsWhatItDidBefore();
+  void FailedSaveAsKeepsTheTextModified();
+  void FailedSaveStopsNewAndKeepsTheWindowOpen();
+  void ShiftEnterBreaksTheLine();
+
+ private:
+  QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+  QTemporaryDir dir_;
+};
+
+void FormZevoTest::HasEveryComponentUnderItsName() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  const DesignScale scale = DesignScale::OfPrimaryScreen();
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO"));
+  QCOMPARE(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")), form.Memo1);
+  QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button1")), form.Button1);
+  QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button2")), form.Button2);
+  QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Spirit1")), form.Spirit1);
+  QCOMPARE(form.findChild<QFrame*>(QStringLiteral("Panel1")), form.Panel1);
+  QCOMPARE(form.Image1->parentWidget(), form.Panel1);
+  QCOMPARE(form.findChild<QListWidget*>(QStringLiteral("ListBox1")), form.ListBox1);
+  QCOMPARE(form.Button1->text(), QStringLiteral("Test"));
+  QCOMPARE(form.Button2->text(), QStringLiteral("Download"));
+  QCOMPARE(form.Memo1->font().pixelSize(), scale.Pixels(17));
+  QCOMPARE(form.Button1->font().pixelSize(), scale.Pixels(20));
+  QCOMPARE(form.Memo1->palette().color(QPalette::Text), QColor(Qt::black));
+  QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(form.Panel1->frameShadow(), QFrame::Sunken);
+  QCOMPARE(form.Spirit1->size(), scale.Size(34, 34));
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QVERIFY(!form.ListBox1->isVisible());
+  // The real dialogs, when none are given, are the window's children under their names.
+  ScriptedMessageBoxes boxes(window.journal);
+  TFormZevo plain(boxes);
+  QVERIFY(plain.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")) != nullptr);
+  QVERIFY(plain.findChild<QFileDialog*>(QStringLiteral("SaveDialog1")) != nullptr);
+}
+
+void FormZevoTest::HasExactlyTheMenuItems_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("parent");
+  QTest::newRow("File1") << "File1"
+                         << "&File"
+                         << "";
+  QTest::newRow("New1") << "New1"
+                        << "&New"
+                        << "&File";
+  QTest::newRow("Open1") << "Open1"
+                         << "&Open"
+                         << "&File";
+  QTest::newRow("Save1") << "Save1"
+                         << "&Save"
+                         << "&File";
+  QTest::newRow("SaveAs1") << "SaveAs1"
+                           << "Save &as"
+                           << "&File";
+  QTest::newRow("Installieren1") << "Installieren1"
+                                 << "&Install"
+                                 << "";
+  QTest::newRow("Slot1") << "Slot1"
+                         << "&Slot"
+                         << "&Install";
+  QTest::newRow("PLOTTERprogram1") << "PLOTTERprogram1"
+                                   << "PLO&TTER-program"
+                                   << "&Install";
+  QTest::newRow("Hilfe1") << "Hilfe1"
+                          << "&Help"
+                          << "";
+}
+
+void FormZevoTest::HasExactlyTheMenuItems() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(QString, parent);
+  ScriptedWindow window;
+  QStringList bar;
+  QAction* found = nullptr;
+  QString foundIn;
+  for (QAction* top : window.form.MainMenu1->actions()) {
+    bar << top->text();
+    const QString topName = top->menu() != nullptr ? top->menu()->objectName() : top->objectName();
+    if (topName == name) found = top;
+    if (top->menu() == nullptr) continue;
+    for (QAction* item : top->menu()->actions()) {
+      if (item->objectName() == name) {
+        found = item;
+        foundIn = top->text();
+      }
+    }
+  }
+  QCOMPARE(bar, QStringList({"&File", "&Install", "&Help"}));
+  QVERIFY(found != nullptr);
+  QCOMPARE(found->text(), caption);
+  QCOMPARE(foundIn, parent);
+  QVERIFY(found->shortcut().isEmpty());
+  QCOMPARE(found->menu() == nullptr, !parent.isEmpty() || name == "Hilfe1");
+}
+
+void FormZevoTest::LaysOutFromTheOuterSizeWhenShownAndResized() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const DesignScale scale = DesignScale::OfPrimaryScreen();
+  QCOMPARE(OuterSize(form), scale.Size(712, 552));
+  for (const QSize outer : {QSize(900, 700), QSize(640, 480)}) {
+    form.resize(outer);
+    QTRY_COMPARE(form.size(), outer);
+    const MainWindowGeometry expected =
+        LayOutMainWindow(OuterSize(form), {QRect(), QRect(), QRect(), form.Button1->geometry(),
+                                           form.Button2->geometry(), form.Spirit1->geometry()});
+    QCOMPARE(form.Memo1->width(), expected.memo1.width());
+    QCOMPARE(form.Memo1->height(), expected.memo1.height());
+    QCOMPARE(form.Panel1->geometry().topLeft(), QPoint(expected.panel1.left(), 0));
+    QCOMPARE(form.Panel1->size(), expected.panel1.size());
+    QCOMPARE(form.Image1->geometry(), expected.image1);
+    QCOMPARE(form.Button1->pos(), expected.button1.topLeft());
+    QCOMPARE(form.Button2->pos(), expected.button2.topLeft());
+    QCOMPARE(form.Spirit1->pos(), expected.spirit1.topLeft());
+  }
+}
+
+void FormZevoTest::ModifiedFollowsEditsUndoAndCommands() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  QVERIFY(!form.Modified);
+  WriteBytes(Path("a.ZVO"), "FORWARD 10\r\n*");
+  window.openDialog->Answer(Path("a.ZVO"));
+  form.Open1->trigger();
+  QVERIFY(!form.Modified);
+  window.Type(QStringLiteral("x"));
+  QVERIFY(form.Modified);
+  form.Save1->trigger();
+  QVERIFY(!form.Modified);
+  // Undoing back to the saved text is still a change.
+  form.Memo1->undo();
+  QCOMPARE(window.Text(), QStringLiteral("FORWARD 10\n*"));
+  QVERIFY(form.Modified);
+  form.Memo1->redo();
+  QVERIFY(form.Modified);
+}
+
+void FormZevoTest::NewAfterYesAndACancelledSaveDialogGoesOn() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  window.Type(QStringLiteral("FORWARD 10 *"));
+  form.ListBox1->addItem(QStringLiteral("F 10"));
+  form.setWindowTitle(QStringLiteral("changed"));
+  window.boxes.AnswerSavePrompt(true);
+  window.saveDialog->Answer(std::nullopt);
+  form.New1->trigger();
+  QCOMPARE(window.journal.entries, QStringList({"Confirm", "save from ''"}));
+  QCOMPARE(window.Text(), QString());
+  QCOMPARE(form.ListBox1->count(), 0);
+  QVERIFY(!form.Modified);
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO"));
+  QCOMPARE(form.focusWidget(), form.Memo1);
+  QCOMPARE(form.SaveDialog1->FileName(), QString());
+  // Without changes there is no question at all.
+  form.New1->trigger();
+  QCOMPARE(window.journal.entries.size(), 2);
+}
+
+void FormZevoTest::OpenAfterYesAndACancelledSaveDialogGoesOn() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  WriteBytes(Path("b.ZVO"), "RIGHT 90\nFORWARD 5\r*");
+  window.Type(QStringLiteral("unsaved"));
+  form.ListBox1->addItem(QStringLiteral("F 10"));
+  window.boxes.AnswerSavePrompt(true);
+  window.saveDialog->Answer(std::nullopt);
+  window.openDialog->Answer(Path("b.ZVO"));
+  form.Open1->trigger();
+  QCOMPARE(window.journal.entries, QStringList({"Confirm", "save from ''", "open from ''"}));
+  QCOMPARE(window.Text(), QStringLiteral("RIGHT 90\nFORWARD 5\n*"));
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO ") + Path("b.ZVO"));
+  QCOMPARE(form.ListBox1->count(), 0);
+  QCOMPARE(form.SaveDialog1->FileName(), Path("b.ZVO"));
+  QVERIFY(!form.Modified);
+  QCOMPARE(form.focusWidget(), form.Memo1);
+  // A cancelled open dialog stops the command after the prompt.
+  window.openDialog->Answer(std::nullopt);
+  form.Open1->trigger();
+  QCOMPARE(window.Text(), QStringLiteral("RIGHT 90\nFORWARD 5\n*"));
+  QCOMPARE(window.journal.entries.last(), QStringLiteral("open from '") + Path("b.ZVO") + "'");
+}
+
+void FormZevoTest::NoDiscardsWithoutFurtherQuestion() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  window.Type(QStringLiteral("FORWARD 10 *"));
+  window.boxes.AnswerSavePrompt(false);
+  QVERIFY(form.close());
+  QCOMPARE(window.journal.entries, QStringList({"Confirm"}));
+  QVERIFY(!form.isVisible());
+}
+
+void FormZevoTest::SaveAfterOpenWritesWithoutAsking() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  WriteBytes(Path("c.ZVO"), "FORWARD 10\n*");
+  window.openDialog->Answer(Path("c.ZVO"));
+  form.Open1->trigger();
+  window.Type(QStringLiteral("\nLEFT 90"));
+  form.Save1->trigger();
+  QCOMPARE(window.journal.entries, QStringList({"open from ''"}));
+  QCOMPARE(ReadBytes(Path("c.ZVO")), QByteArray("FORWARD 10\r\n*\r\nLEFT 90"));
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO ") + Path("c.ZVO"));
+  QVERIFY(!form.Modified);
+}
+
+void FormZevoTest::SaveWithoutANameAsksForOne() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  window.Type(QStringLiteral("PEN DOWN\nFORWARD 10\n*"));
+  window.saveDialog->Answer(Path("d.ZVO"));
+  form.Save1->trigger();
+  QCOMPARE(window.journal.entries, QStringList({"save from ''"}));
+  QCOMPARE(ReadBytes(Path("d.ZVO")), QByteArray("PEN DOWN\r\nFORWARD 10\r\n*"));
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO ") + Path("d.ZVO"));
+  QCOMPARE(form.SaveDialog1->FileName(), Path("d.ZVO"));
+  QVERIFY(!form.Modified);
+  // Save As asks again, starting from the current name.
+  window.saveDialog->Answer(Path("e.ZVO"));
+  form.SaveAs1->trigger();
+  QCOMPARE(window.journal.entries.last(), QStringLiteral("save from '") + Path("d.ZVO") + "'");
+  QCOMPARE(ReadBytes(Path("e.ZVO")), ReadBytes(Path("d.ZVO")));
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO ") + Path("e.ZVO"));
+}
+
+void FormZevoTest::FailedOpenKeepsWhatItDidBefore() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  window.Type(QStringLiteral("FORWARD 10 *"));
+  form.Modified = false;
+  form.ListBox1->addItem(QStringLiteral("F 10"));
+  form.SaveDialog1->SetFileName(Path("kept.ZVO"));
+  window.openDialog->Answer(Path("missing.ZVO"));
+  form.Open1->trigger();
+  QCOMPARE(window.journal.entries,
+           QStringList({"open from ''", "ZEVO: Cannot open file " + Path("missing.ZVO")}));
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO ") + Path("missing.ZVO"));
+  QCOMPARE(form.ListBox1->count(), 0);
+  QCOMPARE(window.Text(), QStringLiteral("FORWARD 10 *"));
+  QCOMPARE(form.SaveDialog1->FileName(), Path("kept.ZVO"));
+  QVERIFY(!form.Modified);
+}
+
+void FormZevoTest::FailedSaveAsKeepsTheTextModified() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  window.Type(QStringLiteral("FORWARD 10 *"));
+  const QString unwritable = Path("no/folder/f.ZVO");
+  window.saveDialog->Answer(unwritable);
+  form.SaveAs1->trigger();
+  QCOMPARE(window.journal.entries.last(), "ZEVO: Cannot create file " + unwritable);
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO ") + unwritable);
+  QCOMPARE(form.SaveDialog1->FileName(), unwritable);
+  QVERIFY(form.Modified);
+  // A character that the file cannot hold is refused the same way; the text stays as typed.
+  window.Type(QStringLiteral(" \u2192"));
+  window.saveDialog->Answer(Path("g.ZVO"));
+  form.SaveAs1->trigger();
+  QVERIFY(window.journal.entries.last().startsWith("ZEVO: Cannot save file " + Path("g.ZVO")));
+  QVERIFY(!QFile::exists(Path("g.ZVO")));
+  QCOMPARE(window.Text(), QStringLiteral("FORWARD 10 * \u2192"));
+  QVERIFY(form.Modified);
+}
+
+void FormZevoTest::FailedSaveStopsNewAndKeepsTheWindowOpen() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  window.Type(QStringLiteral("FORWARD 10 *"));
+  const QString unwritable = Path("no/folder/h.ZVO");
+  window.boxes.AnswerSavePrompt(true);
+  window.saveDialog->Answer(unwritable);
+  form.New1->trigger();
+  QCOMPARE(window.Text(), QStringLiteral("FORWARD 10 *"));
+  window.boxes.AnswerSavePrompt(true);
+  QVERIFY(!form.close());
+  QVERIFY(form.isVisible());
+  QCOMPARE(window.journal.entries.filter("Cannot create file").size(), 2);
+}
+
+void FormZevoTest::ShiftEnterBreaksTheLine() {
+  ScriptedWindow window;
+  window.Type(QStringLiteral("FORWARD 10"));
+  QTest::keyClick(window.form.Memo1, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(window.form.Memo1, QStringLiteral("*"));
+  QCOMPARE(window.form.Memo1->document()->blockCount(), 2);
+  QCOMPARE(MemoText(*window.form.Memo1), QStringLiteral("FORWARD 10\n*"));
+}
+
+}  // namespace zevo
+
+QTEST_MAIN(zevo::FormZevoTest)
+#include "FormZevoTest.moc"

@@ -1,0 +1,138 @@
+// Program documents on disk, byte for byte, and the errors of reading and writing them.
+#include "app/ProgramFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "language/ActionError.h"
+
+namespace zevo {
+namespace {
+
+QByteArray Bytes(const char* text, int size) {
+  return QByteArray(text, size);
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ActionError& error) {
+    return QString::fromStdString(error.what());
+  }
+  return {};
+}
+
+}  // namespace
+
+class ProgramFileTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(dir_.isValid()); }
+  void ReadsLineBreaksAndStopsAtNul_data();
+  void ReadsLineBreaksAndStopsAtNul();
+  void WritesCrLfAndNothingAfterTheLastLine_data();
+  void WritesCrLfAndNothingAfterTheLastLine();
+  void CrLfFilesRoundTripByteForByte();
+  void ReportsFilesThatCannotBeOpenedOrCreated();
+  void RefusesUnstorableCharactersAndKeepsTheOldFile();
+
+ private:
+  QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+  QTemporaryDir dir_;
+};
+
+void ProgramFileTest::ReadsLineBreaksAndStopsAtNul_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("CR LF") << Bytes("PEN DOWN\r\nFORWARD 10\r\n*", 24)
+                         << QStringLiteral("PEN DOWN\nFORWARD 10\n*");
+  QTest::newRow("lone LF") << Bytes("A\nB\n\nC", 6) << QStringLiteral("A\nB\n\nC");
+  QTest::newRow("lone CR") << Bytes("A\rB\r", 4) << QStringLiteral("A\nB\n");
+  QTest::newRow("LF CR is two breaks") << Bytes("A\n\rB", 4) << QStringLiteral("A\n\nB");
+  QTest::newRow("mixed") << Bytes("A\r\nB\rC\nD", 8) << QStringLiteral("A\nB\nC\nD");
+  QTest::newRow("NUL ends the text")
+      << Bytes("FORWARD 10\0RIGHT 90\r\n*", 23) << QStringLiteral("FORWARD 10");
+  QTest::newRow("NUL first") << Bytes("\0abc", 4) << QString();
+  QTest::newRow("undefined bytes")
+      << Bytes("\x81\x8D\x8F\x90\x9D", 5) << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+  QTest::newRow("high bytes") << Bytes("\x80 \xA0 \xE4\xF6\xFC \xFF", 10)
+                              << QStringLiteral("\u20AC \u00A0 \u00E4\u00F6\u00FC \u00FF");
+  QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void ProgramFileTest::ReadsLineBreaksAndStopsAtNul() {
+  QFETCH(QByteArray, bytes);
+  WriteBytes(Path("read.ZVO"), bytes);
+  QTEST(ReadProgramFile(Path("read.ZVO")), "text");
+}
+
+void ProgramFileTest::WritesCrLfAndNothingAfterTheLastLine_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("lines") << QStringLiteral("A\nB") << Bytes("A\r\nB", 4);
+  QTest::newRow("ends with a break") << QStringLiteral("A\n") << Bytes("A\r\n", 3);
+  QTest::newRow("empty lines") << QStringLiteral("\n\n") << Bytes("\r\n\r\n", 4);
+  QTest::newRow("empty") << QString() << QByteArray();
+  QTest::newRow("code page") << QStringLiteral("\u20AC\u00A0\u0081\u00FF")
+                             << Bytes("\x80\xA0\x81\xFF", 4);
+}
+
+void ProgramFileTest::WritesCrLfAndNothingAfterTheLastLine() {
+  QFETCH(QString, text);
+  WriteProgramFile(Path("write.ZVO"), text);
+  QTEST(ReadBytes(Path("write.ZVO")), "bytes");
+}
+
+void ProgramFileTest::CrLfFilesRoundTripByteForByte() {
+  QByteArray all;
+  for (int byte = 1; byte < 256; ++byte) {
+    if (byte != '\r' && byte != '\n') all.append(static_cast<char>(byte));
+    if (byte % 37 == 0) all.append("\r\n");
+  }
+  all.append("\r\n");
+  WriteBytes(Path("all.ZVO"), all);
+  WriteProgramFile(Path("again.ZVO"), ReadProgramFile(Path("all.ZVO")));
+  QCOMPARE(ReadBytes(Path("again.ZVO")), all);
+}
+
+void ProgramFileTest::ReportsFilesThatCannotBeOpenedOrCreated() {
+  const QString missing = Path("missing.ZVO");
+  QCOMPARE(ErrorOf([&] { ReadProgramFile(missing); }),
+           QStringLiteral("Cannot open file ") + missing);
+  const QString noFolder = Path("no/such/folder/a.ZVO");
+  QCOMPARE(ErrorOf([&] { WriteProgramFile(noFolder, QStringLiteral("A")); }),
+           QStringLiteral("Cannot create file ") + noFolder);
+  QCOMPARE(ErrorOf([&] { ReadProgramFile(dir_.path()); }),
+           QStringLiteral("Cannot open file ") + dir_.path());
+}
+
+void ProgramFileTest::RefusesUnstorableCharactersAndKeepsTheOldFile() {
+  const QString path = Path("old.ZVO");
+  WriteBytes(path, "FORWARD 10\r\n*");
+  const QString error =
+      ErrorOf([&] { WriteProgramFile(path, QStringLiteral("FORWARD 10\nRIGHT 90 / \u2192\n*")); });
+  QCOMPARE(error,
+           QStringLiteral("Cannot save file %1: the character \"\u2192\" (U+2192) in line 2, "
+                          "column 12 cannot be stored in a ZEVO file. Nothing was written; "
+                          "replace the character and save again.")
+               .arg(path));
+  QCOMPARE(ReadBytes(path), QByteArray("FORWARD 10\r\n*"));
+}
+
+}  // namespace zevo
+
+QTEST_MAIN(zevo::ProgramFileTest)
+#include "ProgramFileTest.moc"

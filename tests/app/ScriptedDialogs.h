@@ -1,0 +1,69 @@
+// Stand-ins for the windows' modal dialogs: answers given in advance, every call written down.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/FileDialog.h"
+#include "app/MessageBoxes.h"
+
+namespace zevo {
+
+// One journal for every dialog, so that a test can check the order of what was asked.
+struct DialogJournal {
+  QStringList entries;
+};
+
+// Each Execute takes the next answer: a file name (OK) or nothing (Cancel).
+class ScriptedFileDialog : public FileDialog {
+ public:
+  ScriptedFileDialog(DialogJournal& journal, QString name)
+      : journal_(journal), name_(std::move(name)) {}
+  void Answer(std::optional<QString> fileName) { answers_.push_back(std::move(fileName)); }
+
+  bool Execute() override {
+    journal_.entries << name_ + QStringLiteral(" from '") + FileName() + QLatin1Char('\'');
+    if (answers_.empty()) return false;
+    const std::optional<QString> answer = answers_.front();
+    answers_.pop_front();
+    if (!answer) return false;
+    SetFileName(*answer);
+    return true;
+  }
+
+ private:
+  DialogJournal& journal_;
+  QString name_;
+  std::deque<std::optional<QString>> answers_;
+};
+
+// ConfirmSave takes the next answer (true for "&Yes"); the error boxes only write down their text.
+class ScriptedMessageBoxes : public MessageBoxes {
+ public:
+  explicit ScriptedMessageBoxes(DialogJournal& journal) : journal_(journal) {}
+  void AnswerSavePrompt(bool yes) { answers_.push_back(yes); }
+
+  void ShowError(const std::string& text) override {
+    journal_.entries << QStringLiteral("Error: ") + QString::fromStdString(text);
+  }
+  void ShowDefaultError(const std::string& text) override {
+    journal_.entries << QStringLiteral("ZEVO: ") + QString::fromStdString(text);
+  }
+  bool ConfirmSave() override {
+    journal_.entries << QStringLiteral("Confirm");
+    if (answers_.empty()) return false;
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+  }
+
+ private:
+  DialogJournal& journal_;
+  std::deque<bool> answers_;
+};
+
+}  // namespace zevo
