@@ -41,8 +41,8 @@ TFormSlot::TFormSlot(QWidget* parent)
   FormCreate();
 }
 
-int TFormSlot::ItemIndex() const {
-  return items_->checkedId();
+std::int16_t TFormSlot::ItemIndex() const {
+  return static_cast<std::int16_t>(items_->checkedId());
 }
 
 void TFormSlot::SetItemIndex(int index) {

@@ -7,17 +7,18 @@
 #include <QPushButton>
 
 #include "app/Slots.h"
+#include "brick/SlotChoice.h"
 
 namespace zevo {
 
-class TFormSlot : public QDialog {
+class TFormSlot : public QDialog, public SlotChoice {
  public:
   static constexpr int kSlotCount = 5;
 
   explicit TFormSlot(QWidget* parent = nullptr);
 
   // The radio group's current item, 0 to 4: what a transfer reads at the moment of the transfer.
-  int ItemIndex() const;
+  std::int16_t ItemIndex() const override;
   void SetItemIndex(int index);
 
   void FormCreate();

@@ -7,17 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FileBytes.h"
 #include "ScriptedDialogs.h"
 #include "app/DesignScale.h"
 
 namespace zevo {
 namespace {
-
-void WriteText(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 void Activate(QWidget& window) {
   QEvent activation(QEvent::WindowActivate);
@@ -73,7 +68,7 @@ void FormHelpTest::IsTheDesignedWindow() {
 }
 
 void FormHelpTest::EveryActivationReloadsTheFile() {
-  WriteText(Here(), "Words\r\nFORWARD n\n");
+  WriteBytes(Here(), "Words\r\nFORWARD n\n");
   DialogJournal journal;
   ScriptedMessageBoxes boxes(journal);
   TFormHelp help(boxes);
@@ -82,7 +77,7 @@ void FormHelpTest::EveryActivationReloadsTheFile() {
   QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("Words\nFORWARD n\n"));
   // Edits are discarded and a changed file shows at the next activation.
   help.Memo1->setPlainText(QStringLiteral("edited"));
-  WriteText(Here(), "Changed");
+  WriteBytes(Here(), "Changed");
   Activate(help);
   QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("Changed"));
   QVERIFY(journal.entries.isEmpty());
@@ -107,7 +102,7 @@ void FormHelpTest::ReportsAnUnreadableFileOncePerShow() {
   Activate(help);
   QCOMPARE(journal.entries, once + once);
   // After a successful load, a file gone again is reported again.
-  WriteText(Here(), "back");
+  WriteBytes(Here(), "back");
   Activate(help);
   QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("back"));
   QFile::remove(Here());
@@ -117,14 +112,14 @@ void FormHelpTest::ReportsAnUnreadableFileOncePerShow() {
 }
 
 void FormHelpTest::FallsBackToTheFileBesideTheProgram() {
-  WriteText(Beside(), "beside");
+  WriteBytes(Beside(), "beside");
   DialogJournal journal;
   ScriptedMessageBoxes boxes(journal);
   TFormHelp help(boxes);
   Activate(help);
   QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("beside"));
   // The current directory's file comes first.
-  WriteText(Here(), "here");
+  WriteBytes(Here(), "here");
   Activate(help);
   QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("here"));
 }

@@ -7,23 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FileBytes.h"
 #include "ScriptedDialogs.h"
 #include "app/DesignScale.h"
 #include "app/WindowPlacement.h"
 
 namespace zevo {
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // A main window whose dialogs answer from a script.
 struct ScriptedWindow {
