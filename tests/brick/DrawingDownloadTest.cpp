@@ -143,6 +143,15 @@ TEST(DrawingDownload, ARefusedOperationEndsTheDownloadThere) {
                                       "SetVariable 0 2 10", "CallSubroutine 0"}));
 }
 
+TEST(DrawingDownload, ARefusedProbeEndsTheDownloadWithoutCommunicationproblem) {
+  test::BrickFixture brick({.refusedOperation = DispId::BrickAlive});
+  const Compiled compiled(Records{{"F", "10"}});
+  EXPECT_THROW(DownloadDrawing(brick.transfer, compiled.list, compiled.count), ActionError);
+  EXPECT_EQ(brick.control.Calls(),
+            (std::vector<std::string>{"ComPortNo = 1", "OpenLink", "BrickAlive"}));
+  EXPECT_TRUE(brick.messages.Shown().empty());
+}
+
 TEST(DrawingDownload, ReadsTheArgumentOnlyOfRecordsThatSendIt) {
   test::BrickFixture brick;
   const Compiled endOfRepeat(Records{{"D1", "1"}, {"]1", "x"}, {"Q", "y"}});
