@@ -1,0 +1,36 @@
+// The preview interpreter: draws the command list's path on the surface after a clean "Test".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "language/CommandList.h"
+#include "language/ErrorSink.h"
+#include "preview/PreparedProgram.h"
+#include "preview/Surface.h"
+
+namespace zevo {
+
+class PreviewInterpreter {
+ public:
+  PreviewInterpreter(Surface& surface, ErrorSink& errors) : surface_(surface), errors_(errors) {}
+
+  // ClearSurface, then records 1 to commandCount. A negative repeat count reports error 32; an
+  // argument that is no integer ends the run with the conversion's ActionError, what was drawn
+  // before staying drawn.
+  void RunPreview(const CommandList& list, std::int32_t commandCount);
+
+ private:
+  // Interprets records first to last; a repeat body runs as a fresh activation of its own.
+  void RunRecords(std::int32_t first, std::int32_t last);
+  void Forward(const PreparedRecord& record);
+  void Pen(std::int32_t kind);
+  // Runs a repeat's body; false when its count is negative and the activation must return.
+  bool Repeat(std::int32_t index, const PreparedRecord& record);
+
+  Surface& surface_;
+  ErrorSink& errors_;
+  std::optional<PreparedProgram> program_;
+};
+
+}  // namespace zevo
