@@ -7,6 +7,8 @@
 #include "cli/Command.h"
 #include "cli/CommandLineError.h"
 #include "cli/InstallCommand.h"
+#include "cli/RenderCommand.h"
+#include "cli/TraceCommand.h"
 
 namespace zevo::cli {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands{
       CheckCommand(),
+      TraceCommand(),
+      RenderCommand(),
       InstallCommand(),
   };
   return kCommands;

@@ -64,20 +64,24 @@ const DegreeTable& Degrees() {
 bool SettleCoordinate(long double coordinate, long double pixels, long double estimate,
                       long double& result) {
   const long double margin = std::fabs(estimate) * 0x1p-59L + 0x1p-120L;
-  const long double low = RoundToTurtlePrecision(coordinate + pixels * (estimate - margin));
-  const long double high = RoundToTurtlePrecision(coordinate + pixels * (estimate + margin));
-  result = low;
-  return low == high;
+  const long double low = coordinate + pixels * (estimate - margin);
+  const long double high = coordinate + pixels * (estimate + margin);
+  result = RoundToTurtlePrecision(low);
+  return low == high || result == RoundToTurtlePrecision(high);
 }
 
+// heading is a whole number below 2^31 in size, exact as a double.
 int DegreeOf(long double heading) {
-  const int degree = static_cast<int>(static_cast<std::int64_t>(heading) % 360);
+  const int degree =
+      static_cast<int>(static_cast<std::int64_t>(static_cast<double>(heading)) % 360);
   return degree < 0 ? degree + 360 : degree;
 }
 
 }  // namespace
 
-long double HeadingAngle(TurtleReal heading) { return (heading.Value() * kPi) * kOneOver180; }
+long double HeadingAngle(TurtleReal heading) {
+  return (heading.Value() * kPi) * kOneOver180;
+}
 
 void MoveForwardDirectly(TurtleState& turtle, std::int32_t pixels) {
   const long double angle = HeadingAngle(turtle.Heading);
@@ -95,8 +99,9 @@ void MoveForward(TurtleState& turtle, std::int32_t pixels) {
   const long double excess = AngleExcess(angle, heading);
   const long double halfSquare = excess * excess * 0.5L;
   const int degree = DegreeOf(heading);
-  const long double sine = Degrees().sine[degree];
-  const long double cosine = Degrees().cosine[degree];
+  const DegreeTable& degrees = Degrees();
+  const long double sine = degrees.sine[degree];
+  const long double cosine = degrees.cosine[degree];
   const long double sineEstimate = sine + (cosine * excess - sine * halfSquare);
   const long double cosineEstimate = cosine - (sine * excess + cosine * halfSquare);
   long double x = 0;

@@ -11,7 +11,9 @@ std::string_view LoopDigits(const ShortText& code) {
   return code.Empty() ? code.View() : code.View().substr(1);
 }
 
-bool StartsWith(const ShortText& code, char first) { return !code.Empty() && code.View()[0] == first; }
+bool StartsWith(const ShortText& code, char first) {
+  return !code.Empty() && code.View()[0] == first;
+}
 
 RecordAction ActionOf(const ShortText& code) {
   if (code == "F") return RecordAction::kForward;

@@ -16,7 +16,15 @@ namespace zevo {
 // that a repeat record shares with the end record of its body; none when they do not convert.
 std::optional<std::int32_t> LoopNumber(const CommandRecord& record);
 
-enum class RecordAction : std::uint8_t { kIgnore, kForward, kLeft, kRight, kDirection, kPen, kRepeat };
+enum class RecordAction : std::uint8_t {
+  kIgnore,
+  kForward,
+  kLeft,
+  kRight,
+  kDirection,
+  kPen,
+  kRepeat
+};
 
 struct PreparedRecord {
   RecordAction action = RecordAction::kIgnore;

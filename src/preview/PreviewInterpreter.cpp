@@ -12,7 +12,9 @@ constexpr std::int32_t kRepetitionsOfZero = 500;  // REPEAT 0 repeats its body 5
 constexpr int kRunPenWidth = 2;
 
 // Ends the run with the error of converting a text that is no integer.
-void EndWithConversionError(const PreparedRecord& record) { ArgumentValue(*record.unconvertible); }
+void EndWithConversionError(const PreparedRecord& record) {
+  ArgumentValue(*record.unconvertible);
+}
 
 }  // namespace
 

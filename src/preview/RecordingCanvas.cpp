@@ -11,18 +11,26 @@ void RecordingCanvas::WriteBox(std::string_view name, int x1, int y1, int x2, in
   out_ << name << ' ' << x1 << ' ' << y1 << ' ' << x2 << ' ' << y2 << '\n';
 }
 
-void RecordingCanvas::SetPenColour(Colour colour) { WriteColour("pen-colour", colour); }
+void RecordingCanvas::SetPenColour(Colour colour) {
+  WriteColour("pen-colour", colour);
+}
 
 void RecordingCanvas::SetPenWidth(int width) {
   penWidth_ = width;
   out_ << "pen-width " << width << '\n';
 }
 
-void RecordingCanvas::SetBrushColour(Colour colour) { WriteColour("brush-colour", colour); }
+void RecordingCanvas::SetBrushColour(Colour colour) {
+  WriteColour("brush-colour", colour);
+}
 
-void RecordingCanvas::MoveTo(int x, int y) { out_ << "move-to " << x << ' ' << y << '\n'; }
+void RecordingCanvas::MoveTo(int x, int y) {
+  out_ << "move-to " << x << ' ' << y << '\n';
+}
 
-void RecordingCanvas::LineTo(int x, int y) { out_ << "line-to " << x << ' ' << y << '\n'; }
+void RecordingCanvas::LineTo(int x, int y) {
+  out_ << "line-to " << x << ' ' << y << '\n';
+}
 
 void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   WriteBox("rectangle", x1, y1, x2, y2);

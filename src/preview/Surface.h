@@ -1,4 +1,5 @@
-// The drawing surface: the grid, the scale label, the start marker and the turtle state on a canvas.
+// The drawing surface: the grid, the scale label, the start marker and the turtle state on a
+// canvas.
 #pragma once
 
 #include <cstdint>

@@ -32,10 +32,9 @@ void ExpectSameMove(const TurtleState& start, std::int32_t pixels) {
 // Headings where the sine or the cosine is near zero, at coordinates where the tiny product
 // decides the stored value, and at the edges of the quick range.
 TEST(ForwardMove, MatchesTheDirectSineAndCosineAtTheHardHeadings) {
-  const long double headings[] = {0,          90,          180,          270,         360,
-                                  -90,        -180,        1e6,          -1e6,        36000000,
-                                  2147483647, -2147483647, 2147483648.0L, 1e12L,       -4e12L,
-                                  450,        30,          -30,          149,         211};
+  const long double headings[] = {
+      0,          90,          180,           270,   360,    -90, -180, 1e6, -1e6, 36000000,
+      2147483647, -2147483647, 2147483648.0L, 1e12L, -4e12L, 450, 30,   -30, 149,  211};
   const long double coordinates[] = {0, 4, 413, -1, 0.5L, 1e-9L, 373.162831425915844L, 1e9L};
   const std::int32_t distances[] = {1, 5, 46, -22, 150728, -150728, 1073741824};
   for (long double heading : headings) {

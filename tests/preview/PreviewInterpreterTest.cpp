@@ -83,7 +83,9 @@ TEST(PreviewInterpreter, DrawsMovesMarkersAndRepeats) {
        {{"P", "1"}, {"F", "100"}},
        {kPenWidth2, "brush-colour 0 255 0", "ellipse 0 409 8 417", kWhiteBrush, "move-to 4 413",
         kNavy, "line-to 4 -47"}},
-      {"DIRECTION 30 FORWARD 10", {{"K", "30"}, {"F", "10"}}, {kPenWidth2, kGrey, "line-to 27 373"}},
+      {"DIRECTION 30 FORWARD 10",
+       {{"K", "30"}, {"F", "10"}},
+       {kPenWidth2, kGrey, "line-to 27 373"}},
       {"RIGHT 90 FORWARD 10", {{"R", "90"}, {"F", "10"}}, {kPenWidth2, kGrey, "line-to 50 413"}},
       {"LEFT 90 FORWARD 1", {{"L", "90"}, {"F", "1"}}, {kPenWidth2, kGrey, "line-to -1 413"}},
       {"REPEAT 4 [ FORWARD 50 RIGHT 90 ]",
@@ -139,10 +141,16 @@ TEST(PreviewInterpreter, LeavesTheTurtleWhereTheLastRecordPutIt) {
       {"DIRECTION 30 FORWARD 10", {{"K", "30"}, {"F", "10"}}, 27, 0xba94d7a901p-31L, 30, true},
       {"REPEAT 4 [ FORWARD 50 RIGHT 90 ] closes exactly",
        {{"D1", "4"}, {"F", "50"}, {"R", "90"}, {"]1", "0"}},
-       4, 413, 360, true},
+       4,
+       413,
+       360,
+       true},
       {"REPEAT 0 [ RIGHT 1 ] is 500 repetitions",
        {{"D1", "0"}, {"R", "1"}, {"]1", "0"}},
-       4, 413, 500, true},
+       4,
+       413,
+       500,
+       true},
       {"DIRECTION -90 is not reduced", {{"K", "-90"}}, 4, 413, -90, true},
       {"PEN DOWN then PEN GAMMA keeps the pen down", {{"P", "1"}, {"P", "2"}}, 4, 413, 0, false},
       {"PEN DOWN PEN UP", {{"P", "1"}, {"P", "0"}}, 4, 413, 0, true},
@@ -158,8 +166,10 @@ TEST(PreviewInterpreter, LeavesTheTurtleWhereTheLastRecordPutIt) {
 }
 
 TEST(PreviewInterpreter, HalfPixelTiesOfForwardFollowTheTurtlePrecision) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1", "line-to 4 408"}, {"5", "line-to 4 391"}, {"7", "line-to 4 382"}, {"15", "line-to 4 345"}};
+  const std::pair<const char*, const char*> cases[] = {{"1", "line-to 4 408"},
+                                                       {"5", "line-to 4 391"},
+                                                       {"7", "line-to 4 382"},
+                                                       {"15", "line-to 4 345"}};
   for (const auto& [argument, line] : cases) {
     PreviewRun run({{"F", argument}}, {450, 413});
     run.Run();
@@ -201,10 +211,14 @@ TEST(PreviewInterpreter, ArgumentThatIsNoIntegerEndsTheRunWhenItsRecordIsReached
        {{"F", "10"}, {"F", ""}, {"F", "10"}},
        {kPenWidth2, kGrey, "line-to 4 367", kGrey},
        "'' is not a valid integer value"},
-      {"RIGHT x", {{"F", "10"}, {"R", "x"}}, {kPenWidth2, kGrey, "line-to 4 367"},
+      {"RIGHT x",
+       {{"F", "10"}, {"R", "x"}},
+       {kPenWidth2, kGrey, "line-to 4 367"},
        "'x' is not a valid integer value"},
       {"PEN x draws no marker", {{"P", "x"}}, {kPenWidth2}, "'x' is not a valid integer value"},
-      {"repeat number that is no integer", {{"D", "2"}, {"F", "10"}}, {kPenWidth2},
+      {"repeat number that is no integer",
+       {{"D", "2"}, {"F", "10"}},
+       {kPenWidth2},
        "'' is not a valid integer value"},
       {"the search for the end stops at an end record that is no integer",
        {{"D1", "2"}, {"F", "10"}, {"]x", "0"}, {"]1", "0"}},
@@ -214,7 +228,10 @@ TEST(PreviewInterpreter, ArgumentThatIsNoIntegerEndsTheRunWhenItsRecordIsReached
        {{"D1", "2"}, {"]1", "0"}, {"]x", "0"}, {"R", "y"}},
        {kPenWidth2, kPenWidth2, kPenWidth2},
        "'y' is not a valid integer value"},
-      {"repeat count", {{"D1", "z"}, {"]1", "0"}}, {kPenWidth2}, "'z' is not a valid integer value"},
+      {"repeat count",
+       {{"D1", "z"}, {"]1", "0"}},
+       {kPenWidth2},
+       "'z' is not a valid integer value"},
       {"a record inside a body fails on its first visit",
        {{"F", "10"}, {"D1", "3"}, {"F", "5"}, {"F", "-"}, {"]1", "0"}},
        {kPenWidth2, kGrey, "line-to 4 367", kPenWidth2, kGrey, "line-to 4 344", kGrey},
@@ -233,8 +250,8 @@ TEST(PreviewInterpreter, ArgumentThatIsNoIntegerEndsTheRunWhenItsRecordIsReached
 }
 
 TEST(PreviewInterpreter, CoordinatesBeyondTheIntegerRangeAreClampedAndTheRunGoesOn) {
-  PreviewRun run({{"K", "90"}, {"D1", "400"}, {"F", "32767"}, {"]1", "0"}, {"K", "180"},
-                  {"F", "10"}});
+  PreviewRun run(
+      {{"K", "90"}, {"D1", "400"}, {"F", "32767"}, {"]1", "0"}, {"K", "180"}, {"F", "10"}});
   run.Run();
   const std::vector<std::string> drawing = run.Drawing();
   ASSERT_EQ(drawing.size(), 1u + 400 * 3 + 2);
@@ -242,8 +259,13 @@ TEST(PreviewInterpreter, CoordinatesBeyondTheIntegerRangeAreClampedAndTheRunGoes
   EXPECT_EQ(drawing.back(), "line-to 60291204 459");
   const long double x = 4 + 400.0L * 150728;
   EXPECT_EQ(run.Turtle().TurtleX.Value(), x);
-  PreviewRun far({{"K", "90"}, {"D1", "0"}, {"D2", "30"}, {"F", "32767"}, {"]2", "0"},
-                  {"]1", "0"}, {"P", "2"}});
+  PreviewRun far({{"K", "90"},
+                  {"D1", "0"},
+                  {"D2", "30"},
+                  {"F", "32767"},
+                  {"]2", "0"},
+                  {"]1", "0"},
+                  {"P", "2"}});
   far.Run();
   const std::vector<std::string> farDrawing = far.Drawing();
   EXPECT_EQ(farDrawing[farDrawing.size() - 4], "line-to 1073741824 413");

@@ -45,9 +45,9 @@ struct PixelCase {
 
 TEST(TurtleReal, PixelsRoundToNearestTiesToEvenAndClampBeyondTwoToTheThirty) {
   const PixelCase cases[] = {
-      {22.5L, 22},         {23.5L, 24},          {-22.5L, -22},          {-23.5L, -24},
-      {373.16L, 373},      {22.500001L, 23},     {0.5L, 0},              {-0.5L, 0},
-      {5e9L, 1073741824},  {-5e9L, -1073741824}, {1e30L, 1073741824},    {1073741823.5L, 1073741824},
+      {22.5L, 22},        {23.5L, 24},          {-22.5L, -22},       {-23.5L, -24},
+      {373.16L, 373},     {22.500001L, 23},     {0.5L, 0},           {-0.5L, 0},
+      {5e9L, 1073741824}, {-5e9L, -1073741824}, {1e30L, 1073741824}, {1073741823.5L, 1073741824},
   };
   for (const PixelCase& c : cases) EXPECT_EQ(NearestPixel(c.value), c.pixel) << double(c.value);
 }

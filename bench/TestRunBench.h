@@ -1,0 +1,58 @@
+// Benchmark support: a workbench that runs "Test" on a program text, on a canvas of one's choice.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "language/RecordingLogList.h"
+#include "language/RecordingMessageBox.h"
+#include "language/TextEditor.h"
+#include "preview/Canvas.h"
+#include "workbench/Workbench.h"
+
+namespace zevo {
+
+// A canvas that draws nothing: what the interpreter costs by itself.
+class NullCanvas : public Canvas {
+ public:
+  void SetPenColour(Colour) override {}
+  void SetPenWidth(int width) override { penWidth_ = width; }
+  int PenWidth() const override { return penWidth_; }
+  void SetBrushColour(Colour) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void Rectangle(int, int, int, int) override {}
+  void Ellipse(int, int, int, int) override {}
+  void TextOut(int, int, std::string_view) override {}
+
+ private:
+  int penWidth_ = 1;
+};
+
+class TestRun {
+ public:
+  TestRun(const std::string& program, Canvas& canvas)
+      : editor_(program), workbench_(editor_, messages_, log_, canvas) {
+    workbench_.SetUpSurface({460, 413});
+  }
+
+  // One "Test"; fails the benchmark when the program does not draw to its end.
+  void Button1Click(benchmark::State& state) {
+    workbench_.Button1Click();
+    if (workbench_.Front().ReportedCode()) state.SkipWithError("the program reports an error");
+  }
+
+ private:
+  TextEditor editor_;
+  RecordingMessageBox messages_;
+  RecordingLogList log_;
+  Workbench workbench_;
+};
+
+inline const std::string kNestedForwardRight = "REPEAT 500 [ REPEAT 500 [ FORWARD 1 RIGHT 1 ] ] *";
+// Records interpreted by one run of it: FORWARD and RIGHT 250 000 times each, the inner REPEAT
+// 500 times, the outer once.
+inline constexpr double kNestedForwardRightRecords = 2.0 * 500 * 500 + 500 + 1;
+
+}  // namespace zevo

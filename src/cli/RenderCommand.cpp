@@ -1,0 +1,70 @@
+// zevoc render FILE --out PNG [--size WxH]: the visible part of the drawing after one Test run.
+#include "cli/RenderCommand.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "cli/CommandLine.h"
+#include "cli/CommandLineError.h"
+#include "cli/DrawingSize.h"
+#include "cli/ProgramFile.h"
+#include "cli/StatusReport.h"
+#include "language/RecordingLogList.h"
+#include "language/RecordingMessageBox.h"
+#include "language/TextEditor.h"
+#include "qtcanvas/QImageCanvas.h"
+#include "workbench/Workbench.h"
+
+namespace zevo::cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {{"--size", true}, {"--out", true}};
+
+// The canvas's font needs a GUI application; without a display, the offscreen platform serves.
+void StartGuiApplication(std::optional<QGuiApplication>& application) {
+  if (QGuiApplication::instance() != nullptr) return;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "zevoc";
+  static char* argv[] = {name, nullptr};
+  application.emplace(argc, argv);
+}
+
+int RunRender(std::span<const std::string_view> arguments) {
+  const CommandLine commandLine(arguments, kOptions, 1);
+  const DrawingSize size = ParseDrawingSize(commandLine.Value("--size"));
+  const std::optional<std::string_view> out = commandLine.Value("--out");
+  if (!out) throw CommandLineError("missing --out PNG");
+  const std::string_view fileName = commandLine.Positional(0);
+  TextEditor editor(ReadProgramFile(fileName));
+  std::optional<QGuiApplication> application;
+  StartGuiApplication(application);
+  RecordingMessageBox messages;
+  RecordingLogList log;
+  QImageCanvas canvas;
+  Workbench workbench(editor, messages, log, canvas);
+  const ImageSize image1{size.width, size.height};
+  workbench.SetUpSurface(image1);
+  const int status = RunAndReport(fileName, editor, [&] {
+    workbench.Button1Click();
+    return workbench.Front().ReportedCode();
+  });
+  const QString path = QString::fromLocal8Bit(out->data(), static_cast<qsizetype>(out->size()));
+  if (!canvas.Visible(image1).save(path, "PNG")) {
+    throw CommandLineError("cannot write '" + std::string(*out) + "'", false);
+  }
+  return status;
+}
+
+}  // namespace
+
+Command RenderCommand() {
+  return {"render", "FILE --out PNG [--size WxH]",
+          "\"Test\", then the visible part of the drawing written as PNG; prints the status",
+          RunRender};
+}
+
+}  // namespace zevo::cli

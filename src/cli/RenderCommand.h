@@ -1,0 +1,10 @@
+// zevoc render: "Test" on the window's bitmap, written as a PNG picture.
+#pragma once
+
+#include "cli/Command.h"
+
+namespace zevo::cli {
+
+Command RenderCommand();
+
+}  // namespace zevo::cli

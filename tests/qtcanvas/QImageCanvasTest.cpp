@@ -1,0 +1,103 @@
+#include "qtcanvas/QImageCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "language/CommandList.h"
+#include "language/ErrorSink.h"
+#include "preview/PreviewInterpreter.h"
+#include "preview/Surface.h"
+
+namespace zevo {
+namespace {
+
+class NoErrors : public ErrorSink {
+ public:
+  bool ErrorRaised() const override { return false; }
+  void ReportError(int) override { ADD_FAILURE() << "an error was reported"; }
+};
+
+struct Pixel {
+  int x;
+  int y;
+  Colour colour;
+  const char* what;
+};
+
+void ExpectPixels(const QImage& image, std::initializer_list<Pixel> pixels) {
+  for (const Pixel& pixel : pixels) {
+    const QColor actual = image.pixelColor(pixel.x, pixel.y);
+    EXPECT_EQ(actual, QColor(pixel.colour.red, pixel.colour.green, pixel.colour.blue))
+        << pixel.what << " at (" << pixel.x << ", " << pixel.y << ") is " << actual.red() << " "
+        << actual.green() << " " << actual.blue();
+  }
+}
+
+TEST(QImageCanvas, SetUpShowsBorderGridAndTheRedStartMarker) {
+  QImageCanvas canvas;
+  Surface surface(canvas);
+  surface.SetUpSurface({460, 413});
+  ExpectPixels(canvas.Image(), {
+                                   {0, 100, kBlack, "left border"},
+                                   {100, 0, kBlack, "top border"},
+                                   {699, 300, kBlack, "right border"},
+                                   {300, 599, kBlack, "bottom border"},
+                                   {46, 200, kSilver, "vertical grid line"},
+                                   {200, 92, kSilver, "horizontal grid line"},
+                                   {200, 100, kWhite, "inside a cell"},
+                                   {600, 500, kWhite, "outside the drawing area"},
+                                   {8, 409, kRed, "inside the start marker"},
+                                   {8, 404, kWhite, "above the start marker"},
+                               });
+  QImage label = canvas.Image().copy(23, 25, 40, 16);
+  EXPECT_NE(label.pixelColor(0, 0), QColor(0, 0, 0)) << "the label's background is the brush's";
+  bool inked = false;
+  for (int y = 0; y < label.height(); ++y) {
+    for (int x = 0; x < label.width(); ++x) inked = inked || label.pixelColor(x, y) == Qt::black;
+  }
+  EXPECT_TRUE(inked) << "no text at the label's place";
+}
+
+TEST(QImageCanvas, PreviewDrawsNavyLinesTwoPixelsWideAndLimeMarkers) {
+  QImageCanvas canvas;
+  Surface surface(canvas);
+  surface.SetUpSurface({460, 413});
+  CommandList list;
+  list[1] = {ShortText("P"), ShortText("1")};
+  list[2] = {ShortText("K"), ShortText("90")};
+  list[3] = {ShortText("F"), ShortText("100")};
+  list[4] = {ShortText("K"), ShortText("0")};
+  list[5] = {ShortText("F"), ShortText("50")};
+  NoErrors errors;
+  PreviewInterpreter(surface, errors).RunPreview(list, 5);
+  ExpectPixels(canvas.Image(), {
+                                   {4, 411, kLime, "inside the PEN DOWN marker, above the line"},
+                                   {464, 300, kNavy, "line up from (464, 413)"},
+                                   {463, 300, kNavy, "second pixel of the line's width"},
+                                   {461, 300, kWhite, "beside the line"},
+                                   {8, 409, kWhite, "the run clears the red marker"},
+                               });
+}
+
+TEST(QImageCanvas, LinesFarBeyondTheBitmapDrawTheirVisiblePart) {
+  QImageCanvas canvas;
+  canvas.SetPenColour(kNavy);
+  canvas.SetPenWidth(2);
+  canvas.MoveTo(0, 300);
+  canvas.LineTo(1073741824, 300);
+  canvas.MoveTo(350, -1073741824);
+  canvas.LineTo(350, 1073741824);
+  ExpectPixels(canvas.Image(),
+               {{100, 300, kNavy, "horizontal line"}, {350, 100, kNavy, "vertical"}});
+}
+
+}  // namespace
+}  // namespace zevo
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

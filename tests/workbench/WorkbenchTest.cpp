@@ -1,0 +1,93 @@
+#include "workbench/Workbench.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "language/ErrorCodes.h"
+#include "language/RecordingLogList.h"
+#include "language/RecordingMessageBox.h"
+#include "language/TextEditor.h"
+#include "preview/RecordingCanvas.h"
+#include "preview/TraceLines.h"
+
+namespace zevo {
+namespace {
+
+// A window's workbench on a recording canvas, laid out at the designed size.
+class Window {
+ public:
+  explicit Window(const std::string& text) : editor(text) {
+    workbench.SetUpSurface({460, 413});
+    out.str("");
+  }
+  std::vector<std::string> Drawing() const { return TraceLines(out.str()); }
+  // The last lines drawn.
+  std::vector<std::string> LastDrawn(std::size_t count) const {
+    const std::vector<std::string> lines = Drawing();
+    return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
+  }
+
+  TextEditor editor;
+  RecordingMessageBox messages;
+  RecordingLogList log;
+  std::ostringstream out;
+  RecordingCanvas canvas{out};
+  Workbench workbench{editor, messages, log, canvas};
+};
+
+TEST(Workbench, TestDrawsThePreviewAfterACleanScan) {
+  Window window("PEN DOWN FORWARD 100 *");
+  window.workbench.Button1Click();
+  EXPECT_FALSE(window.workbench.Front().ErrorRaised());
+  EXPECT_EQ(window.LastDrawn(2), (std::vector<std::string>{"pen-colour 0 0 128", "line-to 4 -47"}));
+  EXPECT_FALSE(window.workbench.Turtle().PenUp);
+  EXPECT_EQ(window.workbench.Turtle().TurtleY.Value(), -47);
+}
+
+TEST(Workbench, EveryTestStartsWithThePenLifted) {
+  Window window("PEN DOWN *");
+  window.workbench.Button1Click();
+  ASSERT_FALSE(window.workbench.Turtle().PenUp);
+  window.editor.SetText("FORWARD 10 *");
+  window.workbench.Button1Click();
+  EXPECT_TRUE(window.workbench.Turtle().PenUp);
+  EXPECT_EQ(window.LastDrawn(2),
+            (std::vector<std::string>{"pen-colour 128 128 128", "line-to 4 367"}));
+}
+
+TEST(Workbench, AScanErrorLeavesTheDrawingAlone) {
+  Window window("FORWARD 10 ]");
+  window.workbench.Button1Click();
+  EXPECT_EQ(window.workbench.Front().ReportedCode(), kProblemWithBrackets);
+  EXPECT_TRUE(window.Drawing().empty());
+}
+
+TEST(Workbench, NegativeRepeatSelectsTheWholeTextAndKeepsWhatWasDrawn) {
+  const std::string text = "FORWARD 10\r\nREPEAT -2 [ FORWARD 10 ] FORWARD 10 *";
+  Window window(text);
+  window.workbench.Button1Click();
+  EXPECT_EQ(window.workbench.Front().ReportedCode(), kNegativeRepeat);
+  EXPECT_EQ(window.editor.SelectionStart(), 0);
+  EXPECT_EQ(window.editor.SelectionLength(), static_cast<int>(text.size()));
+  EXPECT_EQ(window.messages.Shown(),
+            std::vector<std::string>{"Error : Number of REPEATs must be positive!"});
+  EXPECT_EQ(window.LastDrawn(3),
+            (std::vector<std::string>{"pen-width 2", "pen-colour 128 128 128", "line-to 4 367"}));
+}
+
+TEST(Workbench, LayoutWipesThePreviewAndScalesToTheNewWidth) {
+  Window window("FORWARD 10 *");
+  window.workbench.Button1Click();
+  window.workbench.SetUpSurface({700, 600});
+  EXPECT_EQ(window.workbench.Turtle().GridStep, 70);
+  EXPECT_EQ(window.workbench.Turtle().TurtleY.Value(), 600);
+  EXPECT_EQ(window.LastDrawn(2),
+            (std::vector<std::string>{"brush-colour 255 0 0", "ellipse 4 600 12 592"}));
+}
+
+}  // namespace
+}  // namespace zevo
