@@ -8,6 +8,7 @@
 #include <QPen>
 
 #include "TestRunBench.h"
+#include "qtcanvas/GuiPlatform.h"
 #include "qtcanvas/QImageCanvas.h"
 
 namespace zevo {
@@ -59,11 +60,7 @@ BENCHMARK(BM_QImageCanvasSegments)->Unit(benchmark::kMillisecond);
 
 void BM_NestedForwardRightOnQImage(benchmark::State& state) {
   QImageCanvas canvas;
-  TestRun run(kNestedForwardRight, canvas);
-  for (auto _ : state) run.Button1Click(state);
-  state.counters["records/s"] =
-      benchmark::Counter(kNestedForwardRightRecords * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  RunTests(state, kNestedForwardRight, kNestedForwardRightRecords, canvas);
 }
 BENCHMARK(BM_NestedForwardRightOnQImage)->Unit(benchmark::kMillisecond);
 
@@ -71,7 +68,7 @@ BENCHMARK(BM_NestedForwardRightOnQImage)->Unit(benchmark::kMillisecond);
 }  // namespace zevo
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  zevo::UseOffscreenPlatformUnlessSet();
   QGuiApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

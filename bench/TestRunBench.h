@@ -55,4 +55,13 @@ inline const std::string kNestedForwardRight = "REPEAT 500 [ REPEAT 500 [ FORWAR
 // 500 times, the outer once.
 inline constexpr double kNestedForwardRightRecords = 2.0 * 500 * 500 + 500 + 1;
 
+// Test runs of program for the benchmark's iterations, counting the records each run interprets.
+inline void RunTests(benchmark::State& state, const std::string& program, double recordsPerRun,
+                     Canvas& canvas) {
+  TestRun run(program, canvas);
+  for (auto _ : state) run.Button1Click(state);
+  state.counters["records/s"] = benchmark::Counter(
+      recordsPerRun * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 }  // namespace zevo

@@ -15,6 +15,7 @@
 #include "language/RecordingLogList.h"
 #include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
+#include "qtcanvas/GuiPlatform.h"
 #include "qtcanvas/QImageCanvas.h"
 #include "workbench/Workbench.h"
 
@@ -26,7 +27,7 @@ constexpr OptionSpec kOptions[] = {{"--size", true}, {"--out", true}};
 // The canvas's font needs a GUI application; without a display, the offscreen platform serves.
 void StartGuiApplication(std::optional<QGuiApplication>& application) {
   if (QGuiApplication::instance() != nullptr) return;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenPlatformUnlessSet();
   static int argc = 1;
   static char name[] = "zevoc";
   static char* argv[] = {name, nullptr};

@@ -8,6 +8,7 @@
 #include "language/ErrorSink.h"
 #include "preview/PreviewInterpreter.h"
 #include "preview/Surface.h"
+#include "qtcanvas/GuiPlatform.h"
 
 namespace zevo {
 namespace {
@@ -96,7 +97,7 @@ TEST(QImageCanvas, LinesFarBeyondTheBitmapDrawTheirVisiblePart) {
 }  // namespace zevo
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  zevo::UseOffscreenPlatformUnlessSet();
   QGuiApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
