@@ -1,0 +1,263 @@
+// The instruction table and the encoding and decoding of one instruction from it.
+#include "brick/InstructionSet.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace zevo {
+namespace {
+
+using F = Field;
+
+constexpr std::uint16_t kAnySource = 0x3F1F;  // 0-4 and 8-13
+constexpr std::uint16_t kVariableOrConstant = SourceBit(0) | SourceBit(2);
+constexpr std::uint16_t kWaitSources = SourceBit(0) | SourceBit(2) | SourceBit(4);
+
+const std::vector<InstructionInfo> kInstructions{
+    {Opcode::SetPower, "power", {F::Motors, F::Source, F::Argument8}, 3, kVariableOrConstant},
+    {Opcode::SetVariable, "set", {F::Variable, F::Source, F::Argument16}, 3, kAnySource},
+    {Opcode::AddToVariable,
+     "add",
+     {F::Variable, F::Source, F::Argument16},
+     3,
+     kVariableOrConstant},
+    {Opcode::SubtractFromVariable,
+     "sub",
+     {F::Variable, F::Source, F::Argument16},
+     3,
+     kVariableOrConstant},
+    {Opcode::DivideVariable,
+     "div",
+     {F::Variable, F::Source, F::Argument16},
+     3,
+     kVariableOrConstant},
+    {Opcode::MultiplyVariable,
+     "mul",
+     {F::Variable, F::Source, F::Argument16},
+     3,
+     kVariableOrConstant},
+    {Opcode::MotorsOnOff, "motors", {F::MotorAction}, 1},
+    {Opcode::Direction, "direction", {F::DirectionAction}, 1},
+    {Opcode::SensorType, "sensor-type", {F::Sensor, F::SensorType}, 2},
+    {Opcode::SensorMode, "sensor-mode", {F::Sensor, F::SensorMode}, 2},
+    {Opcode::ClearSensor, "clear-sensor", {F::Sensor}, 1},
+    {Opcode::Wait, "wait", {F::Source, F::Argument16}, 2, kWaitSources},
+    {Opcode::PlaySound, "sound", {F::Sound}, 1},
+    {Opcode::StartTask, "start-task", {F::Task}, 1},
+    {Opcode::StopTask, "stop-task", {F::Task}, 1},
+    {Opcode::StopAll, "stop-all", {}, 0},
+    {Opcode::CallSubroutine, "call", {F::Subroutine}, 1},
+    {Opcode::Jump, "jump", {F::NearJump}, 1},
+    {Opcode::JumpFar, "jump-far", {F::FarJump}, 1},
+    {Opcode::Test,
+     "test",
+     {F::TestHead, F::Source, F::Argument16, F::Argument8, F::NearForward},
+     5,
+     kAnySource},
+    {Opcode::TestFar,
+     "test-far",
+     {F::TestHead, F::Source, F::Argument16, F::Argument8, F::FarOffset},
+     5,
+     kAnySource},
+    {Opcode::SetLoopCounter, "set-loop", {F::LoopSelector, F::Count}, 2},
+    {Opcode::LoopCounter, "loop", {F::NearForward}, 1},
+    {Opcode::LoopCounterFar, "loop-far", {F::FarOffset}, 1},
+};
+
+constexpr std::array<SourceInfo, 11> kSources{{
+    {kSourceOfVariable, "var", 0, 31},
+    {kSourceOfTimer, "timer", 0, 3},
+    {kSourceOfConstant, "const", -32768, 32767},
+    {kSourceOfMotorStatus, "motor", 0, 2},
+    {kSourceOfRandom, "random", 0, 32767},
+    {kSourceOfProgramSlot, "slot", 0, 0},
+    {kSourceOfSensorValue, "sensor", 0, 2},
+    {kSourceOfSensorType, "sensor-type", 0, 2},
+    {kSourceOfSensorMode, "sensor-mode", 0, 2},
+    {kSourceOfSensorRaw, "raw", 0, 2},
+    {kSourceOfSensorBoolean, "boolean", 0, 2},
+}};
+
+bool IsJumpField(Field field) {
+  return field == F::NearJump || field == F::FarJump || field == F::NearForward ||
+         field == F::FarOffset;
+}
+
+void Put16(int value, ByteCode& code) {
+  const auto word = static_cast<std::uint16_t>(value);
+  code.push_back(static_cast<std::uint8_t>(word & 0xFF));
+  code.push_back(static_cast<std::uint8_t>(word >> 8));
+}
+
+int Get16Signed(std::span<const std::uint8_t> bytes) {
+  return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+void EncodeField(Field field, int value, ByteCode& code) {
+  switch (field) {
+    case F::Argument16:
+    case F::FarOffset:
+      Put16(value, code);
+      return;
+    case F::NearJump:
+      code.push_back(static_cast<std::uint8_t>(value >= 0 ? value : 0x80 - value));
+      return;
+    case F::FarJump: {
+      const int distance = std::abs(value);
+      code.push_back(static_cast<std::uint8_t>((distance & 0x7F) | (value < 0 ? 0x80 : 0)));
+      code.push_back(static_cast<std::uint8_t>(distance >> 7));
+      return;
+    }
+    default:
+      code.push_back(static_cast<std::uint8_t>(value));
+  }
+}
+
+int DecodeField(Field field, std::span<const std::uint8_t> bytes) {
+  switch (field) {
+    case F::Argument16:
+    case F::FarOffset:
+      return Get16Signed(bytes);
+    case F::NearJump:
+      return bytes[0] < 0x80 ? bytes[0] : -(bytes[0] - 0x80);
+    case F::FarJump: {
+      const int distance = (bytes[1] << 7) + (bytes[0] & 0x7F);
+      return (bytes[0] & 0x80) != 0 ? -distance : distance;
+    }
+    default:
+      return bytes[0];
+  }
+}
+
+}  // namespace
+
+Instruction MakeInstruction(Opcode opcode, std::initializer_list<int> values) {
+  Instruction instruction{opcode};
+  std::copy(values.begin(), values.end(), instruction.values.begin());
+  return instruction;
+}
+
+const std::vector<InstructionInfo>& Instructions() {
+  return kInstructions;
+}
+
+const InstructionInfo* FindInstruction(std::uint8_t opcode) {
+  // Indexed by the opcode byte, since the virtual brick looks up every instruction it runs.
+  static const std::array<const InstructionInfo*, 256> kByOpcode = [] {
+    std::array<const InstructionInfo*, 256> byOpcode{};
+    for (const InstructionInfo& info : kInstructions) {
+      byOpcode[static_cast<std::uint8_t>(info.opcode)] = &info;
+    }
+    return byOpcode;
+  }();
+  return kByOpcode[opcode];
+}
+
+const InstructionInfo& InfoOf(Opcode opcode) {
+  return *FindInstruction(static_cast<std::uint8_t>(opcode));
+}
+
+int FieldSize(Field field) {
+  return field == F::Argument16 || field == F::FarOffset || field == F::FarJump ? 2 : 1;
+}
+
+int InstructionSize(Opcode opcode) {
+  const InstructionInfo& info = InfoOf(opcode);
+  int size = 1;
+  for (int i = 0; i < info.fieldCount; ++i) size += FieldSize(info.fields[i]);
+  return size;
+}
+
+const SourceInfo* FindSource(int source) {
+  for (const SourceInfo& info : kSources) {
+    if (info.source == source) return &info;
+  }
+  return nullptr;
+}
+
+bool TakesSource(Opcode opcode, int source) {
+  return source >= 0 && source < 16 && (InfoOf(opcode).sources & SourceBit(source)) != 0;
+}
+
+int JumpFieldIndex(Opcode opcode) {
+  const InstructionInfo& info = InfoOf(opcode);
+  for (int i = 0; i < info.fieldCount; ++i) {
+    if (IsJumpField(info.fields[i])) return i;
+  }
+  return -1;
+}
+
+int JumpFieldOffset(Opcode opcode) {
+  const InstructionInfo& info = InfoOf(opcode);
+  int offset = 1;
+  for (int i = 0; i < info.fieldCount; ++i) {
+    if (IsJumpField(info.fields[i])) return offset;
+    offset += FieldSize(info.fields[i]);
+  }
+  return -1;
+}
+
+bool FitsField(Field field, int value) {
+  auto within = [value](int low, int high) { return value >= low && value <= high; };
+  switch (field) {
+    case F::Motors:
+      return within(0, 7);
+    case F::Variable:
+      return within(0, 31);
+    case F::Sensor:
+      return within(0, 2);
+    case F::SensorType:
+      return within(0, 4);
+    case F::Sound:
+      return within(0, 5);
+    case F::Task:
+      return within(0, 9);
+    case F::Subroutine:
+      return within(0, 7);
+    case F::Source:
+      return within(0, 15);
+    case F::LoopSelector:
+      return value == 2;
+    case F::NearJump:
+      return within(-kNearReach, kNearReach);
+    case F::NearForward:
+      return within(0, kNearReach);
+    case F::FarJump:
+      return within(-kFarJumpReach, kFarJumpReach);
+    case F::Argument16:
+    case F::FarOffset:
+      return within(-32768, 32767);
+    default:
+      return within(0, 255);
+  }
+}
+
+void Encode(const Instruction& instruction, ByteCode& code) {
+  const InstructionInfo& info = InfoOf(instruction.opcode);
+  code.push_back(static_cast<std::uint8_t>(info.opcode));
+  for (int i = 0; i < info.fieldCount; ++i) {
+    if (!FitsField(info.fields[i], instruction.values[i])) {
+      throw std::logic_error("byte code operand out of its field's range");
+    }
+    EncodeField(info.fields[i], instruction.values[i], code);
+  }
+}
+
+std::optional<Instruction> Decode(std::span<const std::uint8_t> code, std::size_t address) {
+  if (address >= code.size()) return std::nullopt;
+  const InstructionInfo* info = FindInstruction(code[address]);
+  if (info == nullptr) return std::nullopt;
+  if (address + static_cast<std::size_t>(InstructionSize(info->opcode)) > code.size()) {
+    return std::nullopt;
+  }
+  Instruction instruction{info->opcode};
+  std::size_t at = address + 1;
+  for (int i = 0; i < info->fieldCount; ++i) {
+    instruction.values[i] = DecodeField(info->fields[i], code.subspan(at));
+    at += static_cast<std::size_t>(FieldSize(info->fields[i]));
+  }
+  return instruction;
+}
+
+}  // namespace zevo

@@ -1,0 +1,30 @@
+// Messages over one link with the toggle rule: two messages in a row with the same opcode go out
+// in alternating forms, since the brick ignores an exact repeat.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "brick/Link.h"
+
+namespace zevo {
+
+class MessageChannel {
+ public:
+  enum class Outcome { Answered, NoReply, BadReply };
+  struct Reply {
+    Outcome outcome;
+    Message payload;  // the reply's bytes after its opcode
+  };
+
+  explicit MessageChannel(Link& link) : link_(link) {}
+
+  // message is given in its first form; its opcode is toggled when the rule asks for it.
+  Reply Send(Message message);
+
+ private:
+  Link& link_;
+  std::optional<std::uint8_t> lastSent_;
+};
+
+}  // namespace zevo

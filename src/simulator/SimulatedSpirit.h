@@ -1,0 +1,34 @@
+// Everything behind Spirit1 without hardware: the compiling control, whose serial port 1 is the
+// in-process link to a virtual brick driving the plotter model. The other ports cannot be opened.
+#pragma once
+
+#include "brick/CompilingControl.h"
+#include "brick/HostLoop.h"
+#include "simulator/PlotterModel.h"
+#include "simulator/VirtualBrick.h"
+#include "simulator/VirtualBrickLink.h"
+
+namespace zevo {
+
+inline constexpr int kVirtualBrickPort = 1;
+
+class SimulatedSpirit {
+ public:
+  explicit SimulatedSpirit(HostLoop& loop, PlotterDescription plotter = {},
+                           BrickDescription brick = {});
+  SimulatedSpirit(const SimulatedSpirit&) = delete;
+  SimulatedSpirit& operator=(const SimulatedSpirit&) = delete;
+
+  CompilingControl& Control() { return control_; }
+  VirtualBrick& Brick() { return brick_; }
+  PlotterModel& Plotter() { return plotter_; }
+  VirtualBrickLink& Link() { return link_; }
+
+ private:
+  PlotterModel plotter_;
+  VirtualBrick brick_;
+  VirtualBrickLink link_;
+  CompilingControl control_;
+};
+
+}  // namespace zevo

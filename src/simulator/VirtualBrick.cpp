@@ -1,0 +1,467 @@
+// The firmware: messages, the scheduler that lets tasks take turns one instruction at a time, and
+// the meaning of each instruction.
+#include "simulator/VirtualBrick.h"
+
+#include <algorithm>
+
+namespace zevo {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Durations of the system sounds 0 to 5: click, double beep, sweep down, sweep up, low buzz,
+// fast sweep up.
+constexpr std::array<milliseconds, 6> kSoundDurations{
+    milliseconds{100}, milliseconds{300}, milliseconds{500},
+    milliseconds{500}, milliseconds{700}, milliseconds{300}};
+
+// A raw reading below this is a closed switch, a true boolean.
+constexpr int kBooleanThreshold = 460;
+
+std::int16_t Wrapped(long value) {
+  return static_cast<std::int16_t>(value);
+}
+
+int Word(const Message& message, std::size_t at) {
+  return message[at] | (message[at + 1] << 8);
+}
+
+bool IsDirectInstruction(std::uint8_t opcode) {
+  switch (static_cast<Opcode>(opcode)) {
+    case Opcode::SetVariable:
+    case Opcode::MotorsOnOff:
+    case Opcode::Direction:
+    case Opcode::SetPower:
+    case Opcode::PlaySound:
+    case Opcode::StartTask:
+    case Opcode::StopTask:
+    case Opcode::SensorType:
+    case Opcode::SensorMode:
+    case Opcode::ClearSensor:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Message ReplyWith(const Message& request, std::initializer_list<std::uint8_t> payload) {
+  Message reply;
+  reply.reserve(1 + payload.size());
+  reply.push_back(ReplyOpcode(request[0]));
+  for (std::uint8_t byte : payload) reply.push_back(byte);
+  return reply;
+}
+
+Message ReplyWithWord(const Message& request, int value) {
+  const auto word = static_cast<std::uint16_t>(value);
+  return ReplyWith(request, {static_cast<std::uint8_t>(word & 0xFF),
+                             static_cast<std::uint8_t>(word >> 8)});
+}
+
+}  // namespace
+
+VirtualBrick::VirtualBrick(BrickPlant& plant, BrickDescription description)
+    : plant_(plant), description_(description), random_(description.randomSeed) {}
+
+bool VirtualBrick::AnyTaskRunning() const {
+  return std::any_of(tasks_.begin(), tasks_.end(),
+                     [](const TaskState& task) { return task.running; });
+}
+
+// Messages -------------------------------------------------------------------------------------
+
+std::optional<Message> VirtualBrick::Receive(const Message& request) {
+  if (request.empty()) return std::nullopt;
+  // An exact repeat of the message before is taken for a resend of one already carried out.
+  const bool repeat = lastMessage_ == request[0];
+  lastMessage_ = request[0];
+  if (repeat) return std::nullopt;
+  return Answer(request);
+}
+
+std::optional<Message> VirtualBrick::Answer(const Message& request) {
+  const std::uint8_t opcode = BaseOpcode(request[0]);
+  switch (static_cast<MessageCode>(opcode)) {
+    case MessageCode::Alive:
+      return ReplyWith(request, {});
+    case MessageCode::Battery:
+      return ReplyWithWord(request, description_.batteryMillivolts);
+    case MessageCode::StopAll:
+      StopAll(-1);
+      return ReplyWith(request, {});
+    case MessageCode::SelectProgram:
+      if (request.size() < 2) return std::nullopt;
+      if (request[1] < kProgramSlots) slot_ = request[1];
+      return ReplyWith(request, {});
+    case MessageCode::DeleteTasks:
+    case MessageCode::DeleteSubroutines:
+      StopAll(-1);
+      memory_.DeleteAll(slot_, opcode == static_cast<std::uint8_t>(MessageCode::DeleteTasks)
+                                   ? DefinitionKind::Task
+                                   : DefinitionKind::Subroutine);
+      return ReplyWith(request, {});
+    case MessageCode::StartTaskDownload:
+    case MessageCode::StartSubroutineDownload:
+      if (request.size() < 6) return std::nullopt;
+      return ReplyWith(request, {Download(request)});
+    case MessageCode::DownloadBlock:
+      if (request.size() < 5) return std::nullopt;
+      return ReplyWith(request, {DownloadBlock(request)});
+    case MessageCode::ReadValue:
+      if (request.size() < 3) return std::nullopt;
+      return ReplyWithWord(request, ReadValue(request[1], request[2]));
+    default:
+      if (!IsDirectInstruction(opcode) || !RunDirect(request)) return std::nullopt;
+      return ReplyWith(request, {});
+  }
+}
+
+// A download replaces code that tasks may be running, so it stops them first.
+std::uint8_t VirtualBrick::Download(const Message& request) {
+  StopAll(-1);
+  const DefinitionKind kind =
+      BaseOpcode(request[0]) == static_cast<std::uint8_t>(MessageCode::StartTaskDownload)
+          ? DefinitionKind::Task
+          : DefinitionKind::Subroutine;
+  return memory_.StartDownload(slot_, kind, Word(request, 2), Word(request, 4));
+}
+
+std::uint8_t VirtualBrick::DownloadBlock(const Message& request) {
+  const auto count = static_cast<std::size_t>(Word(request, 3));
+  if (request.size() != 5 + count + 1) return kStatusBadChecksum;
+  const std::span<const std::uint8_t> data(request.data() + 5, count);
+  return memory_.Block(Word(request, 1), data, request.back());
+}
+
+bool VirtualBrick::RunDirect(const Message& request) {
+  Message code = request;
+  code[0] = BaseOpcode(request[0]);
+  const std::optional<Instruction> instruction = Decode(code, 0);
+  if (!instruction) return false;
+  plant_.AdvanceTo(now_);
+  Execute(*instruction, 0, nullptr);
+  return true;
+}
+
+// Running ---------------------------------------------------------------------------------------
+
+void VirtualBrick::Run() {
+  StartTask(0);
+}
+
+void VirtualBrick::Advance(SimTime budget) {
+  horizon_ += budget;
+  while (now_ < horizon_) {
+    const int task = PickTask();
+    if (task >= 0) {
+      Step(task);
+      continue;
+    }
+    SimTime wake = horizon_;
+    for (const TaskState& t : tasks_) {
+      if (t.running) wake = std::min(wake, t.wakeAt);
+    }
+    now_ = std::max(now_, wake);
+  }
+  plant_.AdvanceTo(now_);
+}
+
+int VirtualBrick::PickTask() {
+  for (int k = 0; k < kTasks; ++k) {
+    const int i = (nextTask_ + k) % kTasks;
+    const TaskState& task = tasks_[static_cast<std::size_t>(i)];
+    if (task.running && task.wakeAt <= now_) {
+      nextTask_ = (i + 1) % kTasks;
+      return i;
+    }
+  }
+  return -1;
+}
+
+const ByteCode* VirtualBrick::CodeOf(const TaskState& task) const {
+  if (task.subroutine >= 0) {
+    return memory_.Code(task.slot, DefinitionKind::Subroutine, task.subroutine);
+  }
+  const auto number = static_cast<int>(&task - tasks_.data());
+  return memory_.Code(task.slot, DefinitionKind::Task, number);
+}
+
+void VirtualBrick::Step(int taskNumber) {
+  TaskState& task = tasks_[static_cast<std::size_t>(taskNumber)];
+  const ByteCode* code = CodeOf(task);
+  // Running off the end of a subroutine returns to the caller; off the end of a task ends it.
+  while (code != nullptr && task.address >= code->size() && task.subroutine >= 0) {
+    task.subroutine = -1;
+    task.address = task.returnAddress;
+    code = CodeOf(task);
+  }
+  const std::optional<Instruction> instruction =
+      code != nullptr ? Decode(*code, task.address) : std::nullopt;
+  if (!instruction) {
+    task.running = false;
+    return;
+  }
+  const std::size_t address = task.address;
+  task.address += static_cast<std::size_t>(InstructionSize(instruction->opcode));
+  Execute(*instruction, address, &task);
+  ++instructionsRun_;
+  now_ += description_.instructionTime;
+}
+
+void VirtualBrick::Jump(TaskState& task, std::size_t address, const Instruction& instruction) {
+  const long target = static_cast<long>(address) + JumpFieldOffset(instruction.opcode) +
+                      instruction.values[static_cast<std::size_t>(
+                          JumpFieldIndex(instruction.opcode))];
+  const ByteCode* code = CodeOf(task);
+  if (target < 0 || static_cast<std::size_t>(target) > code->size()) {
+    task.running = false;
+    return;
+  }
+  task.address = static_cast<std::size_t>(target);
+}
+
+void VirtualBrick::Execute(const Instruction& instruction, std::size_t address, TaskState* task) {
+  const auto& v = instruction.values;
+  switch (instruction.opcode) {
+    case Opcode::SetPower:
+      return SetPower(v[0], ReadValue(v[1], v[2]));
+    case Opcode::SetVariable:
+    case Opcode::AddToVariable:
+    case Opcode::SubtractFromVariable:
+    case Opcode::DivideVariable:
+    case Opcode::MultiplyVariable:
+      if (!TakesSource(instruction.opcode, v[1])) return;
+      return Arithmetic(instruction.opcode, v[0], ReadValue(v[1], v[2]));
+    case Opcode::MotorsOnOff:
+      return SetMotors(v[0]);
+    case Opcode::Direction:
+      return SetDirection(v[0]);
+    case Opcode::SensorType:
+      if (v[0] < kSensors) sensors_[static_cast<std::size_t>(v[0])].type = v[1];
+      return;
+    case Opcode::SensorMode:
+      if (v[0] >= kSensors) return;
+      sensors_[static_cast<std::size_t>(v[0])].mode = v[1];
+      return ClearSensor(v[0]);
+    case Opcode::ClearSensor:
+      return ClearSensor(v[0]);
+    case Opcode::Wait:
+      if (task != nullptr && TakesSource(Opcode::Wait, v[0])) {
+        task->wakeAt = now_ + milliseconds{ReadValue(v[0], v[1]) * kWaitTickMs};
+      }
+      return;
+    case Opcode::PlaySound:
+      return PlaySound(v[0]);
+    case Opcode::StartTask:
+      return StartTask(v[0]);
+    case Opcode::StopTask:
+      if (v[0] < kTasks) tasks_[static_cast<std::size_t>(v[0])].running = false;
+      return;
+    case Opcode::StopAll:
+      return StopAll(task != nullptr ? static_cast<int>(task - tasks_.data()) : -1);
+    case Opcode::CallSubroutine:
+      // A subroutine does not call a subroutine; the brick passes over such a call.
+      if (task == nullptr || task->subroutine >= 0 ||
+          memory_.Code(task->slot, DefinitionKind::Subroutine, v[0]) == nullptr) {
+        return;
+      }
+      task->returnAddress = task->address;
+      task->subroutine = v[0];
+      task->address = 0;
+      return;
+    case Opcode::Jump:
+    case Opcode::JumpFar:
+      return Jump(*task, address, instruction);
+    case Opcode::Test:
+    case Opcode::TestFar:
+      if (!Holds(v[0], v[2], v[1], v[3])) Jump(*task, address, instruction);
+      return;
+    case Opcode::SetLoopCounter:
+      task->loopCounter = v[1];
+      return;
+    case Opcode::LoopCounter:
+    case Opcode::LoopCounterFar:
+      if (task->loopCounter == 0) return Jump(*task, address, instruction);
+      --task->loopCounter;
+      return;
+  }
+}
+
+bool VirtualBrick::Holds(int relationHead, int firstArgument, int secondSource,
+                         int secondArgument) {
+  const int first = ReadValue(relationHead & 0x0F, firstArgument);
+  const int second = ReadValue(secondSource, secondArgument);
+  switch (relationHead >> 6) {
+    case kRelationGreater:
+      return first > second;
+    case kRelationLess:
+      return first < second;
+    case kRelationEqual:
+      return first == second;
+    default:
+      return first != second;
+  }
+}
+
+void VirtualBrick::Arithmetic(Opcode opcode, int variable, int value) {
+  if (variable >= kVariables) return;
+  std::int16_t& target = variables_[static_cast<std::size_t>(variable)];
+  const long current = target;
+  switch (opcode) {
+    case Opcode::SetVariable:
+      target = Wrapped(value);
+      return;
+    case Opcode::AddToVariable:
+      target = Wrapped(current + value);
+      return;
+    case Opcode::SubtractFromVariable:
+      target = Wrapped(current - value);
+      return;
+    case Opcode::MultiplyVariable:
+      target = Wrapped(current * value);
+      return;
+    default:
+      // Truncating toward zero; dividing by zero leaves the variable as it is.
+      if (value != 0) target = Wrapped(current / value);
+      return;
+  }
+}
+
+// Devices ---------------------------------------------------------------------------------------
+
+void VirtualBrick::ApplyMotor(int motor, const MotorOutput& output) {
+  MotorOutput& current = motors_[static_cast<std::size_t>(motor)];
+  if (current.on == output.on && current.forward == output.forward &&
+      current.power == output.power) {
+    return;
+  }
+  current = output;
+  plant_.SetMotor(motor, output, now_);
+}
+
+void VirtualBrick::SetMotors(int action) {
+  for (int motor = 0; motor < kMotors; ++motor) {
+    if ((action & (1 << motor)) == 0) continue;
+    MotorOutput output = motors_[static_cast<std::size_t>(motor)];
+    output.on = (action & 0xC0) == kMotorsOn;
+    ApplyMotor(motor, output);
+  }
+}
+
+void VirtualBrick::SetDirection(int action) {
+  for (int motor = 0; motor < kMotors; ++motor) {
+    if ((action & (1 << motor)) == 0) continue;
+    MotorOutput output = motors_[static_cast<std::size_t>(motor)];
+    const int direction = action & 0xC0;
+    output.forward = direction == kDirectionFlip ? !output.forward : direction == kDirectionForward;
+    ApplyMotor(motor, output);
+  }
+}
+
+void VirtualBrick::SetPower(int bits, int power) {
+  for (int motor = 0; motor < kMotors; ++motor) {
+    if ((bits & (1 << motor)) == 0) continue;
+    MotorOutput output = motors_[static_cast<std::size_t>(motor)];
+    output.power = std::clamp(power, 0, 7);
+    ApplyMotor(motor, output);
+  }
+}
+
+// Starting a running task starts it again from its beginning.
+void VirtualBrick::StartTask(int task) {
+  if (task < 0 || task >= kTasks) return;
+  if (memory_.Code(slot_, DefinitionKind::Task, task) == nullptr) return;
+  TaskState& state = tasks_[static_cast<std::size_t>(task)];
+  state = TaskState{};
+  state.running = true;
+  state.slot = slot_;
+  state.wakeAt = now_;
+}
+
+// Halts everything: every task ends and every motor goes off.
+void VirtualBrick::StopAll(int byTask) {
+  for (TaskState& task : tasks_) task.running = false;
+  SetMotors(kMotorsOff | 0x07);
+  stopAlls_.push_back({now_, byTask});
+}
+
+void VirtualBrick::PlaySound(int sound) {
+  if (sound < 0 || sound >= static_cast<int>(kSoundDurations.size())) return;
+  const SimTime start =
+      sounds_.empty() ? now_ : std::max(now_, sounds_.back().start + sounds_.back().duration);
+  sounds_.push_back({sound, start, kSoundDurations[static_cast<std::size_t>(sound)]});
+}
+
+void VirtualBrick::ClearSensor(int sensor) {
+  if (sensor < 0 || sensor >= kSensors) return;
+  SensorState& state = sensors_[static_cast<std::size_t>(sensor)];
+  state.countOffset = plant_.RotationCount(sensor, now_);
+  state.edges = 0;
+}
+
+int VirtualBrick::SensorValue(int sensor) {
+  SensorState& state = sensors_[static_cast<std::size_t>(sensor)];
+  const int raw = plant_.RawReading(sensor, now_);
+  const bool closed = raw < kBooleanThreshold;
+  if (closed != state.lastBoolean) ++state.edges;
+  state.lastBoolean = closed;
+  switch (state.mode) {
+    case kSensorModeBoolean:
+      return closed ? 1 : 0;
+    case kSensorModeEdgeCount:
+      return state.edges;
+    case kSensorModePulseCount:
+      return state.edges / 2;
+    case kSensorModePercent:
+      return (1023 - raw) * 100 / 1023;
+    case kSensorModeRotation:
+      return plant_.RotationCount(sensor, now_) - state.countOffset;
+    default:
+      return raw;
+  }
+}
+
+// Motor status: bit 7 on, bit 3 forward, bits 0-2 the power.
+int VirtualBrick::MotorStatus(int motor) const {
+  const MotorOutput& output = motors_[static_cast<std::size_t>(motor)];
+  return (output.on ? 0x80 : 0) | (output.forward ? 0x08 : 0) | output.power;
+}
+
+int VirtualBrick::Random(int highest) {
+  random_ = random_ * 1103515245u + 12345u;
+  return static_cast<int>((random_ >> 16) % static_cast<std::uint32_t>(highest + 1));
+}
+
+int VirtualBrick::ReadValue(int source, int argument) {
+  const bool sensor = argument >= 0 && argument < kSensors;
+  switch (source) {
+    case kSourceOfVariable:
+      return argument >= 0 && argument < kVariables
+                 ? variables_[static_cast<std::size_t>(argument)]
+                 : 0;
+    case kSourceOfTimer:
+      return static_cast<int>(now_ / milliseconds{100}) & 0x7FFF;
+    case kSourceOfConstant:
+      return argument;
+    case kSourceOfMotorStatus:
+      return argument >= 0 && argument < kMotors ? MotorStatus(argument) : 0;
+    case kSourceOfRandom:
+      return argument >= 0 ? Random(argument) : 0;
+    case kSourceOfProgramSlot:
+      return slot_;
+    case kSourceOfSensorValue:
+      return sensor ? SensorValue(argument) : 0;
+    case kSourceOfSensorType:
+      return sensor ? sensors_[static_cast<std::size_t>(argument)].type : 0;
+    case kSourceOfSensorMode:
+      return sensor ? sensors_[static_cast<std::size_t>(argument)].mode : 0;
+    case kSourceOfSensorRaw:
+      return sensor ? plant_.RawReading(argument, now_) : 0;
+    case kSourceOfSensorBoolean:
+      return sensor ? (plant_.RawReading(argument, now_) < kBooleanThreshold ? 1 : 0) : 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace zevo

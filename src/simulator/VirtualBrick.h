@@ -1,0 +1,126 @@
+// The virtual brick: its firmware answers the computer's messages, holds the program slots, and
+// runs the tasks of the byte code side by side on the machine wired to it, in simulated time.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "brick/BrickMessage.h"
+#include "brick/BrickResources.h"
+#include "brick/InstructionSet.h"
+#include "simulator/BrickPlant.h"
+#include "simulator/ProgramMemory.h"
+
+namespace zevo {
+
+struct BrickDescription {
+  // Every instruction takes this long; tasks take turns after each one.
+  SimTime instructionTime{500};
+  int batteryMillivolts = 9000;
+  std::uint32_t randomSeed = 1;
+};
+
+struct TaskState {
+  bool running = false;
+  int slot = 0;
+  int subroutine = -1;  // the subroutine the task is in, or -1
+  std::size_t address = 0;
+  std::size_t returnAddress = 0;
+  SimTime wakeAt{0};
+  int loopCounter = 0;
+};
+
+struct SensorState {
+  int type = kSensorTypeRaw;
+  int mode = kSensorModeRaw;
+  int countOffset = 0;  // rotation count at the last clearing
+  int edges = 0;        // changes of the boolean reading seen since the last clearing
+  bool lastBoolean = false;
+};
+
+struct SoundPlayed {
+  int sound;
+  SimTime start;  // sounds queue: one starts when the one before has ended
+  SimTime duration;
+};
+
+// A stop-all, from a task's byte code (task 0-9) or from a message (task -1).
+struct StopAllDone {
+  SimTime time;
+  int task;
+};
+
+class VirtualBrick {
+ public:
+  explicit VirtualBrick(BrickPlant& plant, BrickDescription description = {});
+
+  // One message from the computer and the reply; nullopt when the brick ignores it (an exact
+  // repeat of the message before, or a message it does not know).
+  std::optional<Message> Receive(const Message& request);
+  // The Run button: starts task 0 of the selected slot.
+  void Run();
+  // Runs the brick for budget of simulated time.
+  void Advance(SimTime budget);
+
+  SimTime Now() const { return now_; }
+  bool AnyTaskRunning() const;
+  std::size_t InstructionsRun() const { return instructionsRun_; }
+  int SelectedSlot() const { return slot_; }
+  const ProgramMemory& Memory() const { return memory_; }
+  const std::array<std::int16_t, kVariables>& Variables() const { return variables_; }
+  const std::array<TaskState, kTasks>& Tasks() const { return tasks_; }
+  const std::array<SensorState, kSensors>& Sensors() const { return sensors_; }
+  const std::array<MotorOutput, kMotors>& Motors() const { return motors_; }
+  const std::vector<SoundPlayed>& Sounds() const { return sounds_; }
+  const std::vector<StopAllDone>& StopAlls() const { return stopAlls_; }
+  // The value a task reads from sensor input (source 9) now.
+  int SensorValue(int sensor);
+  // A value as a task reads it from source (0 variable, 9 sensor value, ...).
+  int ReadValue(int source, int argument);
+
+ private:
+  std::optional<Message> Answer(const Message& request);
+  std::uint8_t Download(const Message& request);
+  std::uint8_t DownloadBlock(const Message& request);
+  bool RunDirect(const Message& request);
+
+  int PickTask();
+  void Step(int taskNumber);
+  const ByteCode* CodeOf(const TaskState& task) const;
+  void Execute(const Instruction& instruction, std::size_t address, TaskState* task);
+  void Jump(TaskState& task, std::size_t address, const Instruction& instruction);
+  void Arithmetic(Opcode opcode, int variable, int value);
+  bool Holds(int relationHead, int firstArgument, int secondSource, int secondArgument);
+  void SetMotors(int action);
+  void SetDirection(int action);
+  void SetPower(int bits, int power);
+  void ApplyMotor(int motor, const MotorOutput& output);
+  void StartTask(int task);
+  void StopAll(int byTask);
+  void PlaySound(int sound);
+  void ClearSensor(int sensor);
+  int MotorStatus(int motor) const;
+  int Random(int highest);
+
+  BrickPlant& plant_;
+  BrickDescription description_;
+  ProgramMemory memory_;
+  SimTime now_{0};
+  SimTime horizon_{0};
+  int slot_ = 0;
+  std::optional<std::uint8_t> lastMessage_;
+  std::array<std::int16_t, kVariables> variables_{};
+  std::array<TaskState, kTasks> tasks_{};
+  std::array<SensorState, kSensors> sensors_{};
+  std::array<MotorOutput, kMotors> motors_{};
+  std::vector<SoundPlayed> sounds_;
+  std::vector<StopAllDone> stopAlls_;
+  int nextTask_ = 0;
+  std::size_t instructionsRun_ = 0;
+  std::uint32_t random_;
+};
+
+}  // namespace zevo
