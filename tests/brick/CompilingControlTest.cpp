@@ -1,0 +1,258 @@
+// The compiling control over a scripted link: direct messages, downloads with the toggle rule,
+// outcomes through the host loop, link failures, refusals that send nothing, and the link probes.
+#include "brick/CompilingControl.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "CompilerTestSupport.h"
+#include "brick/QueueHostLoop.h"
+#include "language/ActionError.h"
+
+namespace zevo::test {
+namespace {
+
+using D = DispId;
+constexpr std::int16_t C = kSourceConstant;
+
+// A scripted answer: none at all, one with a wrong opcode, or the right opcode with a payload.
+struct Scripted {
+  enum Kind { NoReply, WrongOpcode, Payload } kind = Payload;
+  Message payload;
+};
+
+const Scripted kNoReply{Scripted::NoReply, {}};
+const Scripted kWrongOpcode{Scripted::WrongOpcode, {0}};
+
+Scripted Status(std::uint8_t status) {
+  return {Scripted::Payload, {status}};
+}
+
+Scripted Word(int value) {
+  return {Scripted::Payload,
+          {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)}};
+}
+
+// Answers every message as a brick in good order would (opcode complemented, status 0, a battery
+// of 9000 mV), unless an answer is scripted for it; records what was sent.
+class ScriptedLink : public Link {
+ public:
+  std::optional<Message> Transact(const Message& request) override {
+    sent.push_back(Hex(request));
+    Message reply{static_cast<std::uint8_t>(~request[0])};
+    if (scripted.empty()) {
+      const std::uint8_t base = BaseOpcode(request[0]);
+      if (base == 0x25 || base == 0x35 || base == 0x45) reply.push_back(0);
+      if (base == 0x30) reply.insert(reply.end(), {0x28, 0x23});
+      return reply;
+    }
+    const Scripted answer = scripted.front();
+    scripted.pop_front();
+    if (answer.kind == Scripted::NoReply) return std::nullopt;
+    if (answer.kind == Scripted::WrongOpcode) reply[0] = request[0];
+    reply.insert(reply.end(), answer.payload.begin(), answer.payload.end());
+    return reply;
+  }
+
+  std::vector<std::string> sent;
+  std::deque<Scripted> scripted;
+};
+
+struct Outcome {
+  std::int16_t errorCode;
+  std::int16_t downloadNo;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+class OutcomeSink : public SpiritEvents {
+ public:
+  void OnInputChange(std::int16_t, std::int16_t) override {}
+  void OnVariableChange(std::int16_t, std::int16_t) override {}
+  void OnRetransmitInfo(std::int16_t) override {}
+  void OnDownloadDone(std::int16_t errorCode, std::int16_t downloadNo) override {
+    outcomes.push_back({errorCode, downloadNo});
+  }
+  void OnDownloadTime(std::int32_t) override {}
+  void OnAsyncronBrickError(std::int16_t, std::string&) override {}
+  void OnDownloadSize(std::int32_t) override {}
+  void OnDownloadTimeAndSize(std::int32_t, std::int32_t) override {}
+  void OndownloadStatus(std::int32_t, std::int32_t, std::int16_t) override {}
+  std::vector<Outcome> outcomes;
+};
+
+class CompilingControlTest : public ::testing::Test {
+ protected:
+  CompilingControlTest() { control.SetEventSink(&sink); }
+
+  std::int16_t Call(D dispId, std::vector<BrickArgument> arguments = {}) {
+    return control.Invoke(dispId, arguments);
+  }
+  void Open() { ASSERT_EQ(Call(D::OpenLink), 1); }
+
+  ScriptedLink link;
+  QueueHostLoop loop;
+  OutcomeSink sink;
+  CompilingControl control{loop, [this](int port) { return port == 1 ? &link : nullptr; }};
+};
+
+TEST_F(CompilingControlTest, OnlyPortOneOpens) {
+  control.SetProperty(PropertyId::ComPortNo, 2);
+  EXPECT_EQ(Call(D::OpenLink), 0);
+  EXPECT_EQ(Call(D::BrickAlive), 0);
+  control.SetProperty(PropertyId::ComPortNo, 1);
+  EXPECT_EQ(Call(D::OpenLink), 1);
+  EXPECT_EQ(Call(D::BrickAlive), 1);
+  EXPECT_EQ(link.sent, (std::vector<std::string>{"10"}));
+}
+
+TEST_F(CompilingControlTest, OperationsOutsideADefinitionAreDirectMessagesToggledWhenRepeated) {
+  Open();
+  EXPECT_EQ(Call(D::SetVariable, {std::int16_t{2}, C, std::int16_t{14}}), 1);
+  EXPECT_EQ(Call(D::SetVariable, {std::int16_t{1}, C, std::int16_t{0}}), 1);
+  EXPECT_EQ(Call(D::SelectProgram, {std::int16_t{2}}), 1);
+  EXPECT_EQ(Call(D::PlaySystemSound, {std::int16_t{3}}), 1);
+  EXPECT_EQ(Call(D::PlaySystemSound, {std::int16_t{3}}), 1);
+  EXPECT_EQ(Call(D::PlaySystemSound, {std::int16_t{3}}), 1);
+  EXPECT_EQ(Call(D::HaltAll), 1);
+  EXPECT_EQ(link.sent, (std::vector<std::string>{"14 02 02 0e 00", "1c 01 02 00 00", "91 02",
+                                                 "51 03", "59 03", "51 03", "50"}));
+}
+
+TEST_F(CompilingControlTest, AWrongOrMissingReplyMakesADirectMessageFalse) {
+  Open();
+  link.scripted = {kWrongOpcode, kNoReply};
+  EXPECT_EQ(Call(D::BrickAlive), 0);
+  EXPECT_EQ(Call(D::PlaySystemSound, {std::int16_t{1}}), 0);
+}
+
+TEST_F(CompilingControlTest, OperationsWithoutADirectMessageAreRefusedOutsideADefinition) {
+  Open();
+  for (D dispId : {D::Wait, D::If, D::EndIf, D::CallSubroutine, D::AddToVariable}) {
+    const std::optional<OperationInfo> info = FindOperation(static_cast<int>(dispId));
+    std::vector<BrickArgument> arguments(static_cast<std::size_t>(info->argumentCount),
+                                         std::int16_t{0});
+    EXPECT_THROW(control.Invoke(dispId, arguments), ActionError) << info->name;
+  }
+  EXPECT_THROW(Call(D::EndTask), ActionError);
+  EXPECT_THROW(Call(D::SetPower, {std::string("0"), kSourceSensor, std::int16_t{1}}), ActionError);
+  EXPECT_THROW(Call(D::MotorsOn, {std::int16_t{2}}), ActionError);
+  EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(CompilingControlTest, ADefinitionIsSentAsStartAndNumberedBlocksAndReportedLater) {
+  Open();
+  Call(D::BeginTask, {std::int16_t{1}});
+  for (int i = 0; i < 9; ++i) Call(D::SetVariable, {std::int16_t{0}, C, std::int16_t{10}});
+  EXPECT_TRUE(link.sent.empty());
+  EXPECT_EQ(Call(D::EndTask), 0);
+  const std::string data = "14 00 02 0a 00 14 00 02 0a 00 14 00 02 0a 00 14 00 02 0a 00";
+  EXPECT_EQ(link.sent, (std::vector<std::string>{"25 00 01 00 2d 00", "45 01 00 14 00 " + data + " 80",
+                                                 "4d 02 00 14 00 " + data + " 80",
+                                                 "45 00 00 05 00 14 00 02 0a 00 20"}));
+  EXPECT_TRUE(sink.outcomes.empty());
+  loop.ProcessPendingMessages();
+  EXPECT_EQ(sink.outcomes, (std::vector<Outcome>{{0, 1}}));
+  ASSERT_NE(control.SentCode(0, DefinitionKind::Task, 1), nullptr);
+}
+
+TEST_F(CompilingControlTest, AnEmptySubroutineIsOneEmptyLastBlock) {
+  Open();
+  Call(D::BeginSubroutine, {std::int16_t{3}});
+  Call(D::EndSubroutine);
+  EXPECT_EQ(link.sent, (std::vector<std::string>{"35 00 03 00 00 00", "45 00 00 00 00 00"}));
+}
+
+TEST_F(CompilingControlTest, TheBricksStatusOrALinkFailureIsTheErrorCode) {
+  struct Case {
+    std::deque<Scripted> replies;
+    std::int16_t errorCode;
+  };
+  const std::vector<Case> cases{
+      {{Status(1)}, 1},
+      {{Status(2)}, 2},
+      {{Status(0), Status(3)}, 3},
+      {{Status(0), Status(6)}, 6},
+      {{kNoReply}, kDownloadNoReply},
+      {{Status(0), kWrongOpcode}, kDownloadBadReply},
+  };
+  Open();
+  for (const Case& c : cases) {
+    link.scripted = c.replies;
+    Call(D::BeginTask, {std::int16_t{4}});
+    Call(D::EndTask);
+  }
+  loop.ProcessPendingMessages();
+  ASSERT_EQ(sink.outcomes.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(sink.outcomes[i], (Outcome{cases[i].errorCode, 4})) << i;
+  }
+  EXPECT_EQ(control.SentCode(0, DefinitionKind::Task, 4), nullptr);
+}
+
+TEST_F(CompilingControlTest, WithoutAnOpenLinkTheTransferFails) {
+  Call(D::BeginSubroutine, {std::int16_t{2}});
+  Call(D::EndSubroutine);
+  loop.ProcessPendingMessages();
+  EXPECT_EQ(sink.outcomes, (std::vector<Outcome>{{kDownloadNoLink, 2}}));
+}
+
+TEST_F(CompilingControlTest, ARefusedDefinitionSendsNothingAndTheNextOneGoesThrough) {
+  Open();
+  Call(D::BeginTask, {std::int16_t{1}});
+  Call(D::SetVariable, {std::int16_t{0}, C, std::int16_t{1}});
+  Call(D::If, {C, std::int16_t{1}, kEqualTo, C, std::int16_t{1}});
+  EXPECT_THROW(Call(D::EndTask), ActionError);
+  EXPECT_TRUE(link.sent.empty());
+  Call(D::BeginTask, {std::int16_t{1}});
+  Call(D::EndTask);
+  loop.ProcessPendingMessages();
+  EXPECT_EQ(sink.outcomes, (std::vector<Outcome>{{0, 1}}));
+}
+
+TEST_F(CompilingControlTest, DefinitionsDoNotNestAndEndsMustMatch) {
+  Open();
+  Call(D::BeginTask, {std::int16_t{1}});
+  EXPECT_THROW(Call(D::BeginSubroutine, {std::int16_t{0}}), ActionError);
+  Call(D::BeginTask, {std::int16_t{1}});
+  EXPECT_THROW(Call(D::EndSubroutine), ActionError);
+  EXPECT_THROW(Call(D::BeginTask, {std::int16_t{10}}), ActionError);
+  EXPECT_THROW(Call(D::BeginSubroutine, {std::int16_t{8}}), ActionError);
+  EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(CompilingControlTest, ScratchVariablesOfTheSlotsOtherDefinitionsAreNotReused) {
+  Open();
+  const auto sendCountedLoop = [this](std::int16_t task, int slot = 0) {
+    Call(D::BeginTask, {task});
+    Call(D::Loop, {kSourceVariable, std::int16_t{22}});
+    Call(D::EndLoop);
+    Call(D::EndTask);
+    return Texts(*control.SentCode(slot, DefinitionKind::Task, task))[0];
+  };
+  EXPECT_EQ(sendCountedLoop(7), "set var 31, var 22");
+  EXPECT_EQ(sendCountedLoop(8), "set var 30, var 22");
+  EXPECT_EQ(sendCountedLoop(7), "set var 31, var 22");  // sent again: its own variable back
+  Call(D::SelectProgram, {std::int16_t{1}});
+  EXPECT_EQ(sendCountedLoop(8, 1), "set var 31, var 22");  // another slot never runs beside it
+}
+
+TEST_F(CompilingControlTest, LinkQueryAsksForALowBatteryAndLinkConfirmForEnoughToTransfer) {
+  struct Case {
+    int millivolts;
+    std::int16_t query;
+    std::int16_t confirm;
+  };
+  Open();
+  for (const Case& c : {Case{9000, 0, 1}, Case{6999, 1, 1}, Case{6000, 1, 1}, Case{5999, 1, 0}}) {
+    link.scripted = {Word(c.millivolts), Word(c.millivolts)};
+    EXPECT_EQ(Call(D::LinkQuery), c.query) << c.millivolts;
+    EXPECT_EQ(Call(D::LinkConfirm), c.confirm) << c.millivolts;
+  }
+  link.scripted = {kNoReply, kNoReply};
+  EXPECT_EQ(Call(D::LinkQuery), 1);
+  EXPECT_EQ(Call(D::LinkConfirm), 0);
+}
+
+}  // namespace
+}  // namespace zevo::test
