@@ -141,7 +141,8 @@ std::int16_t CompilingControl::Close() {
         sent_[static_cast<std::size_t>(slot_)][{definition.kind, definition.number}];
     sent.code = compiled.code;
     sent.reserved = NamedVariables(definition);
-    for (int variable : compiled.scratchVariables) sent.reserved.set(static_cast<std::size_t>(variable));
+    for (int variable : compiled.scratchVariables)
+      sent.reserved.set(static_cast<std::size_t>(variable));
   }
   ReportDownload(errorCode, static_cast<std::int16_t>(definition.number));
   return 0;
@@ -164,7 +165,8 @@ std::vector<int> CompilingControl::FreeScratch(const Definition& definition) con
 
 std::int16_t CompilingControl::Transfer(const Definition& definition, const ByteCode& code) {
   if (channel_ == nullptr) return kDownloadNoLink;
-  std::vector<Message> messages{StartDownloadMessage(definition.kind, definition.number, code.size())};
+  std::vector<Message> messages{
+      StartDownloadMessage(definition.kind, definition.number, code.size())};
   const std::vector<Message> blocks = DownloadBlockMessages(code);
   messages.insert(messages.end(), blocks.begin(), blocks.end());
   for (const Message& message : messages) {

@@ -128,12 +128,14 @@ class Compiler {
   void EmitTest(int relation, Operand first, Operand second, Label whenFalse) {
     if (!FitsField(Field::Argument8, second.argument)) {
       const int variable = Temporary();
-      assembler_.Emit(MakeInstruction(Opcode::SetVariable, {variable, second.source, second.argument}));
+      assembler_.Emit(
+          MakeInstruction(Opcode::SetVariable, {variable, second.source, second.argument}));
       second = {kSourceOfVariable, variable};
     }
-    assembler_.EmitBranch(MakeInstruction(Opcode::Test, {relation << 6 | first.source, second.source,
-                                              first.argument, second.argument, 0}),
-                          whenFalse);
+    assembler_.EmitBranch(
+        MakeInstruction(Opcode::Test, {relation << 6 | first.source, second.source, first.argument,
+                                       second.argument, 0}),
+        whenFalse);
   }
 
   Frame& Top(DispId closer, std::initializer_list<DispId> openers) {
@@ -214,7 +216,8 @@ class Compiler {
     assembler_.Emit(MakeInstruction(Opcode::SetVariable, {variable, count.source, count.argument}));
     assembler_.Place(frame.head);
     EmitTest(kRelationLess, {kSourceOfConstant, 0}, {kSourceOfVariable, variable}, frame.skip);
-    assembler_.Emit(MakeInstruction(Opcode::SubtractFromVariable, {variable, kSourceOfConstant, 1}));
+    assembler_.Emit(
+        MakeInstruction(Opcode::SubtractFromVariable, {variable, kSourceOfConstant, 1}));
   }
 
   void EndLoop() {

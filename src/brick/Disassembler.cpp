@@ -73,8 +73,9 @@ std::string SensorModeText(int mode) {
 }
 
 std::string Target(const Instruction& instruction, std::size_t address) {
-  const long target = static_cast<long>(address) + JumpFieldOffset(instruction.opcode) +
-                      instruction.values[static_cast<std::size_t>(JumpFieldIndex(instruction.opcode))];
+  const long target =
+      static_cast<long>(address) + JumpFieldOffset(instruction.opcode) +
+      instruction.values[static_cast<std::size_t>(JumpFieldIndex(instruction.opcode))];
   return Hex(static_cast<int>(target), 4);
 }
 
@@ -123,8 +124,8 @@ std::string InstructionText(const Instruction& instruction, std::size_t address)
   const std::string operands = Operands(instruction);
   if (!operands.empty()) text += " " + operands;
   if (JumpFieldIndex(instruction.opcode) >= 0) {
-    const bool conditional = instruction.opcode != Opcode::Jump &&
-                             instruction.opcode != Opcode::JumpFar;
+    const bool conditional =
+        instruction.opcode != Opcode::Jump && instruction.opcode != Opcode::JumpFar;
     text += (conditional ? " else " : " ") + Target(instruction, address);
   }
   return text;
@@ -137,10 +138,11 @@ std::vector<DisassembledLine> Disassemble(std::span<const std::uint8_t> code) {
     const std::optional<Instruction> instruction = Decode(code, address);
     const std::size_t size =
         instruction ? static_cast<std::size_t>(InstructionSize(instruction->opcode)) : 1;
-    const std::string text = instruction ? InstructionText(*instruction, address)
-                                         : "byte " + Hex(code[address], 2);
-    lines.push_back({address, ByteCode(code.begin() + static_cast<long>(address),
-                                       code.begin() + static_cast<long>(address + size)),
+    const std::string text =
+        instruction ? InstructionText(*instruction, address) : "byte " + Hex(code[address], 2);
+    lines.push_back({address,
+                     ByteCode(code.begin() + static_cast<long>(address),
+                              code.begin() + static_cast<long>(address + size)),
                      text});
     address += size;
   }

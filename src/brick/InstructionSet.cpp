@@ -17,11 +17,7 @@ constexpr std::uint16_t kWaitSources = SourceBit(0) | SourceBit(2) | SourceBit(4
 const std::vector<InstructionInfo> kInstructions{
     {Opcode::SetPower, "power", {F::Motors, F::Source, F::Argument8}, 3, kVariableOrConstant},
     {Opcode::SetVariable, "set", {F::Variable, F::Source, F::Argument16}, 3, kAnySource},
-    {Opcode::AddToVariable,
-     "add",
-     {F::Variable, F::Source, F::Argument16},
-     3,
-     kVariableOrConstant},
+    {Opcode::AddToVariable, "add", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
     {Opcode::SubtractFromVariable,
      "sub",
      {F::Variable, F::Source, F::Argument16},

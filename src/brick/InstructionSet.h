@@ -44,14 +44,14 @@ enum class Opcode : std::uint8_t {
 
 // What one operand field of an instruction holds and how it is laid out in bytes.
 enum class Field : std::uint8_t {
-  Motors,       // motor bit list (bit d for motor d)
-  MotorAction,  // motor bits plus 80 on, 40 off, 00 float
+  Motors,           // motor bit list (bit d for motor d)
+  MotorAction,      // motor bits plus 80 on, 40 off, 00 float
   DirectionAction,  // motor bits plus 80 forward, 00 reverse, 40 flip
-  Variable,     // variable number
-  Source,       // operand source
-  Argument8,    // 8-bit operand argument
-  Argument16,   // 16-bit signed operand argument, little-endian
-  TestHead,     // relation << 6 | source of the first operand
+  Variable,         // variable number
+  Source,           // operand source
+  Argument8,        // 8-bit operand argument
+  Argument16,       // 16-bit signed operand argument, little-endian
+  TestHead,         // relation << 6 | source of the first operand
   Sensor,
   SensorType,
   SensorMode,
@@ -60,10 +60,10 @@ enum class Field : std::uint8_t {
   Subroutine,
   LoopSelector,  // always 02: the loop counter
   Count,         // loop count 0-255
-  NearJump,     // 1 byte: under 80 forward, from 80 backward by o - 80
-  FarJump,      // 2 bytes: (b << 7) + (a & 7F), backward when a & 80
-  NearForward,  // 1 byte: forward 0-127
-  FarOffset,    // 2 bytes: signed 16-bit
+  NearJump,      // 1 byte: under 80 forward, from 80 backward by o - 80
+  FarJump,       // 2 bytes: (b << 7) + (a & 7F), backward when a & 80
+  NearForward,   // 1 byte: forward 0-127
+  FarOffset,     // 2 bytes: signed 16-bit
 };
 
 inline constexpr int kMaxFields = 6;

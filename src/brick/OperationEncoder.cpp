@@ -25,7 +25,8 @@ Operand PlacedOperand(const BrickOperation& operation, std::size_t index, Opcode
       CheckedOperand(IntegerArgument(operation, index), IntegerArgument(operation, index + 1));
   if (TakesSource(opcode, operand.source)) return operand;
   const int variable = scratch(operand.source);
-  code.push_back(MakeInstruction(Opcode::SetVariable, {variable, operand.source, operand.argument}));
+  code.push_back(
+      MakeInstruction(Opcode::SetVariable, {variable, operand.source, operand.argument}));
   return {kSourceOfVariable, variable};
 }
 
@@ -60,8 +61,7 @@ int DefaultMode(int type) {
 std::vector<Instruction> EncodeArithmetic(const BrickOperation& operation,
                                           const ScratchProvider& scratch) {
   std::vector<Instruction> code;
-  const int variable =
-      CheckedNumber("variable", IntegerArgument(operation, 0), 0, kVariables - 1);
+  const int variable = CheckedNumber("variable", IntegerArgument(operation, 0), 0, kVariables - 1);
   const Opcode opcode = ArithmeticOpcode(operation.dispId);
   const Operand operand = PlacedOperand(operation, 1, opcode, scratch, code);
   code.push_back(MakeInstruction(opcode, {variable, operand.source, operand.argument}));

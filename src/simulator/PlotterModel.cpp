@@ -12,6 +12,8 @@ namespace {
 constexpr int kPenMotor = 1;
 constexpr int kRotationRawReading = 1023;
 constexpr double kNever = std::numeric_limits<double>::infinity();
+// Closer to a bound than this is at the bound (the steps are whole microseconds).
+constexpr double kAtBound = 1e-9;
 
 double Seconds(SimTime time) {
   return std::chrono::duration<double>(time).count();
@@ -19,6 +21,14 @@ double Seconds(SimTime time) {
 
 double PowerFactor(const MotorOutput& output) {
   return (output.power + 1) / 8.0;
+}
+
+// A value moved at speed for seconds, stopped at its bounds and landing exactly on them.
+double Moved(double value, double speed, double seconds, double lowest, double highest) {
+  const double moved = value + speed * seconds;
+  if (moved >= highest - kAtBound) return highest;
+  if (moved <= lowest + kAtBound) return lowest;
+  return moved;
 }
 
 // The time until a value moving at speed from position reaches the bound it moves towards.
@@ -61,8 +71,8 @@ double PlotterModel::PenSpeed() const {
 double PlotterModel::TimeToNextEvent() const {
   double next = TimeToBound(penLift_, PenSpeed(), 0.0, 1.0);
   for (std::size_t axis = 0; axis < axes_.size(); ++axis) {
-    next = std::min(next, TimeToBound(axes_[axis].position, AxisSpeed(axis),
-                                      axes_[axis].lowest, axes_[axis].highest));
+    next = std::min(next, TimeToBound(axes_[axis].position, AxisSpeed(axis), axes_[axis].lowest,
+                                      axes_[axis].highest));
   }
   return next;
 }
@@ -70,9 +80,11 @@ double PlotterModel::TimeToNextEvent() const {
 void PlotterModel::Move(double seconds) {
   for (std::size_t axis = 0; axis < axes_.size(); ++axis) {
     Axis& a = axes_[axis];
-    a.position = std::clamp(a.position + AxisSpeed(axis) * seconds, a.lowest, a.highest);
+    const double speed = AxisSpeed(axis);
+    if (speed != 0.0) a.position = Moved(a.position, speed, seconds, a.lowest, a.highest);
   }
-  penLift_ = std::clamp(penLift_ + PenSpeed() * seconds, 0.0, 1.0);
+  const double penSpeed = PenSpeed();
+  if (penSpeed != 0.0) penLift_ = Moved(penLift_, penSpeed, seconds, 0.0, 1.0);
 }
 
 void PlotterModel::AdvanceTo(SimTime now) {
@@ -85,8 +97,8 @@ void PlotterModel::AdvanceTo(SimTime now) {
       return;
     }
     // Land exactly on the bound so the next step sees the axis or the pen stopped there.
-    const SimTime step = std::max(SimTime{1}, std::chrono::ceil<SimTime>(
-                                                  std::chrono::duration<double>(next)));
+    const SimTime step =
+        std::max(SimTime{1}, std::chrono::ceil<SimTime>(std::chrono::duration<double>(next)));
     Move(Seconds(std::min(step, now - now_)));
     now_ += std::min(step, now - now_);
     Record();
@@ -150,11 +162,10 @@ double PlotterModel::PenDownMm() const {
   double length = 0.0;
   for (std::size_t i = 1; i < trace.size(); ++i) {
     if (!trace[i - 1].penDown) continue;
-    length += std::hypot(trace[i].eastMm - trace[i - 1].eastMm,
-                         trace[i].northMm - trace[i - 1].northMm);
+    length +=
+        std::hypot(trace[i].eastMm - trace[i - 1].eastMm, trace[i].northMm - trace[i - 1].northMm);
   }
   return length;
 }
 
 }  // namespace zevo
-

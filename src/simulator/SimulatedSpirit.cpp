@@ -3,8 +3,7 @@
 
 namespace zevo {
 
-SimulatedSpirit::SimulatedSpirit(HostLoop& loop, PlotterDescription plotter,
-                                 BrickDescription brick)
+SimulatedSpirit::SimulatedSpirit(HostLoop& loop, PlotterDescription plotter, BrickDescription brick)
     : plotter_(plotter),
       brick_(plotter_, brick),
       link_(brick_),

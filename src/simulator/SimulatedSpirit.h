@@ -21,7 +21,9 @@ class SimulatedSpirit {
 
   CompilingControl& Control() { return control_; }
   VirtualBrick& Brick() { return brick_; }
+  const VirtualBrick& Brick() const { return brick_; }
   PlotterModel& Plotter() { return plotter_; }
+  const PlotterModel& Plotter() const { return plotter_; }
   VirtualBrickLink& Link() { return link_; }
 
  private:

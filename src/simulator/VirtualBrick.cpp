@@ -11,9 +11,9 @@ using std::chrono::milliseconds;
 
 // Durations of the system sounds 0 to 5: click, double beep, sweep down, sweep up, low buzz,
 // fast sweep up.
-constexpr std::array<milliseconds, 6> kSoundDurations{
-    milliseconds{100}, milliseconds{300}, milliseconds{500},
-    milliseconds{500}, milliseconds{700}, milliseconds{300}};
+constexpr std::array<milliseconds, 6> kSoundDurations{milliseconds{100}, milliseconds{300},
+                                                      milliseconds{500}, milliseconds{500},
+                                                      milliseconds{700}, milliseconds{300}};
 
 // A raw reading below this is a closed switch, a true boolean.
 constexpr int kBooleanThreshold = 460;
@@ -54,8 +54,8 @@ Message ReplyWith(const Message& request, std::initializer_list<std::uint8_t> pa
 
 Message ReplyWithWord(const Message& request, int value) {
   const auto word = static_cast<std::uint16_t>(value);
-  return ReplyWith(request, {static_cast<std::uint8_t>(word & 0xFF),
-                             static_cast<std::uint8_t>(word >> 8)});
+  return ReplyWith(request,
+                   {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)});
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ std::optional<Message> VirtualBrick::Answer(const Message& request) {
       return ReplyWith(request, {});
     case MessageCode::DeleteTasks:
     case MessageCode::DeleteSubroutines:
-      StopAll(-1);
+      EndAllTasks();
       memory_.DeleteAll(slot_, opcode == static_cast<std::uint8_t>(MessageCode::DeleteTasks)
                                    ? DefinitionKind::Task
                                    : DefinitionKind::Subroutine);
@@ -116,9 +116,9 @@ std::optional<Message> VirtualBrick::Answer(const Message& request) {
   }
 }
 
-// A download replaces code that tasks may be running, so it stops them first.
+// A download replaces code that tasks may be running, so it ends them first.
 std::uint8_t VirtualBrick::Download(const Message& request) {
-  StopAll(-1);
+  EndAllTasks();
   const DefinitionKind kind =
       BaseOpcode(request[0]) == static_cast<std::uint8_t>(MessageCode::StartTaskDownload)
           ? DefinitionKind::Task
@@ -204,14 +204,15 @@ void VirtualBrick::Step(int taskNumber) {
   const std::size_t address = task.address;
   task.address += static_cast<std::size_t>(InstructionSize(instruction->opcode));
   Execute(*instruction, address, &task);
+  if (watcher_) watcher_(taskNumber, *instruction);
   ++instructionsRun_;
   now_ += description_.instructionTime;
 }
 
 void VirtualBrick::Jump(TaskState& task, std::size_t address, const Instruction& instruction) {
-  const long target = static_cast<long>(address) + JumpFieldOffset(instruction.opcode) +
-                      instruction.values[static_cast<std::size_t>(
-                          JumpFieldIndex(instruction.opcode))];
+  const long target =
+      static_cast<long>(address) + JumpFieldOffset(instruction.opcode) +
+      instruction.values[static_cast<std::size_t>(JumpFieldIndex(instruction.opcode))];
   const ByteCode* code = CodeOf(task);
   if (target < 0 || static_cast<std::size_t>(target) > code->size()) {
     task.running = false;
@@ -379,9 +380,13 @@ void VirtualBrick::StartTask(int task) {
 }
 
 // Halts everything: every task ends and every motor goes off.
-void VirtualBrick::StopAll(int byTask) {
+void VirtualBrick::EndAllTasks() {
   for (TaskState& task : tasks_) task.running = false;
   SetMotors(kMotorsOff | 0x07);
+}
+
+void VirtualBrick::StopAll(int byTask) {
+  EndAllTasks();
   stopAlls_.push_back({now_, byTask});
 }
 
@@ -436,9 +441,8 @@ int VirtualBrick::ReadValue(int source, int argument) {
   const bool sensor = argument >= 0 && argument < kSensors;
   switch (source) {
     case kSourceOfVariable:
-      return argument >= 0 && argument < kVariables
-                 ? variables_[static_cast<std::size_t>(argument)]
-                 : 0;
+      return argument >= 0 && argument < kVariables ? variables_[static_cast<std::size_t>(argument)]
+                                                    : 0;
     case kSourceOfTimer:
       return static_cast<int>(now_ / milliseconds{100}) & 0x7FFF;
     case kSourceOfConstant:

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "brick/BrickMessage.h"
@@ -55,6 +57,9 @@ struct StopAllDone {
 
 class VirtualBrick {
  public:
+  // Told of every instruction a task has carried out, right after it (at Now()).
+  using InstructionWatcher = std::function<void(int task, const Instruction& instruction)>;
+
   explicit VirtualBrick(BrickPlant& plant, BrickDescription description = {});
 
   // One message from the computer and the reply; nullopt when the brick ignores it (an exact
@@ -64,6 +69,7 @@ class VirtualBrick {
   void Run();
   // Runs the brick for budget of simulated time.
   void Advance(SimTime budget);
+  void SetInstructionWatcher(InstructionWatcher watcher) { watcher_ = std::move(watcher); }
 
   SimTime Now() const { return now_; }
   bool AnyTaskRunning() const;
@@ -99,6 +105,7 @@ class VirtualBrick {
   void SetPower(int bits, int power);
   void ApplyMotor(int motor, const MotorOutput& output);
   void StartTask(int task);
+  void EndAllTasks();
   void StopAll(int byTask);
   void PlaySound(int sound);
   void ClearSensor(int sensor);
@@ -121,6 +128,7 @@ class VirtualBrick {
   int nextTask_ = 0;
   std::size_t instructionsRun_ = 0;
   std::uint32_t random_;
+  InstructionWatcher watcher_;
 };
 
 }  // namespace zevo

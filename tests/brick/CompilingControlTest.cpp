@@ -147,9 +147,9 @@ TEST_F(CompilingControlTest, ADefinitionIsSentAsStartAndNumberedBlocksAndReporte
   EXPECT_TRUE(link.sent.empty());
   EXPECT_EQ(Call(D::EndTask), 0);
   const std::string data = "14 00 02 0a 00 14 00 02 0a 00 14 00 02 0a 00 14 00 02 0a 00";
-  EXPECT_EQ(link.sent, (std::vector<std::string>{"25 00 01 00 2d 00", "45 01 00 14 00 " + data + " 80",
-                                                 "4d 02 00 14 00 " + data + " 80",
-                                                 "45 00 00 05 00 14 00 02 0a 00 20"}));
+  EXPECT_EQ(link.sent, (std::vector<std::string>{
+                           "25 00 01 00 2d 00", "45 01 00 14 00 " + data + " 80",
+                           "4d 02 00 14 00 " + data + " 80", "45 00 00 05 00 14 00 02 0a 00 20"}));
   EXPECT_TRUE(sink.outcomes.empty());
   loop.ProcessPendingMessages();
   EXPECT_EQ(sink.outcomes, (std::vector<Outcome>{{0, 1}}));

@@ -59,14 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "14 1f 09 01 00 24 03 00 1f 00", "set var 31, sensor 1; add var 3, var 31"},
         EncodingCase{"MotorsOnBoth", Op(D::MotorsOn, {S("02")}), "21 85", "motors \"02\" on"},
         EncodingCase{"MotorsOffPen", Op(D::MotorsOff, {S("1")}), "21 42", "motors \"1\" off"},
-        EncodingCase{"Forward", Op(D::SetForward, {S("02")}), "e1 85",
-                     "direction \"02\" forward"},
-        EncodingCase{"Reverse", Op(D::SetReverse, {S("2")}), "e1 04",
-                     "direction \"2\" reverse"},
-        EncodingCase{"PowerConstant", Op(D::SetPower, {S("02"), C, std::int16_t{7}}),
-                     "13 05 02 07", "power \"02\" const 7"},
-        EncodingCase{"PowerVariable", Op(D::SetPower, {S("1"), V, std::int16_t{3}}),
-                     "13 02 00 03", "power \"1\" var 3"},
+        EncodingCase{"Forward", Op(D::SetForward, {S("02")}), "e1 85", "direction \"02\" forward"},
+        EncodingCase{"Reverse", Op(D::SetReverse, {S("2")}), "e1 04", "direction \"2\" reverse"},
+        EncodingCase{"PowerConstant", Op(D::SetPower, {S("02"), C, std::int16_t{7}}), "13 05 02 07",
+                     "power \"02\" const 7"},
+        EncodingCase{"PowerVariable", Op(D::SetPower, {S("1"), V, std::int16_t{3}}), "13 02 00 03",
+                     "power \"1\" var 3"},
         EncodingCase{"PowerSensorThroughScratch", Op(D::SetPower, {S("0"), Sen, std::int16_t{0}}),
                      "14 1f 09 00 00 13 01 00 1f", "set var 31, sensor 0; power \"0\" var 31"},
         EncodingCase{"RotationSensor", Op(D::SetSensorType, {std::int16_t{2}, std::int16_t{4}}),
@@ -99,8 +97,8 @@ BrickOperation Condition(D dispId, std::int16_t s1, std::int16_t v1, std::int16_
 }
 
 TEST(ControlLayout, IfJumpsPastItsBodyWhenFalseWithTheConstantMirroredFirst) {
-  const ByteCode code = CompileOps(
-      Ops({Condition(D::If, V, 7, kEqualTo, C, 0), Set(1, 1), Op(D::EndIf)}));
+  const ByteCode code =
+      CompileOps(Ops({Condition(D::If, V, 7, kEqualTo, C, 0), Set(1, 1), Op(D::EndIf)}));
   EXPECT_EQ(Hex(code), "85 82 00 00 00 07 06 14 01 02 01 00");
   EXPECT_EQ(Texts(code)[0], "test const 0 = var 7 else 000c");
 }
@@ -108,9 +106,9 @@ TEST(ControlLayout, IfJumpsPastItsBodyWhenFalseWithTheConstantMirroredFirst) {
 TEST(ControlLayout, IfElseTestsIntoTheElsePartAndJumpsPastEndIf) {
   const ByteCode code = CompileOps(Ops({Condition(D::If, Sen, 1, kGreaterThan, C, 860), Set(5, 0),
                                         Op(D::Else), Set(5, 1), Op(D::EndIf)}));
-  EXPECT_EQ(Texts(code), (std::vector<std::string>{"test const 860 < sensor 1 else 000e",
-                                                   "set var 5, const 0", "jump 0013",
-                                                   "set var 5, const 1"}));
+  EXPECT_EQ(Texts(code),
+            (std::vector<std::string>{"test const 860 < sensor 1 else 000e", "set var 5, const 0",
+                                      "jump 0013", "set var 5, const 1"}));
 }
 
 TEST(ControlLayout, WhileWithEmptyBodyTestsAndJumpsBack) {
@@ -121,22 +119,21 @@ TEST(ControlLayout, WhileWithEmptyBodyTestsAndJumpsBack) {
 }
 
 TEST(ControlLayout, LoopZeroIsAPlainJumpBack) {
-  const ByteCode code = CompileOps(Ops({Op(D::Loop, {C, std::int16_t{0}}), Set(5, 0),
-                                        Op(D::EndLoop)}));
+  const ByteCode code =
+      CompileOps(Ops({Op(D::Loop, {C, std::int16_t{0}}), Set(5, 0), Op(D::EndLoop)}));
   EXPECT_EQ(Texts(code), (std::vector<std::string>{"set var 5, const 0", "jump 0000"}));
 }
 
 TEST(ControlLayout, ConstantCountInATaskUsesTheLoopCounterOncePerNestingPath) {
-  const ByteCode code =
-      CompileOps(Ops({Op(D::Loop, {C, std::int16_t{4}}), Op(D::Loop, {C, std::int16_t{3}}),
-                      Set(0, 1), Op(D::EndLoop), Op(D::EndLoop), Op(D::Loop, {C, std::int16_t{2}}),
-                      Op(D::EndLoop)}));
-  EXPECT_EQ(Texts(code), (std::vector<std::string>{
-                             "set-loop 4", "loop else 001f",            // outer: the counter
-                             "set var 31, const 3",                     // inner: a scratch count
-                             "test const 0 < var 31 else 001d", "sub var 31, const 1",
-                             "set var 0, const 1", "jump 000a", "jump 0003",
-                             "set-loop 2", "loop else 0026", "jump 0022"}));  // sibling: the counter
+  const ByteCode code = CompileOps(
+      Ops({Op(D::Loop, {C, std::int16_t{4}}), Op(D::Loop, {C, std::int16_t{3}}), Set(0, 1),
+           Op(D::EndLoop), Op(D::EndLoop), Op(D::Loop, {C, std::int16_t{2}}), Op(D::EndLoop)}));
+  EXPECT_EQ(Texts(code),
+            (std::vector<std::string>{"set-loop 4", "loop else 001f",  // outer: the counter
+                                      "set var 31, const 3",           // inner: a scratch count
+                                      "test const 0 < var 31 else 001d", "sub var 31, const 1",
+                                      "set var 0, const 1", "jump 000a", "jump 0003", "set-loop 2",
+                                      "loop else 0026", "jump 0022"}));  // sibling: the counter
 }
 
 TEST(ControlLayout, CountsInSubroutinesVariablesAndBigConstantsUseScratchVariables) {
@@ -150,11 +147,11 @@ TEST(ControlLayout, CountsInSubroutinesVariablesAndBigConstantsUseScratchVariabl
 }
 
 TEST(ControlLayout, NestedScratchLoopsTakeVariablesDownwardAndSiblingsShareThem) {
-  const ByteCode code = CompileOps(
-      Ops({Op(D::Loop, {V, std::int16_t{22}}), Op(D::Loop, {V, std::int16_t{23}}),
-           Op(D::AddToVariable, {std::int16_t{3}, Sen, std::int16_t{1}}), Op(D::EndLoop),
-           Op(D::EndLoop), Op(D::Loop, {V, std::int16_t{23}}), Op(D::EndLoop)}),
-      DefinitionKind::Subroutine);
+  const ByteCode code =
+      CompileOps(Ops({Op(D::Loop, {V, std::int16_t{22}}), Op(D::Loop, {V, std::int16_t{23}}),
+                      Op(D::AddToVariable, {std::int16_t{3}, Sen, std::int16_t{1}}), Op(D::EndLoop),
+                      Op(D::EndLoop), Op(D::Loop, {V, std::int16_t{23}}), Op(D::EndLoop)}),
+                 DefinitionKind::Subroutine);
   const std::vector<std::string> texts = Texts(code);
   EXPECT_EQ(texts[0], "set var 31, var 22");
   EXPECT_EQ(texts[3], "set var 30, var 23");
@@ -189,23 +186,23 @@ TEST_P(Mirror, TheConstantGoesFirstWithTheRelationMirrored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Comparisons, Mirror,
-    ::testing::Values(
-        MirrorCase{"GreaterBecomesLess", Condition(D::If, Sen, 0, kGreaterThan, C, 15),
-                   "test const 15 < sensor 0 else 0007"},
-        MirrorCase{"LessBecomesGreater", Condition(D::If, Sen, 2, kLessThan, C, -1900),
-                   "test const -1900 > sensor 2 else 0007"},
-        MirrorCase{"EqualStaysEqual", Condition(D::If, V, 19, kEqualTo, C, 2),
-                   "test const 2 = var 19 else 0007"},
-        MirrorCase{"ConstantFirstStays", Condition(D::If, C, 5, kGreaterThan, V, 3),
-                   "test const 5 > var 3 else 0007"},
-        MirrorCase{"TwoVariablesStay", Condition(D::If, V, 14, kLessThan, V, 11),
-                   "test var 14 < var 11 else 0007"}),
+    ::testing::Values(MirrorCase{"GreaterBecomesLess",
+                                 Condition(D::If, Sen, 0, kGreaterThan, C, 15),
+                                 "test const 15 < sensor 0 else 0007"},
+                      MirrorCase{"LessBecomesGreater",
+                                 Condition(D::If, Sen, 2, kLessThan, C, -1900),
+                                 "test const -1900 > sensor 2 else 0007"},
+                      MirrorCase{"EqualStaysEqual", Condition(D::If, V, 19, kEqualTo, C, 2),
+                                 "test const 2 = var 19 else 0007"},
+                      MirrorCase{"ConstantFirstStays", Condition(D::If, C, 5, kGreaterThan, V, 3),
+                                 "test const 5 > var 3 else 0007"},
+                      MirrorCase{"TwoVariablesStay", Condition(D::If, V, 14, kLessThan, V, 11),
+                                 "test var 14 < var 11 else 0007"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControlLayout, ASecondConstantBeyondEightBitsGoesThroughAScratchVariable) {
   EXPECT_EQ(Texts(CompileOps({Condition(D::If, C, 5, kGreaterThan, C, 300), Op(D::EndIf)})),
-            (std::vector<std::string>{"set var 31, const 300",
-                                      "test const 5 > var 31 else 000c"}));
+            (std::vector<std::string>{"set var 31, const 300", "test const 5 > var 31 else 000c"}));
 }
 
 // A body of n bytes: 2-byte motor instructions and 5-byte settings.

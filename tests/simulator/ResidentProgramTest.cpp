@@ -1,0 +1,542 @@
+// The resident plotter program as "PLO&TTER-program" installs it, compiled by the control and run
+// on the virtual brick with the plotter model: install, homing, switch bands, travel limits, the
+// motion subroutines, and a drawing end to end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "brick/BrickTransfer.h"
+#include "brick/Disassembler.h"
+#include "brick/DrawingDownload.h"
+#include "brick/QueueHostLoop.h"
+#include "brick/SlotChoice.h"
+#include "brick/TSpirit.h"
+#include "language/FrontEnd.h"
+#include "language/RecordingLogList.h"
+#include "language/RecordingMessageBox.h"
+#include "language/TextEditor.h"
+#include "plotter/PlotterInstall.h"
+#include "plotter/PlotterProgram.h"
+#include "simulator/SimulatedSpirit.h"
+
+namespace zevo::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kHomingSound = 1;
+constexpr int kSafetySound = 4;
+constexpr int kTravelLimitTask = 5;
+constexpr int kDrawingTask = 1;
+
+// One window's brick side with the virtual brick behind Spirit1.
+class Station {
+ public:
+  explicit Station(PlotterDescription plotter = {}) : spirit_(loop_, plotter) {
+    tspirit_.OnDownloadDone = [this](TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
+      transfer_.DownloadDone(errorCode, downloadNo);
+    };
+  }
+
+  void Install() {
+    InstallPlotterProgram(transfer_);
+    loop_.ProcessPendingMessages();
+  }
+
+  void Download(const std::string& text) {
+    TextEditor editor(text);
+    RecordingMessageBox messages;
+    RecordingLogList log;
+    FrontEnd frontEnd(editor, messages, log);
+    frontEnd.Button1Click();
+    ASSERT_FALSE(frontEnd.ErrorRaised()) << text;
+    DownloadDrawing(transfer_, frontEnd.Commands(), frontEnd.CommandCount());
+    loop_.ProcessPendingMessages();
+  }
+
+  // Runs until done() holds or limit of simulated time has passed; true when done() held.
+  bool RunUntil(const std::function<bool()>& done, SimTime limit = 120s) {
+    const SimTime end = Brick().Now() + limit;
+    while (!done()) {
+      if (Brick().Now() >= end) return false;
+      Brick().Advance(1ms);
+    }
+    return true;
+  }
+
+  bool Homed() const {
+    for (const SoundPlayed& sound : spirit_.Brick().Sounds()) {
+      if (sound.sound == kHomingSound && sound.start >= runStart_) return true;
+    }
+    return false;
+  }
+
+  // Install, Run, and wait for homing to end (the drawing task has then been started).
+  void InstallAndHome() {
+    Install();
+    Run();
+    ASSERT_TRUE(RunUntil([this] { return Homed(); }, 60s));
+    Brick().Advance(5ms);
+  }
+
+  void Run() {
+    runStart_ = Brick().Now();
+    Brick().Run();
+  }
+
+  // Homing has ended, and the drawing task it started has ended too.
+  bool DrawingDone() const {
+    const auto& tasks = spirit_.Brick().Tasks();
+    return Homed() && !tasks[0].running && !tasks[kDrawingTask].running;
+  }
+  bool Halted() const {
+    const auto& stops = spirit_.Brick().StopAlls();
+    return !stops.empty() && stops.back().task == kTravelLimitTask &&
+           stops.back().time >= runStart_;
+  }
+
+  VirtualBrick& Brick() { return spirit_.Brick(); }
+  PlotterModel& Plotter() { return spirit_.Plotter(); }
+  CompilingControl& Control() { return spirit_.Control(); }
+  const RecordingMessageBox& Messages() const { return messages_; }
+  std::int16_t Var(int variable) { return Brick().Variables()[static_cast<std::size_t>(variable)]; }
+
+ private:
+  QueueHostLoop loop_;
+  SimulatedSpirit spirit_;
+  TSpirit tspirit_{spirit_.Control()};
+  FixedSlotChoice slot_;
+  RecordingMessageBox messages_;
+  BrickTransfer transfer_{tspirit_, loop_, slot_, messages_};
+  SimTime runStart_{0};
+};
+
+DefinitionKind KindOf(BlockKind kind) {
+  return kind == BlockKind::Task ? DefinitionKind::Task : DefinitionKind::Subroutine;
+}
+
+TEST(ResidentProgram, EveryBlockCompilesFitsTheMemoryAndIsTransferred) {
+  Station station;
+  station.Install();
+  std::size_t total = 0;
+  for (const ProgramBlock& block : PlotterProgram()) {
+    const ByteCode* code = station.Control().SentCode(0, KindOf(block.kind), block.number);
+    ASSERT_NE(code, nullptr) << block.number;
+    EXPECT_EQ(station.Brick().Memory().Code(0, KindOf(block.kind), block.number) != nullptr, true);
+    total += code->size();
+  }
+  EXPECT_LE(total, kProgramMemory);
+  EXPECT_EQ(station.Brick().Memory().Used(), total);
+  EXPECT_TRUE(station.Messages().Shown().empty());
+  std::size_t beeps = 0;
+  for (const SoundPlayed& sound : station.Brick().Sounds()) beeps += sound.sound == 3 ? 1 : 0;
+  EXPECT_EQ(beeps, PlotterProgram().size());
+  EXPECT_EQ(station.Var(2), 14);
+}
+
+// The operations that are not control flow, as read back from the byte code.
+std::vector<BrickOperation> LiftedOperations(const ByteCode& code, const std::set<int>& scratch) {
+  std::vector<BrickOperation> operations;
+  const auto list = [](int bits) {
+    std::string motors;
+    for (int motor = 0; motor < 3; ++motor) {
+      if ((bits & (1 << motor)) != 0) motors += static_cast<char>('0' + motor);
+    }
+    return BrickArgument{motors};
+  };
+  const auto n = [](int value) { return BrickArgument{static_cast<std::int16_t>(value)}; };
+  for (const DisassembledLine& line : Disassemble(code)) {
+    const Instruction i = *Decode(line.bytes, 0);
+    const auto& v = i.values;
+    switch (i.opcode) {
+      case Opcode::SetVariable:
+      case Opcode::AddToVariable:
+      case Opcode::SubtractFromVariable:
+      case Opcode::DivideVariable:
+      case Opcode::MultiplyVariable: {
+        if (scratch.contains(v[0])) break;  // a loop's count
+        static const std::map<Opcode, DispId> kIds{
+            {Opcode::SetVariable, DispId::SetVariable},
+            {Opcode::AddToVariable, DispId::AddToVariable},
+            {Opcode::SubtractFromVariable, DispId::SubtractFromVariable},
+            {Opcode::DivideVariable, DispId::DivideVariable},
+            {Opcode::MultiplyVariable, DispId::MultiplyVariable}};
+        operations.push_back({kIds.at(i.opcode), {n(v[0]), n(v[1]), n(v[2])}});
+        break;
+      }
+      case Opcode::MotorsOnOff:
+        operations.push_back(
+            {(v[0] & 0xC0) == kMotorsOn ? DispId::MotorsOn : DispId::MotorsOff, {list(v[0])}});
+        break;
+      case Opcode::Direction:
+        operations.push_back(
+            {(v[0] & 0xC0) == kDirectionForward ? DispId::SetForward : DispId::SetReverse,
+             {list(v[0])}});
+        break;
+      case Opcode::SetPower:
+        operations.push_back({DispId::SetPower, {list(v[0]), n(v[1]), n(v[2])}});
+        break;
+      case Opcode::SensorType:
+        operations.push_back({DispId::SetSensorType, {n(v[0]), n(v[1])}});
+        break;
+      case Opcode::ClearSensor:
+        operations.push_back({DispId::ClearSensorValue, {n(v[0])}});
+        break;
+      case Opcode::Wait:
+        operations.push_back({DispId::Wait, {n(v[0]), n(v[1])}});
+        break;
+      case Opcode::PlaySound:
+        operations.push_back({DispId::PlaySystemSound, {n(v[0])}});
+        break;
+      case Opcode::StartTask:
+        operations.push_back({DispId::StartTask, {n(v[0])}});
+        break;
+      case Opcode::StopTask:
+        operations.push_back({DispId::StopTask, {n(v[0])}});
+        break;
+      case Opcode::StopAll:
+        operations.push_back({DispId::HaltAll, {}});
+        break;
+      case Opcode::CallSubroutine:
+        operations.push_back({DispId::CallSubroutine, {n(v[0])}});
+        break;
+      default:
+        break;  // control flow, and the sensor mode that goes with each sensor type
+    }
+  }
+  return operations;
+}
+
+TEST(ResidentProgram, DisassemblingTheCompiledBlocksGivesTheirOperationsBack) {
+  Station station;
+  station.Install();
+  const std::set<int> scratch{25, 26, 27, 28, 29, 30, 31};
+  for (const ProgramBlock& block : PlotterProgram()) {
+    std::vector<BrickOperation> expected;
+    std::size_t tests = 0;
+    std::size_t flowOperations = 0;
+    for (const BrickOperation& operation : block.operations) {
+      switch (operation.dispId) {
+        case DispId::If:
+        case DispId::While:
+          ++tests;
+          [[fallthrough]];
+        case DispId::Else:
+        case DispId::EndIf:
+        case DispId::EndWhile:
+        case DispId::Loop:
+        case DispId::EndLoop:
+        case DispId::BeginTask:
+        case DispId::BeginSubroutine:
+        case DispId::EndTask:
+        case DispId::EndSubroutine:
+          ++flowOperations;
+          break;
+        default:
+          expected.push_back(operation);
+      }
+    }
+    const ByteCode& code = *station.Control().SentCode(0, KindOf(block.kind), block.number);
+    EXPECT_EQ(LiftedOperations(code, scratch), expected) << block.number;
+    std::size_t codeTests = 0;
+    for (const DisassembledLine& line : Disassemble(code)) {
+      codeTests +=
+          line.text.starts_with("test") && !line.text.starts_with("test const 0 < var 3") ? 1 : 0;
+    }
+    EXPECT_EQ(codeTests, tests) << block.number;
+    EXPECT_GT(flowOperations, 0u);
+  }
+}
+
+TEST(ResidentProgram, HomingEndsAtTheSwitchesWithSoundOneAndBothCountersAtZero) {
+  Station station;
+  station.InstallAndHome();
+  EXPECT_EQ(station.Brick().SensorValue(0), 0);
+  EXPECT_EQ(station.Brick().SensorValue(2), 0);
+  EXPECT_EQ(station.Plotter().RawReading(1, station.Brick().Now()), 780);
+  EXPECT_LE(station.Plotter().EastMm(), 0.0);
+  EXPECT_LE(station.Plotter().NorthMm(), 0.0);
+  EXPECT_GT(station.Plotter().EastMm(), -2.0);
+  EXPECT_GT(station.Plotter().NorthMm(), -2.0);
+  EXPECT_TRUE(station.Brick().Tasks()[kTravelLimitTask].running);
+}
+
+TEST(ResidentProgram, TheDefaultDrawingTaskMovesAboutTenMillimetresAtThirtyDegrees) {
+  Station station;
+  station.InstallAndHome();
+  const double east = station.Plotter().EastMm();
+  const double north = station.Plotter().NorthMm();
+  ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }));
+  const double dEast = station.Plotter().EastMm() - east;
+  const double dNorth = station.Plotter().NorthMm() - north;
+  EXPECT_NEAR(std::hypot(dEast, dNorth), 10.0, 1.0);
+  EXPECT_NEAR(std::atan2(dEast, dNorth) * 180 / M_PI, 30.0, 3.0);
+  EXPECT_EQ(station.Var(1), 30);
+}
+
+struct BandCase {
+  const char* name;
+  std::function<void(PlotterDescription&)> plotter;
+  bool homes;
+  bool northOnItsStop;  // motor 0 ran on past its switch to the mechanical stop
+};
+
+class SwitchBands : public ::testing::TestWithParam<BandCase> {};
+
+// Homing ends when one reading shows both switches; at each band edge the reading of one switch
+// alone either stops its motor or is taken for the other switch or for none.
+TEST_P(SwitchBands, DecideWhichMotorStopsAndWhetherHomingEnds) {
+  PlotterDescription plotter;
+  GetParam().plotter(plotter);
+  Station station(plotter);
+  station.Install();
+  station.Run();
+  ASSERT_EQ(station.RunUntil([&] { return station.Homed(); }, 30s), GetParam().homes);
+  if (!GetParam().homes) return;
+  EXPECT_EQ(station.Plotter().NorthMm() == -plotter.stopMarginMm, GetParam().northOnItsStop);
+  EXPECT_GT(station.Plotter().EastMm(), -2.0);
+}
+
+// By default motor 0's carriage reaches its switch first; starting near the east end lets motor 2's
+// switch close first.
+void EastFirst(PlotterDescription& plotter) {
+  plotter.startEastMm = 10;
+  plotter.startNorthMm = 60;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResidentProgram, SwitchBands,
+    ::testing::Values(BandCase{"Motor0SwitchAt990StopsMotor0",
+                               [](auto& p) { p.rawNorthSwitch = 990; }, true, false},
+                      BandCase{"Motor0SwitchAt991IsNoSwitch",
+                               [](auto& p) { p.rawNorthSwitch = 991; }, true, true},
+                      BandCase{"Motor2SwitchAt860StopsMotor2",
+                               [](auto& p) {
+                                 EastFirst(p);
+                                 p.rawEastSwitch = 860;
+                               },
+                               true, false},
+                      BandCase{"Motor2SwitchAt861StopsMotor0Instead",
+                               [](auto& p) {
+                                 EastFirst(p);
+                                 p.rawEastSwitch = 861;
+                               },
+                               false, false},
+                      BandCase{"BothAt825EndHoming", [](auto& p) { p.rawBothSwitches = 825; }, true,
+                               false},
+                      BandCase{"BothAt826AreTakenForMotor2sAlone",
+                               [](auto& p) { p.rawBothSwitches = 826; }, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LimitCase {
+  const char* name;
+  int sensor;
+  int count;
+  bool stops;
+};
+
+class TravelLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(TravelLimits, StopTheBrickOnlyOutsideTheirRange) {
+  const LimitCase& c = GetParam();
+  Station station;
+  station.Install();
+  station.Download("*");
+  station.Run();
+  ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }));
+  // Put the carriage by hand where the counter reads c.count.
+  VirtualBrick& brick = station.Brick();
+  PlotterModel& plotter = station.Plotter();
+  const int offset = plotter.RotationCount(c.sensor, brick.Now()) - brick.SensorValue(c.sensor);
+  const double mm = (-(c.count + offset) + 0.5) / plotter.Description().countsPerMm;
+  if (c.sensor == 0) plotter.PlaceCarriage(plotter.EastMm(), mm);
+  if (c.sensor == 2) plotter.PlaceCarriage(mm, plotter.NorthMm());
+  ASSERT_EQ(brick.SensorValue(c.sensor), c.count);
+  brick.Advance(500ms);
+  EXPECT_EQ(station.Halted(), c.stops);
+  EXPECT_EQ(brick.AnyTaskRunning(), !c.stops);
+  EXPECT_EQ(!brick.Sounds().empty() && brick.Sounds().back().sound == kSafetySound, c.stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResidentProgram, TravelLimits,
+                         ::testing::Values(LimitCase{"Sensor0At16", 0, 16, true},
+                                           LimitCase{"Sensor0At15", 0, 15, false},
+                                           LimitCase{"Sensor0AtMinus1701", 0, -1701, true},
+                                           LimitCase{"Sensor0AtMinus1700", 0, -1700, false},
+                                           LimitCase{"Sensor2At16", 2, 16, true},
+                                           LimitCase{"Sensor2At15", 2, 15, false},
+                                           LimitCase{"Sensor2AtMinus1901", 2, -1901, true},
+                                           LimitCase{"Sensor2AtMinus1900", 2, -1900, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the pulse tasks did to the axis motors in the last move of a drawing: for each motor, the
+// runs of motors-on and motors-off instructions in a row, and the directions it was on in.
+struct MoveWatch {
+  std::array<std::vector<std::pair<bool, int>>, 3> runs;  // (on, how many in a row)
+  std::array<std::set<bool>, 3> directions;
+};
+
+// The drawing first moves the carriage away from home, so its last move has room in any direction.
+MoveWatch WatchLastMove(const std::string& lastMove) {
+  Station station;
+  station.Install();
+  station.Download("DIRECTION 45 FORWARD 40 " + lastMove + " *");
+  MoveWatch watch;
+  VirtualBrick& brick = station.Brick();
+  brick.SetInstructionWatcher([&](int task, const Instruction& instruction) {
+    if (task == kDrawingTask && instruction.opcode == Opcode::StartTask &&
+        instruction.values[0] == 7) {
+      watch = {};  // a new move
+    }
+    if ((task != 7 && task != 8) || instruction.opcode != Opcode::MotorsOnOff) return;
+    const bool on = (instruction.values[0] & 0xC0) == kMotorsOn;
+    for (std::size_t motor = 0; motor < 3; ++motor) {
+      if ((instruction.values[0] & (1 << motor)) == 0) continue;
+      auto& runs = watch.runs[motor];
+      if (runs.empty() || runs.back().first != on) runs.push_back({on, 0});
+      ++runs.back().second;
+      if (on) watch.directions[motor].insert(brick.Motors()[motor].forward);
+    }
+  });
+  station.Run();
+  EXPECT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }));
+  EXPECT_FALSE(station.Halted());
+  return watch;
+}
+
+struct HeadingCase {
+  int heading;
+  std::size_t motor;
+  bool forward;
+};
+
+class AxisHeadings : public ::testing::TestWithParam<HeadingCase> {};
+
+TEST_P(AxisHeadings, RunOnlyTheRightMotorInTheRightDirection) {
+  const HeadingCase& c = GetParam();
+  const MoveWatch watch = WatchLastMove("DIRECTION " + std::to_string(c.heading) + " FORWARD 5");
+  const std::size_t other = c.motor == 0 ? 2 : 0;
+  EXPECT_EQ(watch.runs[c.motor],
+            (std::vector<std::pair<bool, int>>{{true, watch.runs[c.motor][0].second}}));
+  EXPECT_TRUE(watch.runs[other].empty());
+  EXPECT_EQ(watch.directions[c.motor], std::set<bool>{c.forward});
+}
+
+INSTANTIATE_TEST_SUITE_P(ResidentProgram, AxisHeadings,
+                         ::testing::Values(HeadingCase{0, 0, true}, HeadingCase{90, 2, true},
+                                           HeadingCase{180, 0, false}, HeadingCase{270, 2, false}),
+                         [](const auto& info) { return std::to_string(info.param.heading); });
+
+TEST(ResidentProgram, AtFortyFiveBothMotorsRunForwardWithoutPause) {
+  const MoveWatch watch = WatchLastMove("DIRECTION 45 FORWARD 5");
+  for (std::size_t motor : {0u, 2u}) {
+    ASSERT_EQ(watch.runs[motor].size(), 1u) << motor;
+    EXPECT_TRUE(watch.runs[motor][0].first) << motor;
+    EXPECT_EQ(watch.directions[motor], std::set<bool>{true});
+  }
+}
+
+TEST(ResidentProgram, AtFortySixMotorTwoRuns29PassesAndPauses28AndMotorZeroTheOtherWay) {
+  const MoveWatch watch = WatchLastMove("DIRECTION 46 FORWARD 20");
+  for (const auto& [motor, on, off] : {std::tuple{2u, 29, 28}, std::tuple{0u, 28, 29}}) {
+    const auto& runs = watch.runs[motor];
+    ASSERT_GE(runs.size(), 5u) << motor;
+    // The move's end cuts the last run short.
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].second, runs[i].first ? on : off) << motor << " run " << i;
+    }
+    EXPECT_TRUE(runs.front().first);
+    EXPECT_EQ(watch.directions[motor], std::set<bool>{true});
+  }
+}
+
+TEST(ResidentProgram, PenZeroAndOneMoveThePenLiftAndPenTwoNothing) {
+  struct Case {
+    const char* text;
+    bool moves;
+    bool forward;
+    SimTime time;
+  };
+  for (const Case& c :
+       {Case{"PEN DOWN *", true, true, 2000ms}, Case{"PEN UP *", true, false, 2100ms},
+        Case{"PEN 2 *", false, false, 0ms}}) {
+    Station station;
+    station.Install();
+    station.Download(c.text);
+    std::vector<std::pair<bool, SimTime>> changes;
+    station.Brick().SetInstructionWatcher([&](int, const Instruction& instruction) {
+      if (instruction.opcode != Opcode::MotorsOnOff || (instruction.values[0] & 2) == 0) return;
+      changes.push_back({(instruction.values[0] & 0xC0) == kMotorsOn, station.Brick().Now()});
+    });
+    station.Run();
+    ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }));
+    ASSERT_EQ(changes.size(), c.moves ? 2u : 0u) << c.text;
+    if (!c.moves) continue;
+    EXPECT_TRUE(changes[0].first);
+    EXPECT_EQ(station.Brick().Motors()[1].forward, c.forward) << c.text;
+    EXPECT_NEAR(std::chrono::duration<double>(changes[1].second - changes[0].second).count(),
+                std::chrono::duration<double>(c.time).count(), 0.01);
+    EXPECT_EQ(station.Plotter().PenDown(), c.forward) << c.text;
+  }
+}
+
+TEST(ResidentProgram, TurnsKeepTheHeadingWithinRange) {
+  for (const auto& [text, heading] :
+       {std::pair{"LEFT 90 *", 270}, std::pair{"DIRECTION 720 *", 360},
+        std::pair{"RIGHT 450 *", 90}, std::pair{"DIRECTION -30 *", 330}}) {
+    Station station;
+    station.Install();
+    station.Download(text);
+    station.Run();
+    ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }));
+    EXPECT_EQ(station.Var(1), heading) << text;
+  }
+}
+
+TEST(ResidentProgram, TheSquareIsClosedWithSidesOfFiftyMillimetres) {
+  Station station;
+  station.Install();
+  station.Download("PEN DOWN REPEAT 4 [ FORWARD 50 RIGHT 90 ] PEN UP *");
+  station.Run();
+  ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }, 200s));
+  std::vector<TracePoint> drawn;
+  for (const TracePoint& point : station.Plotter().Trace()) {
+    if (point.penDown || (!drawn.empty() && drawn.back().penDown)) drawn.push_back(point);
+  }
+  ASSERT_GE(drawn.size(), 5u);
+  const TracePoint start = drawn.front();
+  const TracePoint end = drawn.back();
+  EXPECT_NEAR(end.eastMm, start.eastMm, 1.0);
+  EXPECT_NEAR(end.northMm, start.northMm, 1.0);
+  double east = -1e9;
+  double north = -1e9;
+  for (const TracePoint& point : drawn) {
+    east = std::max(east, point.eastMm - start.eastMm);
+    north = std::max(north, point.northMm - start.northMm);
+  }
+  EXPECT_NEAR(east, 50.0, 2.0);
+  EXPECT_NEAR(north, 50.0, 2.0);
+  EXPECT_NEAR(station.Plotter().PenDownMm(), 200.0, 4.0);
+  EXPECT_FALSE(station.Plotter().PenDown());
+}
+
+TEST(ResidentProgram, RunsBitForBitTheSameInAnySlicesOfTime) {
+  const auto run = [](SimTime slice) {
+    Station station;
+    station.Install();
+    station.Download("PEN DOWN DIRECTION 30 FORWARD 10 *");
+    station.Run();
+    for (SimTime t{0}; t < 40s; t += slice) station.Brick().Advance(slice);
+    return std::pair{station.Plotter().Trace().size(), station.Brick().Variables()};
+  };
+  const auto once = run(40s);
+  EXPECT_EQ(run(1ms), once);
+  EXPECT_EQ(run(7919us), once);
+}
+
+}  // namespace
+}  // namespace zevo::test

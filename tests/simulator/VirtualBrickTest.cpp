@@ -1,0 +1,275 @@
+// The firmware: replies to every message, the toggle rule, refused blocks, slots, and running
+// byte code: arithmetic, turns between tasks, waits, subroutines, restarts and stop-all.
+#include "simulator/VirtualBrick.h"
+
+#include <gtest/gtest.h>
+
+#include "brick/MessageChannel.h"
+#include "brick/QueueHostLoop.h"
+#include "simulator/SimulatedSpirit.h"
+
+namespace zevo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using D = DispId;
+constexpr std::int16_t V = kSourceVariable;
+constexpr std::int16_t C = kSourceConstant;
+
+// A machine whose inputs read what the test sets and whose motors only keep their outputs.
+class FixedPlant : public BrickPlant {
+ public:
+  void AdvanceTo(SimTime) override {}
+  void SetMotor(int motor, const MotorOutput& output, SimTime) override {
+    changes.push_back({motor, output.on});
+  }
+  int RawReading(int sensor, SimTime) override { return raw[static_cast<std::size_t>(sensor)]; }
+  int RotationCount(int sensor, SimTime) override {
+    return counts[static_cast<std::size_t>(sensor)];
+  }
+  std::array<int, 3> raw{1023, 1023, 1023};
+  std::array<int, 3> counts{};
+  std::vector<std::pair<int, bool>> changes;
+};
+
+class FirmwareTest : public ::testing::Test {
+ protected:
+  std::optional<Message> Send(Message message) { return brick.Receive(message); }
+
+  // A whole download of code as task or subroutine number, with the replies' status bytes; the
+  // messages follow the toggle rule.
+  std::vector<int> Download(DefinitionKind kind, int number, const ByteCode& code) {
+    std::vector<Message> messages{StartDownloadMessage(kind, number, code.size())};
+    for (const Message& block : DownloadBlockMessages(code)) messages.push_back(block);
+    std::vector<int> statuses;
+    for (const Message& message : messages) statuses.push_back(channel.Send(message).payload.at(0));
+    return statuses;
+  }
+
+  FixedPlant plant;
+  VirtualBrick brick{plant};
+  VirtualBrickLink link{brick};
+  MessageChannel channel{link};
+};
+
+TEST_F(FirmwareTest, EveryMessageGetsItsComplementedOpcode) {
+  struct Case {
+    Message request;
+    Message reply;
+  };
+  for (const Case& c : std::vector<Case>{{{0x10}, {0xEF}},
+                                         {{0x91, 0x02}, {0x6E}},
+                                         {{0x50}, {0xAF}},
+                                         {{0x40}, {0xBF}},
+                                         {{0x70}, {0x8F}},
+                                         {{0x30}, {0xCF, 0x28, 0x23}},
+                                         {{0x25, 0x00, 0x01, 0x00, 0x00, 0x00}, {0xDA, 0x00}},
+                                         {{0x45, 0x00, 0x00, 0x00, 0x00, 0x00}, {0xBA, 0x00}},
+                                         {{0x35, 0x00, 0x01, 0x00, 0x00, 0x00}, {0xCA, 0x00}},
+                                         {{0x4D, 0x00, 0x00, 0x00, 0x00, 0x00}, {0xB2, 0x00}},
+                                         {{0x14, 0x03, 0x02, 0x10, 0x27}, {0xEB}},
+                                         {{0x12, 0x00, 0x03}, {0xED, 0x10, 0x27}},
+                                         {{0x21, 0x81}, {0xDE}},
+                                         {{0xE1, 0x01}, {0x1E}},
+                                         {{0x13, 0x01, 0x02, 0x03}, {0xEC}},
+                                         {{0x51, 0x01}, {0xAE}},
+                                         {{0x71, 0x09}, {0x8E}},
+                                         {{0x81, 0x09}, {0x7E}},
+                                         {{0x32, 0x02, 0x04}, {0xCD}},
+                                         {{0x42, 0x02, 0xE0}, {0xBD}},
+                                         {{0xD1, 0x02}, {0x2E}}}) {
+    EXPECT_EQ(Send(c.request), c.reply) << int(c.request[0]);
+  }
+  EXPECT_EQ(brick.SelectedSlot(), 2);
+  EXPECT_EQ(brick.Variables()[3], 10000);
+  EXPECT_TRUE(brick.Motors()[0].on);
+  EXPECT_FALSE(brick.Motors()[0].forward);
+  EXPECT_EQ(brick.Motors()[0].power, 3);
+  EXPECT_EQ(brick.Sensors()[2].mode, kSensorModeRotation);
+  EXPECT_NE(brick.Memory().Code(2, DefinitionKind::Subroutine, 1), nullptr);
+}
+
+TEST_F(FirmwareTest, AnExactRepeatIsIgnoredAndTheOtherFormIsTaken) {
+  EXPECT_TRUE(Send({0x51, 0x01}));
+  EXPECT_FALSE(Send({0x51, 0x01}));
+  EXPECT_EQ(Send({0x59, 0x01}), (Message{0xA6}));
+  EXPECT_EQ(Send({0x51, 0x01}), (Message{0xAE}));
+  EXPECT_EQ(brick.Sounds().size(), 3u);
+  EXPECT_FALSE(Send({0x77}));  // no such message
+}
+
+TEST_F(FirmwareTest, RefusedBlocksGetTheirStatusAndStoreNothing) {
+  const ByteCode code(45, 0x50);
+  EXPECT_EQ(Send({0x45, 0x01, 0x00, 0x01, 0x00, 0x50, 0x50}), (Message{0xBA, kStatusNoDownload}));
+  EXPECT_EQ(Send({0x25, 0x00, 0x0A, 0x00, 0x00, 0x00}), (Message{0xDA, kStatusBadNumber}));
+  EXPECT_EQ(Send({0x35, 0x00, 0x08, 0x00, 0x00, 0x00}), (Message{0xCA, kStatusBadNumber}));
+  EXPECT_EQ(Send({0x2D, 0x00, 0x03, 0x00, 45, 0x00}), (Message{0xD2, kStatusDone}));
+  Message block = DownloadBlockMessage(1, std::span(code).first(20));
+  block.back() ^= 1;
+  EXPECT_EQ(Send(block), (Message{0xBA, kStatusBadChecksum}));
+  Message outOfOrder = DownloadBlockMessage(2, std::span(code).first(20));
+  outOfOrder[0] ^= kToggleBit;
+  EXPECT_EQ(Send(outOfOrder), (Message{0xB2, kStatusBadBlock}));
+  EXPECT_EQ(Send(DownloadBlockMessage(0, std::span(code).first(20))),
+            (Message{0xBA, kStatusBadBlock}));  // the last block, but not all bytes came
+  EXPECT_EQ(brick.Memory().Code(0, DefinitionKind::Task, 3), nullptr);
+  EXPECT_EQ(Download(DefinitionKind::Task, 3, code), (std::vector<int>{0, 0, 0, 0}));
+  ASSERT_NE(brick.Memory().Code(0, DefinitionKind::Task, 3), nullptr);
+  EXPECT_EQ(*brick.Memory().Code(0, DefinitionKind::Task, 3), code);
+}
+
+TEST_F(FirmwareTest, MemoryHoldsAtMostItsLimitForAllSlotsTogether) {
+  const ByteCode half(3000, 0x50);
+  EXPECT_EQ(Download(DefinitionKind::Task, 0, half)[0], kStatusDone);
+  channel.Send({0x91, 0x01});
+  EXPECT_EQ(Download(DefinitionKind::Task, 0, half)[0], kStatusDone);
+  EXPECT_EQ(Download(DefinitionKind::Subroutine, 0, ByteCode(145, 0x50))[0], kStatusNoMemory);
+  EXPECT_EQ(Download(DefinitionKind::Subroutine, 0, ByteCode(144, 0x50))[0], kStatusDone);
+  EXPECT_EQ(Download(DefinitionKind::Task, 0, ByteCode(3000, 0x50))[0],
+            kStatusDone);  // replaces its own bytes
+  EXPECT_EQ(brick.Memory().Used(), kProgramMemory);
+}
+
+// The virtual brick behind the compiling control, with code written as control operations.
+class RunningTest : public ::testing::Test {
+ protected:
+  RunningTest() { Call(D::OpenLink); }
+
+  std::int16_t Call(D dispId, std::vector<BrickArgument> arguments = {}) {
+    return spirit.Control().Invoke(dispId, arguments);
+  }
+  void Define(D begin, std::int16_t number, const std::vector<BrickOperation>& operations) {
+    Call(begin, {number});
+    for (const BrickOperation& operation : operations) Call(operation.dispId, operation.arguments);
+    Call(begin == D::BeginTask ? D::EndTask : D::EndSubroutine);
+    loop.ProcessPendingMessages();
+  }
+  static BrickOperation Op(D dispId, std::vector<BrickArgument> arguments = {}) {
+    return {dispId, std::move(arguments)};
+  }
+  static BrickOperation Set(std::int16_t variable, std::int16_t source, std::int16_t value) {
+    return Op(D::SetVariable, {variable, source, value});
+  }
+  std::int16_t Var(int variable) const {
+    return spirit.Brick().Variables()[static_cast<std::size_t>(variable)];
+  }
+  mutable QueueHostLoop loop;
+  SimulatedSpirit spirit{loop};
+};
+
+TEST_F(RunningTest, ArithmeticWrapsAndDivisionTruncatesTowardZero) {
+  struct Case {
+    D operation;
+    std::int16_t start;
+    std::int16_t operand;
+    std::int16_t result;
+  };
+  const std::vector<Case> cases{
+      {D::AddToVariable, 32767, 1, -32768},   {D::SubtractFromVariable, -32768, 1, 32767},
+      {D::MultiplyVariable, 300, 300, 24464}, {D::MultiplyVariable, -7, 3, -21},
+      {D::DivideVariable, -7, 2, -3},         {D::DivideVariable, 7, -2, -3},
+      {D::DivideVariable, 1234, 0, 1234},     {D::DivideVariable, -32768, -1, -32768},
+      {D::SubtractFromVariable, 1, -360, 361}};
+  std::vector<BrickOperation> operations;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto variable = static_cast<std::int16_t>(i);
+    operations.push_back(Set(variable, C, cases[i].start));
+    operations.push_back(Op(cases[i].operation, {variable, C, cases[i].operand}));
+  }
+  Define(D::BeginTask, 0, operations);
+  spirit.Brick().Run();
+  spirit.Brick().Advance(1s);
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(Var(static_cast<int>(i)), cases[i].result) << i;
+}
+
+TEST_F(RunningTest, TasksTakeTurnsOneInstructionEachAtAConstantTime) {
+  const std::vector<BrickOperation> counting{
+      Op(D::Loop, {C, std::int16_t{0}}),
+      Op(D::AddToVariable, {std::int16_t{0}, C, std::int16_t{1}}), Op(D::EndLoop)};
+  Define(D::BeginTask, 0,
+         {Op(D::StartTask, {std::int16_t{1}}), Op(D::Loop, {C, std::int16_t{0}}),
+          Op(D::AddToVariable, {std::int16_t{1}, C, std::int16_t{1}}), Op(D::EndLoop)});
+  Define(D::BeginTask, 1, counting);
+  VirtualBrick& brick = spirit.Brick();
+  brick.Run();
+  brick.Advance(BrickDescription{}.instructionTime * 1001);
+  EXPECT_EQ(brick.InstructionsRun(), 1001u);
+  // Task 0: start, then add and jump in turn with task 1's add and jump.
+  EXPECT_EQ(Var(1), 250);
+  EXPECT_EQ(Var(0), 250);
+}
+
+TEST_F(RunningTest, SoundsQueueBehindTheOnePlaying) {
+  Define(D::BeginTask, 0,
+         {Op(D::PlaySystemSound, {std::int16_t{4}}), Op(D::PlaySystemSound, {std::int16_t{1}})});
+  VirtualBrick& brick = spirit.Brick();
+  brick.Run();
+  brick.Advance(1s);
+  ASSERT_EQ(brick.Sounds().size(), 2u);
+  EXPECT_EQ(brick.Sounds()[1].start, brick.Sounds()[0].start + brick.Sounds()[0].duration);
+}
+
+TEST_F(RunningTest, WaitCountsTenMillisecondTicks) {
+  Define(D::BeginTask, 0,
+         {Op(D::Wait, {C, std::int16_t{30}}), Op(D::PlaySystemSound, {std::int16_t{0}}),
+          Op(D::Wait, {V, std::int16_t{5}}), Op(D::PlaySystemSound, {std::int16_t{2}})});
+  Call(D::SetVariable, {std::int16_t{5}, C, std::int16_t{20}});
+  VirtualBrick& brick = spirit.Brick();
+  const SimTime start = brick.Now();
+  brick.Run();
+  for (int i = 0; i < 1000; ++i) brick.Advance(1ms);
+  ASSERT_EQ(brick.Sounds().size(), 2u);
+  const SimTime tick = BrickDescription{}.instructionTime;
+  EXPECT_EQ(brick.Sounds()[0].start - start, 300ms);
+  EXPECT_EQ(brick.Sounds()[1].start - start, 300ms + tick + 200ms);
+  EXPECT_FALSE(brick.AnyTaskRunning());
+}
+
+TEST_F(RunningTest, ASubroutineRunsInTheCallingTaskAndReturns) {
+  Define(D::BeginSubroutine, 2, {Op(D::AddToVariable, {std::int16_t{0}, C, std::int16_t{5}})});
+  Define(D::BeginTask, 0,
+         {Op(D::CallSubroutine, {std::int16_t{2}}), Op(D::CallSubroutine, {std::int16_t{2}}),
+          Set(1, V, 0)});
+  spirit.Brick().Run();
+  spirit.Brick().Advance(1s);
+  EXPECT_EQ(Var(0), 10);
+  EXPECT_EQ(Var(1), 10);
+}
+
+TEST_F(RunningTest, StartingARunningTaskRestartsItAndStopAllEndsEveryTask) {
+  Define(D::BeginTask, 1,
+         {Op(D::AddToVariable, {std::int16_t{0}, C, std::int16_t{1}}),
+          Op(D::Wait, {C, std::int16_t{100}})});
+  Define(D::BeginTask, 2, {Op(D::Loop, {C, std::int16_t{0}}), Op(D::EndLoop)});
+  Define(D::BeginTask, 0,
+         {Op(D::StartTask, {std::int16_t{2}}), Op(D::StartTask, {std::int16_t{1}}),
+          Op(D::Wait, {C, std::int16_t{10}}), Op(D::StartTask, {std::int16_t{1}}),
+          Op(D::Wait, {C, std::int16_t{10}}), Op(D::HaltAll)});
+  VirtualBrick& brick = spirit.Brick();
+  brick.Run();
+  brick.Advance(300ms);
+  EXPECT_EQ(Var(0), 2);
+  EXPECT_FALSE(brick.AnyTaskRunning());
+  ASSERT_EQ(brick.StopAlls().size(), 1u);
+  EXPECT_EQ(brick.StopAlls()[0].task, 0);
+}
+
+TEST_F(RunningTest, RunStartsTaskZeroOfTheSelectedSlot) {
+  Call(D::SelectProgram, {std::int16_t{0}});
+  Define(D::BeginTask, 0, {Set(0, C, 100)});
+  Call(D::SelectProgram, {std::int16_t{3}});
+  Define(D::BeginTask, 0, {Set(0, C, 103), Set(1, kSourceOfProgramSlot, 0)});
+  VirtualBrick& brick = spirit.Brick();
+  brick.Run();
+  brick.Advance(10ms);
+  EXPECT_EQ(Var(0), 103);
+  EXPECT_EQ(Var(1), 3);
+  Call(D::SelectProgram, {std::int16_t{0}});
+  brick.Run();
+  brick.Advance(10ms);
+  EXPECT_EQ(Var(0), 100);
+}
+
+}  // namespace
+}  // namespace zevo::test
