@@ -13,6 +13,25 @@ void Put16(std::size_t value, Message& message) {
 
 }  // namespace
 
+bool IsDirectInstruction(Opcode opcode) {
+  switch (opcode) {
+    case Opcode::SetVariable:
+    case Opcode::MotorsOnOff:
+    case Opcode::Direction:
+    case Opcode::SetPower:
+    case Opcode::PlaySound:
+    case Opcode::StartTask:
+    case Opcode::StopTask:
+    case Opcode::SensorType:
+    case Opcode::SensorMode:
+    case Opcode::ClearSensor:
+    case Opcode::StopAll:
+      return true;
+    default:
+      return false;
+  }
+}
+
 Message StartDownloadMessage(DefinitionKind kind, int number, std::size_t length) {
   const MessageCode code = kind == DefinitionKind::Task ? MessageCode::StartTaskDownload
                                                         : MessageCode::StartSubroutineDownload;

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "brick/InstructionSet.h"
+
 namespace zevo {
 
 using Message = std::vector<std::uint8_t>;
@@ -27,6 +29,9 @@ enum class MessageCode : std::uint8_t {
 };
 
 inline constexpr std::uint8_t kToggleBit = 0x08;
+
+// The byte-code instructions that the brick also takes as messages, carried out at once.
+bool IsDirectInstruction(Opcode opcode);
 
 // The opcode of a message with its toggle bit cleared.
 inline std::uint8_t BaseOpcode(std::uint8_t first) {

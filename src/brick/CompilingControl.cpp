@@ -23,26 +23,6 @@ bool IsDefinitionEnd(DispId dispId) {
   return dispId == DispId::EndTask || dispId == DispId::EndSubroutine;
 }
 
-// The instructions that the brick also takes as messages acting at once.
-bool IsDirectMessage(Opcode opcode) {
-  switch (opcode) {
-    case Opcode::SetVariable:
-    case Opcode::MotorsOnOff:
-    case Opcode::Direction:
-    case Opcode::SetPower:
-    case Opcode::PlaySound:
-    case Opcode::StartTask:
-    case Opcode::StopTask:
-    case Opcode::SensorType:
-    case Opcode::SensorMode:
-    case Opcode::ClearSensor:
-    case Opcode::StopAll:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::int16_t Truth(bool value) {
   return value ? 1 : 0;
 }
@@ -191,9 +171,10 @@ std::int16_t CompilingControl::Direct(const OperationInfo& info,
   } catch (const OperandProblem& problem) {
     throw ActionError(Immediately(info.name, problem.text));
   }
-  const bool direct = !instructions.empty() &&
-                      std::all_of(instructions.begin(), instructions.end(),
-                                  [](const Instruction& i) { return IsDirectMessage(i.opcode); });
+  const bool direct = !instructions.empty() && std::all_of(instructions.begin(), instructions.end(),
+                                                           [](const Instruction& i) {
+                                                             return IsDirectInstruction(i.opcode);
+                                                           });
   if (!direct) throw ActionError(OnlyInsideDefinition(info.name));
   bool answered = true;
   for (const Instruction& instruction : instructions) {

@@ -26,24 +26,6 @@ int Word(const Message& message, std::size_t at) {
   return message[at] | (message[at + 1] << 8);
 }
 
-bool IsDirectInstruction(std::uint8_t opcode) {
-  switch (static_cast<Opcode>(opcode)) {
-    case Opcode::SetVariable:
-    case Opcode::MotorsOnOff:
-    case Opcode::Direction:
-    case Opcode::SetPower:
-    case Opcode::PlaySound:
-    case Opcode::StartTask:
-    case Opcode::StopTask:
-    case Opcode::SensorType:
-    case Opcode::SensorMode:
-    case Opcode::ClearSensor:
-      return true;
-    default:
-      return false;
-  }
-}
-
 Message ReplyWith(const Message& request, std::initializer_list<std::uint8_t> payload) {
   Message reply;
   reply.reserve(1 + payload.size());
@@ -111,7 +93,8 @@ std::optional<Message> VirtualBrick::Answer(const Message& request) {
       if (request.size() < 3) return std::nullopt;
       return ReplyWithWord(request, ReadValue(request[1], request[2]));
     default:
-      if (!IsDirectInstruction(opcode) || !RunDirect(request)) return std::nullopt;
+      if (!IsDirectInstruction(static_cast<Opcode>(opcode)) || !RunDirect(request))
+        return std::nullopt;
       return ReplyWith(request, {});
   }
 }
