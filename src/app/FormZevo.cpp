@@ -55,7 +55,8 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
       SaveDialog1(std::move(saveDialog)),
       messageBoxes_(messageBoxes),
       editor_(*Memo1),
-      log_(*ListBox1) {
+      log_(*ListBox1),
+      workbench_(editor_, messageBoxes_, log_, canvas_) {
   setObjectName(QStringLiteral("FormZevo"));
   setWindowTitle(QString::fromLatin1(texts::kMainCaption));
   setFont(DesignScale::OfPrimaryScreen().SansSerif(14));
@@ -107,6 +108,7 @@ void TFormZevo::CreateControls() {
   Image1 = new ImageView(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(scale.Rect(1, 1, 446, 367));
+  Image1->SetImage(&canvas_.Image());
   Button2 = Placed(new QPushButton(QString::fromLatin1(texts::kDownloadButton), client), "Button2",
                    scale.Rect(172, 396, 114, 54));
   for (QPushButton* button : {Button1, Button2}) {
@@ -142,6 +144,8 @@ void TFormZevo::CreateMenu() {
 }
 
 void TFormZevo::ConnectHandlers() {
+  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
   connect(Memo1, &QPlainTextEdit::textChanged, this,
           [this] { Guarded([this] { Memo1Change(); }); });
   const auto on = [this](QAction* action, void (TFormZevo::*handler)()) {
@@ -168,6 +172,17 @@ void TFormZevo::Memo1Change() {
   Modified = true;
 }
 
+void TFormZevo::Button1Click() {
+  // Image1 repaints after the handler, so it shows what was drawn even when an error ended it.
+  Image1->update();
+  workbench_.Button1Click();
+}
+
+// Sends nothing yet: the download comes with the brick's side of the workbench.
+void TFormZevo::Button2Click() {
+  Button1Click();
+}
+
 MainWindowGeometry TFormZevo::CurrentGeometry() const {
   return {Memo1->geometry(),   Panel1->geometry(),  Image1->geometry(),
           Button1->geometry(), Button2->geometry(), Spirit1->geometry()};
@@ -184,6 +199,8 @@ void TFormZevo::ApplyGeometry(const MainWindowGeometry& geometry) {
 
 void TFormZevo::FormPaint() {
   ApplyGeometry(LayOutMainWindow(OuterSize(*this), CurrentGeometry()));
+  Image1->update();
+  workbench_.SetUpSurface({Image1->width(), Image1->height()});
 }
 
 void TFormZevo::FormResize() {

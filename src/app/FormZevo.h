@@ -19,6 +19,8 @@
 #include "app/MainWindowLayout.h"
 #include "app/MemoEditor.h"
 #include "app/MessageBoxes.h"
+#include "qtcanvas/QImageCanvas.h"
+#include "workbench/Workbench.h"
 
 namespace zevo {
 
@@ -37,6 +39,8 @@ class TFormZevo : public QMainWindow {
 
   // The handlers. Each runs as its event runs it; an error that escapes one ends it.
   void Memo1Change();
+  void Button1Click();  // "Test"
+  void Button2Click();  // "Download"
   void FormPaint();
   void FormResize();
   void FormClose();
@@ -72,9 +76,10 @@ class TFormZevo : public QMainWindow {
   // Save As.
   bool Modified = false;
 
-  // The editor and log ports that the front end works through.
-  MemoEditor& Editor() { return editor_; }
-  ListBoxLog& Log() { return log_; }
+  // One window's state and actions: the front end, the drawing surface and the preview.
+  const Workbench& Bench() const { return workbench_; }
+  // The drawing bitmap that Image1 shows.
+  const QImage& Drawing() const { return canvas_.Image(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +102,8 @@ class TFormZevo : public QMainWindow {
   MessageBoxes& messageBoxes_;
   MemoEditor editor_;
   ListBoxLog log_;
+  QImageCanvas canvas_;
+  Workbench workbench_;
   TFormHelp* formHelp_ = nullptr;
   TFormSlot* formSlot_ = nullptr;
   bool placed_ = false;

@@ -52,6 +52,10 @@ class FormZevoTest : public QObject {
   void FailedSaveAsKeepsTheTextModified();
   void FailedSaveStopsNewAndKeepsTheWindowOpen();
   void ShiftEnterBreaksTheLine();
+  void TestReportsTheErrorWithItsSelection_data();
+  void TestReportsTheErrorWithItsSelection();
+  void TestDrawsUntilTheWindowIsPaintedAgain();
+  void ControlsAndActivationLeaveTheDrawing();
 
  private:
   QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
@@ -347,6 +351,112 @@ void FormZevoTest::ShiftEnterBreaksTheLine() {
   QTest::keyClicks(window.form.Memo1, QStringLiteral("*"));
   QCOMPARE(window.form.Memo1->document()->blockCount(), 2);
   QCOMPARE(MemoText(*window.form.Memo1), QStringLiteral("FORWARD 10\n*"));
+}
+
+void FormZevoTest::TestReportsTheErrorWithItsSelection_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("anchor");
+  QTest::addColumn<int>("position");
+  QTest::newRow("first line") << "FORWARD 1O *"
+                              << "Error : Code error" << 8 << 10;
+  QTest::newRow("second line") << "LEFT 90\nFORWARD 1O *"
+                               << "Error : Code error" << 16 << 18;
+  QTest::newRow("word at the end of its line") << "FORWARD 10 XYZ\n*"
+                                               << "Error : Code error" << 11 << 15;
+  QTest::newRow("bracket") << "FORWARD 10 ] *"
+                           << "Error : Problem with brakets!" << 11 << 11;
+  QTest::newRow("negative repeat selects all")
+      << "FORWARD 10\nREPEAT -2 [ FORWARD 10 ]\n*"
+      << "Error : Number of REPEATs must be positive!" << 0 << 37;
+  // The scanner reads the document's lines: a comment wrapped on screen stays a comment.
+  QTest::newRow("long comment") << "/ " + QString(300, QLatin1Char('x')) + " FORWARD\nFORWARD 1O *"
+                                << "Error : Code error" << 319 << 321;
+}
+
+void FormZevoTest::TestReportsTheErrorWithItsSelection() {
+  QFETCH(QString, text);
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.Memo1->setPlainText(text);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  QCOMPARE(window.journal.entries.size(), 1);
+  QFETCH(QString, message);
+  QCOMPARE(window.journal.entries.constFirst(), "Error: " + message);
+  QTEST(form.Memo1->textCursor().anchor(), "anchor");
+  QTEST(form.Memo1->textCursor().position(), "position");
+  QCOMPARE(form.focusWidget(), form.Memo1);
+}
+
+namespace {
+
+constexpr QRgb kNavy = 0xFF000080;
+
+// The bitmap's pixels in the navy of lines drawn with the pen down (the "1 cm" label is navy too).
+int NavyPixels(const QImage& drawing) {
+  int count = 0;
+  for (int y = 0; y < drawing.height(); ++y) {
+    for (int x = 0; x < drawing.width(); ++x) count += drawing.pixel(x, y) == kNavy ? 1 : 0;
+  }
+  return count;
+}
+
+const QString kLines = QStringLiteral("PEN DOWN RIGHT 90 FORWARD 10 LEFT 90 FORWARD 50 *");
+
+}  // namespace
+
+void FormZevoTest::TestDrawsUntilTheWindowIsPaintedAgain() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.resize(712, 552);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.Memo1->setPlainText(kLines);
+  const int label = NavyPixels(form.Drawing());
+  form.Button1->click();
+  QVERIFY(window.journal.entries.isEmpty());
+  QVERIFY(NavyPixels(form.Drawing()) > label + 100);
+  QCOMPARE(form.Image1->Image(), &form.Drawing());
+  QCOMPARE(form.ListBox1->count(), 5);
+  // A resize lays out again and wipes the drawing to the empty grid; the command list stays.
+  form.resize(800, 600);
+  QTRY_COMPARE(NavyPixels(form.Drawing()), label);
+  QCOMPARE(form.Bench().Front().CommandCount(), 5);
+  QCOMPARE(form.ListBox1->count(), 5);
+  // New wipes it too.
+  form.Button1->click();
+  QVERIFY(NavyPixels(form.Drawing()) > label + 100);
+  form.New1->trigger();
+  QCOMPARE(NavyPixels(form.Drawing()), label);
+}
+
+void FormZevoTest::ControlsAndActivationLeaveTheDrawing() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  form.Memo1->setPlainText(kLines);
+  const int label = NavyPixels(form.Drawing());
+  form.Button1->click();
+  const int drawn = NavyPixels(form.Drawing());
+  QVERIFY(drawn > label + 100);
+  for (QWidget* control : {static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2),
+                           static_cast<QWidget*>(form.Memo1), static_cast<QWidget*>(form.Spirit1),
+                           static_cast<QWidget*>(form.Image1)}) {
+    control->repaint();
+  }
+  QTest::qWait(20);
+  QCOMPARE(NavyPixels(form.Drawing()), drawn);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QTest::qWait(20);
+  QCOMPARE(NavyPixels(form.Drawing()), drawn);
 }
 
 }  // namespace zevo
