@@ -4,13 +4,10 @@
 
 #include <iostream>
 
-#include "brick/BrickTransfer.h"
-#include "brick/TSpirit.h"
+#include "cli/BrickWindow.h"
 #include "cli/CommandLine.h"
-#include "cli/RecordedBrick.h"
 #include "cli/StatusReport.h"
 #include "language/TextEditor.h"
-#include "plotter/PlotterInstall.h"
 
 namespace zevo::cli {
 namespace {
@@ -20,16 +17,12 @@ constexpr std::string_view kReportName = "install";
 
 int RunInstall(std::span<const std::string_view> arguments) {
   const CommandLine commandLine(arguments, kBrickOptions, 0);
-  RecordedBrick brick(ParseBrickOptions(commandLine), std::cout);
-  TSpirit spirit(brick.listing);
-  BrickTransfer transfer(spirit, brick.loop, brick.slot, brick.messages);
-  spirit.OnDownloadDone = [&transfer](TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
-    transfer.DownloadDone(errorCode, downloadNo);
-  };
-  const TextEditor noText("");
-  return RunAndReport(kReportName, noText, [&]() -> std::optional<int> {
-    InstallPlotterProgram(transfer);
-    brick.loop.ProcessPendingMessages();
+  const BrickOptions options = ParseBrickOptions(commandLine);
+  // The command does not look at the editor's text.
+  TextEditor editor("");
+  BrickWindow window(editor, options, std::cout);
+  return RunAndReport(kReportName, editor, [&]() -> std::optional<int> {
+    window.Run([](Workbench& workbench) { workbench.PLOTTERprogram1Click(); });
     return std::nullopt;
   });
 }

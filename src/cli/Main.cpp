@@ -6,6 +6,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/Command.h"
 #include "cli/CommandLineError.h"
+#include "cli/DownloadCommand.h"
 #include "cli/InstallCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/TraceCommand.h"
@@ -15,10 +16,7 @@ namespace {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands{
-      CheckCommand(),
-      TraceCommand(),
-      RenderCommand(),
-      InstallCommand(),
+      CheckCommand(), TraceCommand(), RenderCommand(), DownloadCommand(), InstallCommand(),
   };
   return kCommands;
 }

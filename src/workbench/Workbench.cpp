@@ -1,12 +1,48 @@
 #include "workbench/Workbench.h"
 
+#include "brick/DrawingDownload.h"
+#include "plotter/PlotterInstall.h"
+
 namespace zevo {
 
+Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas,
+                     BrickHost brick)
+    : frontEnd_(editor, messages, log, this),
+      surface_(canvas),
+      interpreter_(surface_, frontEnd_),
+      spirit1_(brick.control),
+      transfer_(spirit1_, brick.loop, brick.slot, messages) {
+  spirit1_.OnDownloadDone = [this](TSpirit& sender, std::int16_t errorCode,
+                                   std::int16_t downloadNo) {
+    Spirit1DownloadDone(sender, errorCode, downloadNo);
+  };
+}
+
 Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas)
-    : frontEnd_(editor, messages, log, this), surface_(canvas), interpreter_(surface_, frontEnd_) {}
+    : Workbench(editor, messages, log, canvas, std::make_unique<RecordingBrick>()) {}
+
+Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas,
+                     std::unique_ptr<RecordingBrick> ownBrick)
+    : Workbench(editor, messages, log, canvas, ownBrick->Host()) {
+  ownBrick_ = std::move(ownBrick);
+}
 
 void Workbench::Button1Click() {
   frontEnd_.Button1Click();
+}
+
+void Workbench::Button2Click() {
+  Button1Click();
+  if (frontEnd_.ErrorRaised()) return;
+  DownloadDrawing(transfer_, frontEnd_.Commands(), frontEnd_.CommandCount());
+}
+
+void Workbench::PLOTTERprogram1Click() {
+  InstallPlotterProgram(transfer_);
+}
+
+void Workbench::Spirit1DownloadDone(TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
+  transfer_.DownloadDone(errorCode, downloadNo);
 }
 
 void Workbench::ResetPen() {

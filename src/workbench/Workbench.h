@@ -1,6 +1,14 @@
-// One ZEVO window's state and actions: the front end, the drawing surface and the preview.
+// One ZEVO window's state and actions: the front end, the drawing surface, the preview, and
+// Spirit1 with the transfers to the brick.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "brick/BrickHost.h"
+#include "brick/BrickTransfer.h"
+#include "brick/RecordingBrick.h"
+#include "brick/TSpirit.h"
 #include "language/Editor.h"
 #include "language/FrontEnd.h"
 #include "language/LogList.h"
@@ -16,6 +24,9 @@ namespace zevo {
 // The host gives the window's controls as ports and keeps them alive as long as the workbench.
 class Workbench : private TestRunHooks {
  public:
+  Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas, BrickHost brick);
+  // For hosts whose actions do not reach a brick: Spirit1 talks to a recording control of the
+  // workbench's own, with the brick on port 1 and "Slot 1" chosen.
   Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas);
   Workbench(const Workbench&) = delete;
   Workbench& operator=(const Workbench&) = delete;
@@ -27,17 +38,33 @@ class Workbench : private TestRunHooks {
   // drawing and shows the empty grid with the red start marker.
   void SetUpSurface(ImageSize image1) { surface_.SetUpSurface(image1); }
 
+  // "Download": the whole Test run; when it raised no error, the command list goes to the brick
+  // as task 1 of the chosen slot.
+  void Button2Click();
+  // "PLO&TTER-program": installs the resident plotter program into the chosen slot.
+  void PLOTTERprogram1Click();
+  // The handler of Spirit1's OnDownloadDone, for every transfer that the control reports.
+  void Spirit1DownloadDone(TSpirit& sender, std::int16_t errorCode, std::int16_t downloadNo);
+
+  TSpirit& Spirit1() { return spirit1_; }
+
   const FrontEnd& Front() const { return frontEnd_; }
   const TurtleState& Turtle() const { return surface_.Turtle(); }
   const Surface& DrawingSurface() const { return surface_; }
 
  private:
+  Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas,
+            std::unique_ptr<RecordingBrick> ownBrick);
+
   void ResetPen() override;
   void RunPreview() override;
 
   FrontEnd frontEnd_;
   Surface surface_;
   PreviewInterpreter interpreter_;
+  std::unique_ptr<RecordingBrick> ownBrick_;  // outlives Spirit1, which detaches from its control
+  TSpirit spirit1_;
+  BrickTransfer transfer_;
 };
 
 }  // namespace zevo

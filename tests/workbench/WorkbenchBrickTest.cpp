@@ -1,0 +1,142 @@
+// The window's brick actions: "Download" after its Test run, "PLO&TTER-program", and the
+// transfer reports through Spirit1DownloadDone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "brick/QueueHostLoop.h"
+#include "brick/RecordingControl.h"
+#include "language/RecordingLogList.h"
+#include "language/RecordingMessageBox.h"
+#include "language/TextEditor.h"
+#include "preview/RecordingCanvas.h"
+#include "workbench/Workbench.h"
+
+namespace zevo {
+namespace {
+
+// The slot dialog's radio group, which the user may change between transfers.
+class RadioGroup : public SlotChoice {
+ public:
+  std::int16_t ItemIndex() const override { return itemIndex; }
+  std::int16_t itemIndex = 0;
+};
+
+class BrickWindow {
+ public:
+  explicit BrickWindow(const std::string& text, RecordingControlConfig config = {})
+      : editor(text), control(loop, std::move(config)) {
+    workbench.SetUpSurface({460, 413});
+    drawing.str("");  // the layout's grid
+  }
+  // The calls after FindBrick's probes on port 1.
+  std::vector<std::string> Sent() const {
+    const std::vector<std::string>& calls = control.Calls();
+    return {calls.begin() + std::min<std::ptrdiff_t>(4, std::ssize(calls)), calls.end()};
+  }
+
+  TextEditor editor;
+  RecordingMessageBox messages;
+  RecordingLogList log;
+  std::ostringstream drawing;
+  RecordingCanvas canvas{drawing};
+  QueueHostLoop loop;
+  RecordingControl control;
+  RadioGroup slot;
+  Workbench workbench{editor, messages, log, canvas, {control, loop, slot}};
+};
+
+TEST(WorkbenchDownload, SendsTheTestedProgramAndPlaysSound3WhenReported) {
+  BrickWindow window("FORWARD 10 *");
+  window.workbench.Button2Click();
+  EXPECT_NE(window.drawing.str().find("line-to"), std::string::npos);  // the Test run drew
+  window.loop.ProcessPendingMessages();
+  EXPECT_EQ(window.Sent(),
+            (std::vector<std::string>{"SelectProgram 0", "BeginTask 1", "SetVariable 1 2 0",
+                                      "SetVariable 0 2 10", "CallSubroutine 0", "EndTask",
+                                      "PlaySystemSound 3"}));
+  EXPECT_TRUE(window.messages.Shown().empty());
+}
+
+TEST(WorkbenchDownload, AnErrorInTheTextNeverContactsTheBrick) {
+  for (const char* text : {"FORWARD *", "REPEAT -1 [ FORWARD 5 ] *", "FORWARD 10"}) {
+    SCOPED_TRACE(text);
+    BrickWindow window(text);
+    window.workbench.Button2Click();
+    EXPECT_TRUE(window.workbench.Front().ErrorRaised());
+    EXPECT_TRUE(window.control.Calls().empty());
+    ASSERT_EQ(window.messages.Shown().size(), 1u);
+    EXPECT_TRUE(window.messages.Shown()[0].starts_with("Error : "));
+  }
+}
+
+TEST(WorkbenchDownload, WithoutABrickShowsCommunicationproblem) {
+  BrickWindow window("FORWARD 10 *", {.brickPort = std::nullopt});
+  window.workbench.Button2Click();
+  EXPECT_EQ(window.messages.Shown(), std::vector<std::string>{"Communicationproblem"});
+  EXPECT_EQ(window.control.Calls().size(), 12u);  // four ports probed, nothing sent
+}
+
+TEST(WorkbenchDownload, ReadsTheSlotChoiceAtTheMomentOfEachTransfer) {
+  BrickWindow window("*");
+  window.slot.itemIndex = 4;
+  window.workbench.Button2Click();
+  window.slot.itemIndex = 1;
+  window.workbench.Button2Click();
+  std::vector<std::string> selected;
+  for (const std::string& call : window.control.Calls()) {
+    if (call.starts_with("SelectProgram")) selected.push_back(call);
+  }
+  EXPECT_EQ(selected, (std::vector<std::string>{"SelectProgram 4", "SelectProgram 1"}));
+}
+
+TEST(WorkbenchDownload, AnEarlierReportIsHandledWhileTheNextDownloadFindsTheBrick) {
+  BrickWindow window("*");
+  window.workbench.Button2Click();
+  window.workbench.Button2Click();
+  const std::vector<std::string>& calls = window.control.Calls();
+  const auto sound = std::find(calls.begin(), calls.end(), "PlaySystemSound 3");
+  ASSERT_NE(sound, calls.end());
+  EXPECT_EQ(*(sound - 1), "EndTask");
+  EXPECT_EQ(*(sound + 1), "ComPortNo = 1");
+}
+
+TEST(WorkbenchDownloadDone, AFailedTransferShowsItsTaskNumber) {
+  BrickWindow window("", {.transferErrorCode = 1});
+  window.workbench.Spirit1DownloadDone(window.workbench.Spirit1(), 5, 7);
+  window.workbench.Spirit1DownloadDone(window.workbench.Spirit1(), 0, 1);
+  EXPECT_EQ(window.messages.Shown(),
+            std::vector<std::string>{"An error occured while transmitting task 7"});
+  EXPECT_EQ(window.control.Calls(), std::vector<std::string>{"PlaySystemSound 3"});
+}
+
+TEST(WorkbenchInstall, InstallsWithoutLookingAtTheText) {
+  BrickWindow window("this is no program");
+  window.slot.itemIndex = 2;
+  window.workbench.PLOTTERprogram1Click();
+  window.loop.ProcessPendingMessages();
+  const std::vector<std::string> sent = window.Sent();
+  ASSERT_EQ(sent.size(), 509u + 14u);  // and one sound for each block
+  EXPECT_EQ(sent[2], "SelectProgram 2");
+  EXPECT_TRUE(window.messages.Shown().empty());
+  EXPECT_TRUE(window.drawing.str().find("line-to") == std::string::npos);
+}
+
+TEST(Workbench, WithoutAHostBrickTalksToARecordingBrickOfItsOwn) {
+  TextEditor editor("FORWARD 10 *");
+  RecordingMessageBox messages;
+  RecordingLogList log;
+  std::ostringstream drawing;
+  RecordingCanvas canvas(drawing);
+  Workbench workbench(editor, messages, log, canvas);
+  workbench.SetUpSurface({460, 413});
+  workbench.Button2Click();
+  workbench.PLOTTERprogram1Click();
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+}  // namespace
+}  // namespace zevo
