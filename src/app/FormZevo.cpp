@@ -56,7 +56,9 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
       messageBoxes_(messageBoxes),
       editor_(*Memo1),
       log_(*ListBox1),
-      workbench_(editor_, messageBoxes_, log_, canvas_) {
+      hostLoop_(*this, messageBoxes_),
+      spirit1Control_(hostLoop_),
+      workbench_(editor_, messageBoxes_, log_, canvas_, {spirit1Control_, hostLoop_, slotChoice_}) {
   setObjectName(QStringLiteral("FormZevo"));
   setWindowTitle(QString::fromLatin1(texts::kMainCaption));
   setFont(DesignScale::OfPrimaryScreen().SansSerif(14));
@@ -80,6 +82,7 @@ TFormZevo::~TFormZevo() = default;
 void TFormZevo::AttachWindows(TFormHelp& formHelp, TFormSlot& formSlot) {
   formHelp_ = &formHelp;
   formSlot_ = &formSlot;
+  slotChoice_.Attach(formSlot);
 }
 
 void TFormZevo::CreateControls() {
@@ -158,6 +161,7 @@ void TFormZevo::ConnectHandlers() {
   on(SaveAs1, &TFormZevo::SaveAs1Click);
   on(Hilfe1, &TFormZevo::Help1Click);
   on(Slot1, &TFormZevo::Slot1Click);
+  on(PLOTTERprogram1, &TFormZevo::PLOTTERprogram1Click);
 }
 
 void TFormZevo::Guarded(const std::function<void()>& handler) {
@@ -178,9 +182,14 @@ void TFormZevo::Button1Click() {
   workbench_.Button1Click();
 }
 
-// Sends nothing yet: the download comes with the brick's side of the workbench.
 void TFormZevo::Button2Click() {
-  Button1Click();
+  // As for "Test": Image1 shows what the Test run of the download drew.
+  Image1->update();
+  workbench_.Button2Click();
+}
+
+void TFormZevo::PLOTTERprogram1Click() {
+  workbench_.PLOTTERprogram1Click();
 }
 
 MainWindowGeometry TFormZevo::CurrentGeometry() const {

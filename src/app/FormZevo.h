@@ -19,6 +19,9 @@
 #include "app/MainWindowLayout.h"
 #include "app/MemoEditor.h"
 #include "app/MessageBoxes.h"
+#include "app/QtHostLoop.h"
+#include "app/SlotDialogChoice.h"
+#include "brick/RecordingControl.h"
 #include "qtcanvas/QImageCanvas.h"
 #include "workbench/Workbench.h"
 
@@ -50,6 +53,7 @@ class TFormZevo : public QMainWindow {
   void SaveAs1Click();
   void Help1Click();
   void Slot1Click();
+  void PLOTTERprogram1Click();
 
   // The controls and components, under their designed names.
   QPlainTextEdit* Memo1;
@@ -80,6 +84,8 @@ class TFormZevo : public QMainWindow {
   const Workbench& Bench() const { return workbench_; }
   // The drawing bitmap that Image1 shows.
   const QImage& Drawing() const { return canvas_.Image(); }
+  // The control behind Spirit1: a recording control with the brick on port 1.
+  const RecordingControl& Spirit1Control() const { return spirit1Control_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +109,9 @@ class TFormZevo : public QMainWindow {
   MemoEditor editor_;
   ListBoxLog log_;
   QImageCanvas canvas_;
+  QtHostLoop hostLoop_;
+  RecordingControl spirit1Control_;
+  SlotDialogChoice slotChoice_;
   Workbench workbench_;
   TFormHelp* formHelp_ = nullptr;
   TFormSlot* formSlot_ = nullptr;
