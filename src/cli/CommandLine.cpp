@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/CommandLineError.h"
+#include "language/NumberSyntax.h"
 
 namespace zevo::cli {
 namespace {
@@ -23,7 +24,8 @@ const OptionSpec& FindOption(std::span<const OptionSpec> options, std::string_vi
 }  // namespace
 
 CommandLine::CommandLine(std::span<const std::string_view> arguments,
-                         std::span<const OptionSpec> options, std::size_t positionalCount) {
+                         std::span<const OptionSpec> options, std::size_t positionalCount,
+                         std::size_t optionalCount) {
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     std::string_view argument = arguments[index];
     if (!IsOption(argument)) {
@@ -41,9 +43,9 @@ CommandLine::CommandLine(std::span<const std::string_view> arguments,
     }
     given_.emplace_back(option.name, value);
   }
-  if (positional_.size() != positionalCount) {
-    throw CommandLineError(positional_.size() < positionalCount ? "missing argument"
-                                                                : "too many arguments");
+  if (positional_.size() < positionalCount) throw CommandLineError("missing argument");
+  if (positional_.size() > positionalCount + optionalCount) {
+    throw CommandLineError("too many arguments");
   }
 }
 
@@ -52,6 +54,18 @@ std::optional<std::string_view> CommandLine::Value(std::string_view option) cons
     if (name == option) return value;
   }
   return std::nullopt;
+}
+
+std::int32_t CommandLine::Number(std::string_view option, std::int32_t low, std::int32_t high,
+                                 std::int32_t fallback) const {
+  const std::optional<std::string_view> text = Value(option);
+  if (!text) return fallback;
+  const std::optional<std::int32_t> number = ParseNumber(*text);
+  if (!number || *number < low || *number > high) {
+    throw CommandLineError(std::string(option) + " takes a number from " + std::to_string(low) +
+                           " to " + std::to_string(high) + ", not '" + std::string(*text) + "'");
+  }
+  return *number;
 }
 
 bool CommandLine::Has(std::string_view option) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -19,10 +20,16 @@ struct OptionSpec {
 // positional argument (standard input). Throws CommandLineError for anything else.
 class CommandLine {
  public:
+  // positionalCount arguments are required, optionalCount more may follow.
   CommandLine(std::span<const std::string_view> arguments, std::span<const OptionSpec> options,
-              std::size_t positionalCount);
+              std::size_t positionalCount, std::size_t optionalCount = 0);
 
   std::string_view Positional(std::size_t index) const { return positional_.at(index); }
+  std::size_t PositionalCount() const { return positional_.size(); }
+  // The option's whole number from low to high, fallback when it is not given; throws
+  // CommandLineError for anything else.
+  std::int32_t Number(std::string_view option, std::int32_t low, std::int32_t high,
+                      std::int32_t fallback) const;
   std::optional<std::string_view> Value(std::string_view option) const;
   bool Has(std::string_view option) const;
 

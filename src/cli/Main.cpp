@@ -9,6 +9,7 @@
 #include "cli/DownloadCommand.h"
 #include "cli/InstallCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/SimulateCommand.h"
 #include "cli/TraceCommand.h"
 
 namespace zevo::cli {
@@ -16,7 +17,8 @@ namespace {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands{
-      CheckCommand(), TraceCommand(), RenderCommand(), DownloadCommand(), InstallCommand(),
+      CheckCommand(),    TraceCommand(),   RenderCommand(),
+      DownloadCommand(), InstallCommand(), SimulateCommand(),
   };
   return kCommands;
 }

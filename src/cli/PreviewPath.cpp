@@ -1,0 +1,16 @@
+// Only navy and grey lines are FORWARD moves; the grid is silver.
+#include "cli/PreviewPath.h"
+
+namespace zevo::cli {
+
+void PreviewPath::MoveTo(int x, int y) {
+  x_ = x;
+  y_ = y;
+}
+
+void PreviewPath::LineTo(int x, int y) {
+  if (colour_ == kNavy || colour_ == kGrey) segments_.push_back({x_, y_, x, y, colour_ == kNavy});
+  MoveTo(x, y);
+}
+
+}  // namespace zevo::cli

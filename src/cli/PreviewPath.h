@@ -1,0 +1,41 @@
+// The path of a Test run's preview as line segments: a canvas that keeps the FORWARD lines.
+#pragma once
+
+#include <vector>
+
+#include "preview/Canvas.h"
+#include "preview/Colour.h"
+
+namespace zevo::cli {
+
+struct PathSegment {
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+  bool penDown;  // navy; grey lines are travel with the pen lifted
+};
+
+class PreviewPath : public Canvas {
+ public:
+  void SetPenColour(Colour colour) override { colour_ = colour; }
+  void SetPenWidth(int width) override { width_ = width; }
+  int PenWidth() const override { return width_; }
+  void SetBrushColour(Colour) override {}
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int, int, int, int) override {}
+  void Ellipse(int, int, int, int) override {}
+  void TextOut(int, int, std::string_view) override {}
+
+  const std::vector<PathSegment>& Segments() const { return segments_; }
+
+ private:
+  Colour colour_ = kBlack;
+  int width_ = 1;
+  int x_ = 0;
+  int y_ = 0;
+  std::vector<PathSegment> segments_;
+};
+
+}  // namespace zevo::cli

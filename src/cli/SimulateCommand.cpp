@@ -1,0 +1,195 @@
+// "PLO&TTER-program" and (with FILE) "Download" into the chosen slot of the virtual brick, through
+// the window's actions; then the brick's Run, simulated until every task has ended or the time is
+// up; then one line each for the sounds, a safety stop, the pen and the simulated time.
+#include "cli/SimulateCommand.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "brick/BrickTransfer.h"
+#include "brick/DrawingDownload.h"
+#include "brick/QueueHostLoop.h"
+#include "brick/SlotChoice.h"
+#include "brick/TSpirit.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandLineError.h"
+#include "cli/PaperPicture.h"
+#include "cli/PreviewPath.h"
+#include "cli/PrintingMessageBox.h"
+#include "cli/ProgramFile.h"
+#include "cli/StatusReport.h"
+#include "language/RecordingLogList.h"
+#include "language/RecordingMessageBox.h"
+#include "language/TextEditor.h"
+#include "plotter/PlotterInstall.h"
+#include "simulator/SimulatedSpirit.h"
+#include "workbench/Workbench.h"
+
+namespace zevo::cli {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr OptionSpec kOptions[] = {
+    {"--slot", true}, {"--seconds", true}, {"--out", true}, {"--bytes", false}};
+constexpr std::string_view kReportName = "simulate";
+constexpr int kDefaultSeconds = 600;
+// The resident plotter program's drawing task, and its travel-limit task that halts the brick.
+constexpr int kDrawingTask = 1;
+constexpr int kTravelLimitTask = 5;
+constexpr ImageSize kDrawingArea{460, 413};
+
+std::string Format(const char* format, double a, double b = 0) {
+  std::array<char, 96> text{};
+  std::snprintf(text.data(), text.size(), format, a, b);
+  return text.data();
+}
+
+double Seconds(SimTime time) {
+  return std::chrono::duration<double>(time).count();
+}
+
+std::string HexLine(char direction, const std::optional<Message>& message) {
+  std::string line(1, direction);
+  if (!message) return line + " (none)";
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (std::uint8_t byte : *message) {
+    line += ' ';
+    line += kDigits[byte >> 4];
+    line += kDigits[byte & 15];
+  }
+  return line;
+}
+
+// The window's brick side, with the virtual brick behind Spirit1.
+class Simulation {
+ public:
+  Simulation(std::int16_t slotIndex, bool bytes) : slot_(slotIndex) {
+    spirit_.OnDownloadDone = [this](TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
+      transfer_.DownloadDone(errorCode, downloadNo);
+    };
+    if (bytes) {
+      station_.Link().SetWatcher([](const Message& request, const std::optional<Message>& reply) {
+        std::cout << HexLine('>', request) << '\n' << HexLine('<', reply) << '\n';
+      });
+    }
+  }
+
+  void Install() {
+    InstallPlotterProgram(transfer_);
+    loop_.ProcessPendingMessages();
+  }
+
+  // "Download": the Test run, then task 1 when it found no error.
+  void Download(Workbench& workbench) {
+    workbench.Button1Click();
+    if (workbench.Front().ErrorRaised()) return;
+    DownloadDrawing(transfer_, workbench.Front().Commands(), workbench.Front().CommandCount());
+    loop_.ProcessPendingMessages();
+  }
+
+  // The brick's Run button, then simulated time until every task has ended or limit has passed.
+  void Run(SimTime limit) {
+    station_.Link().SetWatcher({});
+    VirtualBrick& brick = station_.Brick();
+    brick.SetInstructionWatcher([this](int task, const Instruction& instruction) {
+      if (task == 0 && instruction.opcode == Opcode::StartTask &&
+          instruction.values[0] == kDrawingTask) {
+        drawingStart_ = {station_.Plotter().EastMm(), station_.Plotter().NorthMm()};
+      }
+    });
+    runStart_ = brick.Now();
+    brick.Run();
+    while (brick.AnyTaskRunning() && brick.Now() - runStart_ < limit) brick.Advance(1ms);
+    elapsed_ = std::min(brick.Now() - runStart_, limit);
+  }
+
+  void PrintSummary() const {
+    const VirtualBrick& brick = station_.Brick();
+    std::vector<std::pair<SimTime, std::string>> events;
+    for (const SoundPlayed& sound : brick.Sounds()) {
+      if (sound.start < runStart_ || sound.start > runStart_ + elapsed_) continue;
+      events.emplace_back(sound.start, "sound " + std::to_string(sound.sound) +
+                                           Format(" %.3f", Seconds(sound.start - runStart_)));
+    }
+    for (const StopAllDone& stop : brick.StopAlls()) {
+      if (stop.time < runStart_ || stop.task != kTravelLimitTask) continue;
+      events.emplace_back(stop.time, Format("safety-stop %.3f", Seconds(stop.time - runStart_)));
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& event : events) std::cout << event.second << '\n';
+    const PlotterModel& plotter = station_.Plotter();
+    std::cout << Format("position %.2f %.2f", plotter.EastMm(), plotter.NorthMm()) << '\n'
+              << "pen " << (plotter.PenDown() ? "down" : "up") << '\n'
+              << Format("pen-down-mm %.2f", plotter.PenDownMm()) << '\n'
+              << Format("simulated-seconds %.3f", Seconds(elapsed_)) << '\n'
+              << "ended-by " << (brick.AnyTaskRunning() ? "time-limit" : "end") << '\n';
+  }
+
+  PaperContent Paper(const Workbench& workbench, const PreviewPath& preview) const {
+    const TurtleState& turtle = workbench.Turtle();
+    return {station_.Plotter().Description(), station_.Plotter().Trace(), preview.Segments(),
+            turtle.GridStep, turtle.StartX, turtle.StartY, drawingStart_.first,
+            drawingStart_.second};
+  }
+
+ private:
+  QueueHostLoop loop_;
+  SimulatedSpirit station_{loop_};
+  TSpirit spirit_{station_.Control()};
+  FixedSlotChoice slot_;
+  PrintingMessageBox messages_{std::cout};
+  BrickTransfer transfer_{spirit_, loop_, slot_, messages_};
+  SimTime runStart_{0};
+  SimTime elapsed_{0};
+  std::pair<double, double> drawingStart_{0, 0};
+};
+
+int RunSimulate(std::span<const std::string_view> arguments) {
+  const CommandLine commandLine(arguments, kOptions, 0, 1);
+  const auto slotIndex = static_cast<std::int16_t>(commandLine.Number("--slot", 1, 5, 1) - 1);
+  const SimTime limit = std::chrono::seconds(
+      commandLine.Number("--seconds", 1, 24 * 3600, kDefaultSeconds));
+  const std::optional<std::string_view> out = commandLine.Value("--out");
+  const bool withFile = commandLine.PositionalCount() == 1;
+  const std::string_view fileName = withFile ? commandLine.Positional(0) : kReportName;
+  TextEditor editor(withFile ? ReadProgramFile(fileName) : "");
+  RecordingMessageBox testMessages;
+  RecordingLogList log;
+  PreviewPath preview;
+  Workbench workbench(editor, testMessages, log, preview);
+  workbench.SetUpSurface(kDrawingArea);
+  Simulation simulation(slotIndex, commandLine.Has("--bytes"));
+  const int status = RunAndReport(fileName, editor, [&]() -> std::optional<int> {
+    simulation.Install();
+    if (withFile) {
+      simulation.Download(workbench);
+      if (const std::optional<int> code = workbench.Front().ReportedCode()) return code;
+    }
+    simulation.Run(limit);
+    simulation.PrintSummary();
+    return std::nullopt;
+  });
+  if (out && !WritePaperPicture(std::string(*out), simulation.Paper(workbench, preview))) {
+    throw CommandLineError("cannot write '" + std::string(*out) + "'", false);
+  }
+  return status;
+}
+
+}  // namespace
+
+Command SimulateCommand() {
+  return {"simulate", "[FILE] [--slot N] [--seconds S] [--out PNG] [--bytes]",
+          "\"PLO&TTER-program\" and \"Download\" on the virtual brick, then Run: prints the "
+          "sounds, a safety stop, the pen and the time",
+          RunSimulate};
+}
+
+}  // namespace zevo::cli
