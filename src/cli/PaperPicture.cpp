@@ -49,15 +49,16 @@ void DrawArea(QPainter& painter, const PaperScale& scale, const PlotterDescripti
   }
   painter.setPen(QPen(kArea, 1));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(scale.Point(0, plotter.northTravelMm),
-                          scale.Point(plotter.eastTravelMm, 0)));
+  painter.drawRect(
+      QRectF(scale.Point(0, plotter.northTravelMm), scale.Point(plotter.eastTravelMm, 0)));
 }
 
 void DrawPreview(QPainter& painter, const PaperScale& scale, const PaperContent& content) {
   painter.setPen(QPen(kPreview, 4, Qt::SolidLine, Qt::RoundCap));
   const auto mm = [&](int x, int y) {
-    return scale.Point(content.drawingStartEastMm + (x - content.previewStartX) / scale.PixelsPerMm(),
-                       content.drawingStartNorthMm + (content.previewStartY - y) / scale.PixelsPerMm());
+    return scale.Point(
+        content.drawingStartEastMm + (x - content.previewStartX) / scale.PixelsPerMm(),
+        content.drawingStartNorthMm + (content.previewStartY - y) / scale.PixelsPerMm());
   };
   for (const PathSegment& segment : content.preview) {
     if (segment.penDown) painter.drawLine(mm(segment.x1, segment.y1), mm(segment.x2, segment.y2));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/PreviewPath.h"
 #include "simulator/PlotterModel.h"
+#include "simulator/PreviewPath.h"
 
 namespace zevo::cli {
 

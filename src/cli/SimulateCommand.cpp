@@ -20,7 +20,6 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineError.h"
 #include "cli/PaperPicture.h"
-#include "cli/PreviewPath.h"
 #include "cli/PrintingMessageBox.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
@@ -28,6 +27,7 @@
 #include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "plotter/PlotterInstall.h"
+#include "simulator/PreviewPath.h"
 #include "simulator/SimulatedSpirit.h"
 #include "workbench/Workbench.h"
 
@@ -135,8 +135,13 @@ class Simulation {
 
   PaperContent Paper(const Workbench& workbench, const PreviewPath& preview) const {
     const TurtleState& turtle = workbench.Turtle();
-    return {station_.Plotter().Description(), station_.Plotter().Trace(), preview.Segments(),
-            turtle.GridStep, turtle.StartX, turtle.StartY, drawingStart_.first,
+    return {station_.Plotter().Description(),
+            station_.Plotter().Trace(),
+            preview.Segments(),
+            turtle.GridStep,
+            turtle.StartX,
+            turtle.StartY,
+            drawingStart_.first,
             drawingStart_.second};
   }
 
@@ -155,8 +160,8 @@ class Simulation {
 int RunSimulate(std::span<const std::string_view> arguments) {
   const CommandLine commandLine(arguments, kOptions, 0, 1);
   const auto slotIndex = static_cast<std::int16_t>(commandLine.Number("--slot", 1, 5, 1) - 1);
-  const SimTime limit = std::chrono::seconds(
-      commandLine.Number("--seconds", 1, 24 * 3600, kDefaultSeconds));
+  const SimTime limit =
+      std::chrono::seconds(commandLine.Number("--seconds", 1, 24 * 3600, kDefaultSeconds));
   const std::optional<std::string_view> out = commandLine.Value("--out");
   const bool withFile = commandLine.PositionalCount() == 1;
   const std::string_view fileName = withFile ? commandLine.Positional(0) : kReportName;

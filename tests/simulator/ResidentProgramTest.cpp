@@ -3,6 +3,7 @@
 // motion subroutines, and a drawing end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -21,7 +22,9 @@
 #include "language/TextEditor.h"
 #include "plotter/PlotterInstall.h"
 #include "plotter/PlotterProgram.h"
+#include "simulator/PreviewPath.h"
 #include "simulator/SimulatedSpirit.h"
+#include "workbench/Workbench.h"
 
 namespace zevo::test {
 namespace {
@@ -497,29 +500,82 @@ TEST(ResidentProgram, TurnsKeepTheHeadingWithinRange) {
   }
 }
 
-TEST(ResidentProgram, TheSquareIsClosedWithSidesOfFiftyMillimetres) {
+struct PointMm {
+  double east;
+  double north;
+};
+
+double DistanceToSegment(PointMm p, PointMm a, PointMm b) {
+  const double dx = b.east - a.east;
+  const double dy = b.north - a.north;
+  const double lengthSquared = dx * dx + dy * dy;
+  const double t =
+      lengthSquared == 0
+          ? 0
+          : std::clamp(((p.east - a.east) * dx + (p.north - a.north) * dy) / lengthSquared, 0.0,
+                       1.0);
+  return std::hypot(p.east - (a.east + t * dx), p.north - (a.north + t * dy));
+}
+
+double DistanceToPath(PointMm p, const std::vector<std::pair<PointMm, PointMm>>& path) {
+  double nearest = 1e9;
+  for (const auto& [a, b] : path) nearest = std::min(nearest, DistanceToSegment(p, a, b));
+  return nearest;
+}
+
+// The pen-down lines of the preview of text, in millimetres from its start point.
+std::vector<std::pair<PointMm, PointMm>> PreviewLines(const std::string& text) {
+  TextEditor editor(text);
+  RecordingMessageBox messages;
+  RecordingLogList log;
+  PreviewPath canvas;
+  Workbench workbench(editor, messages, log, canvas);
+  workbench.SetUpSurface({460, 413});
+  workbench.Button1Click();
+  const TurtleState& turtle = workbench.Turtle();
+  const double pixelsPerMm = turtle.GridStep / 10.0;
+  const auto mm = [&](int x, int y) {
+    return PointMm{(x - turtle.StartX) / pixelsPerMm, (turtle.StartY - y) / pixelsPerMm};
+  };
+  std::vector<std::pair<PointMm, PointMm>> lines;
+  for (const PathSegment& segment : canvas.Segments()) {
+    if (segment.penDown) lines.push_back({mm(segment.x1, segment.y1), mm(segment.x2, segment.y2)});
+  }
+  return lines;
+}
+
+TEST(ResidentProgram, TheSquareIsClosedWithSidesOfFiftyMillimetresAlongThePreviewsPath) {
+  const std::string square = "PEN DOWN REPEAT 4 [ FORWARD 50 RIGHT 90 ] PEN UP *";
   Station station;
   station.Install();
-  station.Download("PEN DOWN REPEAT 4 [ FORWARD 50 RIGHT 90 ] PEN UP *");
+  station.Download(square);
   station.Run();
   ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }, 200s));
-  std::vector<TracePoint> drawn;
-  for (const TracePoint& point : station.Plotter().Trace()) {
-    if (point.penDown || (!drawn.empty() && drawn.back().penDown)) drawn.push_back(point);
+  std::vector<PointMm> drawn;
+  const std::vector<TracePoint> trace = station.Plotter().Trace();
+  for (std::size_t i = 0; i < trace.size(); ++i) {
+    if (trace[i].penDown || (i > 0 && trace[i - 1].penDown)) {
+      drawn.push_back({trace[i].eastMm, trace[i].northMm});
+    }
   }
   ASSERT_GE(drawn.size(), 5u);
-  const TracePoint start = drawn.front();
-  const TracePoint end = drawn.back();
-  EXPECT_NEAR(end.eastMm, start.eastMm, 1.0);
-  EXPECT_NEAR(end.northMm, start.northMm, 1.0);
-  double east = -1e9;
-  double north = -1e9;
-  for (const TracePoint& point : drawn) {
-    east = std::max(east, point.eastMm - start.eastMm);
-    north = std::max(north, point.northMm - start.northMm);
+  const PointMm start = drawn.front();
+  EXPECT_NEAR(drawn.back().east, start.east, 1.0);
+  EXPECT_NEAR(drawn.back().north, start.north, 1.0);
+  const std::vector<std::pair<PointMm, PointMm>> preview = PreviewLines(square);
+  ASSERT_EQ(preview.size(), 4u);
+  for (const PointMm& point : drawn) {
+    EXPECT_LT(DistanceToPath({point.east - start.east, point.north - start.north}, preview), 1.5)
+        << point.east << " " << point.north;
   }
-  EXPECT_NEAR(east, 50.0, 2.0);
-  EXPECT_NEAR(north, 50.0, 2.0);
+  for (const auto& [corner, next] : preview) {
+    double nearest = 1e9;
+    for (const PointMm& point : drawn) {
+      nearest = std::min(nearest, std::hypot(point.east - start.east - corner.east,
+                                             point.north - start.north - corner.north));
+    }
+    EXPECT_LT(nearest, 1.5) << corner.east << " " << corner.north;
+  }
   EXPECT_NEAR(station.Plotter().PenDownMm(), 200.0, 4.0);
   EXPECT_FALSE(station.Plotter().PenDown());
 }

@@ -1,4 +1,5 @@
-// The path of a Test run's preview as line segments: a canvas that keeps the FORWARD lines.
+// The path of a Test run's preview as line segments: a canvas that keeps the FORWARD lines, the
+// independent model that a plot is held against.
 #pragma once
 
 #include <vector>
@@ -6,7 +7,7 @@
 #include "preview/Canvas.h"
 #include "preview/Colour.h"
 
-namespace zevo::cli {
+namespace zevo {
 
 struct PathSegment {
   int x1;
@@ -38,4 +39,4 @@ class PreviewPath : public Canvas {
   std::vector<PathSegment> segments_;
 };
 
-}  // namespace zevo::cli
+}  // namespace zevo

@@ -1,7 +1,7 @@
 // Only navy and grey lines are FORWARD moves; the grid is silver.
-#include "cli/PreviewPath.h"
+#include "simulator/PreviewPath.h"
 
-namespace zevo::cli {
+namespace zevo {
 
 void PreviewPath::MoveTo(int x, int y) {
   x_ = x;
@@ -13,4 +13,4 @@ void PreviewPath::LineTo(int x, int y) {
   MoveTo(x, y);
 }
 
-}  // namespace zevo::cli
+}  // namespace zevo
