@@ -12,11 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "brick/BrickTransfer.h"
-#include "brick/DrawingDownload.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/SlotChoice.h"
-#include "brick/TSpirit.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineError.h"
 #include "cli/PaperPicture.h"
@@ -24,9 +21,7 @@
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
 #include "language/RecordingLogList.h"
-#include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
-#include "plotter/PlotterInstall.h"
 #include "simulator/PreviewPath.h"
 #include "simulator/SimulatedSpirit.h"
 #include "workbench/Workbench.h"
@@ -67,13 +62,13 @@ std::string HexLine(char direction, const std::optional<Message>& message) {
   return line;
 }
 
-// The window's brick side, with the virtual brick behind Spirit1.
+// A window whose Spirit1 is the compiling control with the virtual brick behind it.
 class Simulation {
  public:
-  Simulation(std::int16_t slotIndex, bool bytes) : slot_(slotIndex) {
-    spirit_.OnDownloadDone = [this](TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
-      transfer_.DownloadDone(errorCode, downloadNo);
-    };
+  Simulation(Editor& editor, std::int16_t slotIndex, bool bytes)
+      : slot_(slotIndex),
+        workbench_(editor, messages_, log_, preview_, {station_.Control(), loop_, slot_}) {
+    workbench_.SetUpSurface(kDrawingArea);
     if (bytes) {
       station_.Link().SetWatcher([](const Message& request, const std::optional<Message>& reply) {
         std::cout << HexLine('>', request) << '\n' << HexLine('<', reply) << '\n';
@@ -81,18 +76,12 @@ class Simulation {
     }
   }
 
-  void Install() {
-    InstallPlotterProgram(transfer_);
+  // One of the window's actions, then the events it left pending, as the window's loop would.
+  void RunAction(void (Workbench::*action)()) {
+    (workbench_.*action)();
     loop_.ProcessPendingMessages();
   }
-
-  // "Download": the Test run, then task 1 when it found no error.
-  void Download(Workbench& workbench) {
-    workbench.Button1Click();
-    if (workbench.Front().ErrorRaised()) return;
-    DownloadDrawing(transfer_, workbench.Front().Commands(), workbench.Front().CommandCount());
-    loop_.ProcessPendingMessages();
-  }
+  const Workbench& Bench() const { return workbench_; }
 
   // The brick's Run button, then simulated time until every task has ended or limit has passed.
   void Run(SimTime limit) {
@@ -133,11 +122,11 @@ class Simulation {
               << "ended-by " << (brick.AnyTaskRunning() ? "time-limit" : "end") << '\n';
   }
 
-  PaperContent Paper(const Workbench& workbench, const PreviewPath& preview) const {
-    const TurtleState& turtle = workbench.Turtle();
+  PaperContent Paper() const {
+    const TurtleState& turtle = workbench_.Turtle();
     return {station_.Plotter().Description(),
             station_.Plotter().Trace(),
-            preview.Segments(),
+            preview_.Segments(),
             turtle.GridStep,
             turtle.StartX,
             turtle.StartY,
@@ -148,10 +137,12 @@ class Simulation {
  private:
   QueueHostLoop loop_;
   SimulatedSpirit station_{loop_};
-  TSpirit spirit_{station_.Control()};
   FixedSlotChoice slot_;
+  // The window's error boxes: a Test error also becomes the status line.
   PrintingMessageBox messages_{std::cout};
-  BrickTransfer transfer_{spirit_, loop_, slot_, messages_};
+  RecordingLogList log_;
+  PreviewPath preview_;
+  Workbench workbench_;
   SimTime runStart_{0};
   SimTime elapsed_{0};
   std::pair<double, double> drawingStart_{0, 0};
@@ -166,23 +157,18 @@ int RunSimulate(std::span<const std::string_view> arguments) {
   const bool withFile = commandLine.PositionalCount() == 1;
   const std::string_view fileName = withFile ? commandLine.Positional(0) : kReportName;
   TextEditor editor(withFile ? ReadProgramFile(fileName) : "");
-  RecordingMessageBox testMessages;
-  RecordingLogList log;
-  PreviewPath preview;
-  Workbench workbench(editor, testMessages, log, preview);
-  workbench.SetUpSurface(kDrawingArea);
-  Simulation simulation(slotIndex, commandLine.Has("--bytes"));
+  Simulation simulation(editor, slotIndex, commandLine.Has("--bytes"));
   const int status = RunAndReport(fileName, editor, [&]() -> std::optional<int> {
-    simulation.Install();
+    simulation.RunAction(&Workbench::PLOTTERprogram1Click);
     if (withFile) {
-      simulation.Download(workbench);
-      if (const std::optional<int> code = workbench.Front().ReportedCode()) return code;
+      simulation.RunAction(&Workbench::Button2Click);
+      if (const std::optional<int> code = simulation.Bench().Front().ReportedCode()) return code;
     }
     simulation.Run(limit);
     simulation.PrintSummary();
     return std::nullopt;
   });
-  if (out && !WritePaperPicture(std::string(*out), simulation.Paper(workbench, preview))) {
+  if (out && !WritePaperPicture(std::string(*out), simulation.Paper())) {
     throw CommandLineError("cannot write '" + std::string(*out) + "'", false);
   }
   return status;
