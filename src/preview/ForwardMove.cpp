@@ -1,7 +1,10 @@
 #include "preview/ForwardMove.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+
+#include "preview/HeadingExcess.h"
 
 namespace zevo {
 namespace {
@@ -9,37 +12,22 @@ namespace {
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kOneOver180 = 1.0L / 180.0L;
 
-// π/180 in four parts: three of 32 significant bits, whose products with a heading below 2^31
-// are exact, and the rest.
-constexpr long double kDegree1 = 0x8efa3513p-37L;
-constexpr long double kDegree2 = -0xd62c6ea4p-70L;
-constexpr long double kDegree3 = 0xec5f66e9p-105L;
-constexpr long double kDegree4 = 0x90b89b2016f5dea0p-170L;
-
-// Headings up to this size take the quick way; larger ones compute the sine and the cosine.
-constexpr long double kQuickHeadingLimit = 0x1p31L;
-
-// The excess d of the extended angle a of a whole heading h over the exact h × π/180. The first
-// three subtractions are exact, as each pair lies within a factor of two of each other.
-long double AngleExcess(long double angle, long double heading) {
-  long double excess = angle - heading * kDegree1;
-  excess -= heading * kDegree2;
-  excess -= heading * kDegree3;
-  return excess - heading * kDegree4;
-}
-
-// Sine and cosine of the whole degrees 0..359, within about an ulp, exact at multiples of 90.
+// Sine and cosine of the whole degrees 0..359 within about an ulp, exact at multiples of 90; as
+// extended values, and as doubles for the quick way.
 struct DegreeTable {
   std::array<long double, 360> sine{};
   std::array<long double, 360> cosine{};
+  std::array<long double, 360> negatedCosine{};
+  std::array<double, 360> quickSine{};
+  std::array<double, 360> quickCosine{};
+  std::array<double, 360> quickNegatedCosine{};
 };
 
 DegreeTable MakeDegreeTable() {
   DegreeTable table;
   for (int degree = 0; degree < 360; ++degree) {
-    const long double heading = degree;
-    const long double angle = HeadingAngle(TurtleReal(heading));
-    const long double excess = AngleExcess(angle, heading);
+    const long double angle = HeadingAngle(TurtleReal(degree));
+    const long double excess = HeadingExcess(degree);
     // sin(m°) = sin(a − d) and cos(m°) = cos(a − d), with d² too small to count.
     table.sine[degree] = std::sin(angle) - std::cos(angle) * excess;
     table.cosine[degree] = std::cos(angle) + std::sin(angle) * excess;
@@ -49,6 +37,12 @@ DegreeTable MakeDegreeTable() {
     table.sine[quarter * 90] = kUnit[quarter];
     table.cosine[quarter * 90] = kUnit[(quarter + 1) % 4];
   }
+  for (int degree = 0; degree < 360; ++degree) {
+    table.negatedCosine[degree] = -table.cosine[degree];
+    table.quickSine[degree] = static_cast<double>(table.sine[degree]);
+    table.quickCosine[degree] = static_cast<double>(table.cosine[degree]);
+    table.quickNegatedCosine[degree] = -table.quickCosine[degree];
+  }
   return table;
 }
 
@@ -57,23 +51,71 @@ const DegreeTable& Degrees() {
   return kTable;
 }
 
-// The new coordinate coordinate + pixels × f, at the turtle precision, where f is the sine (or
-// the negated cosine) known only as an estimate within a few ulps. The extended sine and cosine
-// lie within the estimate's margin, and the result grows or falls steadily with f, so when both
-// ends of the margin give the same coordinate, f gives it too. Returns false when they differ.
-bool SettleCoordinate(long double coordinate, long double pixels, long double estimate,
-                      long double& result) {
-  const long double margin = std::fabs(estimate) * 0x1p-59L + 0x1p-120L;
-  const long double low = coordinate + pixels * (estimate - margin);
-  const long double high = coordinate + pixels * (estimate + margin);
-  result = RoundToTurtlePrecision(low);
-  return low == high || result == RoundToTurtlePrecision(high);
+// The factor f of a move along one axis (the sine for x, the negated cosine for y) as
+// f ≈ base + slope × d for the heading's excess d.
+struct AxisFactor {
+  const long double& base;
+  const long double& slope;
+  double quickBase;
+  double quickSlope;
+  long double (*exact)(long double angle);
+};
+
+long double Sine(long double angle) {
+  return std::sin(angle);
+}
+long double NegatedCosine(long double angle) {
+  return -std::cos(angle);
 }
 
-// heading is a whole number below 2^31 in size, exact as a double.
-int DegreeOf(long double heading) {
-  const int degree =
-      static_cast<int>(static_cast<std::int64_t>(static_cast<double>(heading)) % 360);
+// The quick way, in doubles: v = coordinate + pixels × f from an estimate of f within 2^-52. Every
+// coordinate that the extended arithmetic can give lies within |pixels| 2^-51 + |v| 2^-52 of v;
+// when all of them lie inside the rounding cell of v's nearest 40-bit number, half its unit to
+// either side, that number is the new coordinate. Powers of two, whose cell is smaller below, and
+// numbers too small for the bit arithmetic take the extended way.
+[[gnu::always_inline]] inline bool QuickCoordinate(double coordinate, double pixels,
+                                                   double estimate, double& moved) {
+  const double sum = coordinate + pixels * estimate;
+  const double nearest = turtle_precision::NearestFortyBits(sum);
+  const double spread = std::fabs(pixels) * 0x1p-51 + std::fabs(sum) * 0x1p-52;
+  constexpr int kExponentShift = 52;
+  constexpr std::uint64_t kExponentMask = 0x7FF;
+  constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kExponentShift) - 1;
+  constexpr std::uint64_t kHalfUnitBelow = 40;  // the 40-bit unit is 2^-39 of the leading bit
+  const auto bits = std::bit_cast<std::uint64_t>(nearest);
+  const std::uint64_t exponent = (bits >> kExponentShift) & kExponentMask;
+  if (exponent <= kHalfUnitBelow || (bits & kFractionMask) == 0) return false;
+  const double halfUnit = std::bit_cast<double>((exponent - kHalfUnitBelow) << kExponentShift);
+  if (!(std::fabs(sum - nearest) + spread < halfUnit)) return false;
+  moved = nearest;
+  return true;
+}
+
+// The extended way: the estimate of f within 2^-59, whose margin's two ends give the same
+// coordinate when f does (the result grows or falls steadily with f); otherwise f itself.
+long double ExtendedCoordinate(long double coordinate, long double pixels, long double estimate,
+                               TurtleReal heading, const AxisFactor& factor) {
+  constexpr long double kMargin = 0x1p-59L;
+  const long double low = coordinate + pixels * (estimate - kMargin);
+  const long double high = coordinate + pixels * (estimate + kMargin);
+  const long double moved = RoundToTurtlePrecision(low);
+  if (low == high || moved == RoundToTurtlePrecision(high)) return moved;
+  return coordinate + pixels * factor.exact(HeadingAngle(heading));
+}
+
+[[gnu::always_inline]] inline TurtleReal MovedCoordinate(TurtleReal coordinate, std::int32_t pixels,
+                                                         const AxisFactor& factor, double excess,
+                                                         TurtleReal heading) {
+  double quick = 0;
+  const double quickEstimate = factor.quickBase + factor.quickSlope * excess;
+  if (QuickCoordinate(coordinate.Exact(), pixels, quickEstimate, quick))
+    return TurtleReal::FromFortyBits(quick);
+  const long double estimate = factor.base + factor.slope * excess;
+  return TurtleReal(ExtendedCoordinate(coordinate.Value(), pixels, estimate, heading, factor));
+}
+
+int DegreeOf(std::int64_t heading) {
+  const auto degree = static_cast<int>(heading % 360);
   return degree < 0 ? degree + 360 : degree;
 }
 
@@ -90,30 +132,24 @@ void MoveForwardDirectly(TurtleState& turtle, std::int32_t pixels) {
 }
 
 // The sine and cosine of a = m° + d follow from the table for m = heading mod 360 and the small
-// excess d: sin a ≈ sin m° + d cos m° − d²/2 sin m°, cos a ≈ cos m° − d sin m° − d²/2 cos m°.
+// excess d: sin a ≈ sin m° + d cos m°, −cos a ≈ −cos m° + d sin m°. d lies below 2^-37, so the
+// terms left out are below 2^-75.
 void MoveForward(TurtleState& turtle, std::int32_t pixels) {
   if (pixels == 0) return;  // adds nothing to either coordinate
-  const long double heading = turtle.Heading.Value();
-  if (std::fabs(heading) >= kQuickHeadingLimit) return MoveForwardDirectly(turtle, pixels);
-  const long double angle = HeadingAngle(turtle.Heading);
-  const long double excess = AngleExcess(angle, heading);
-  const long double halfSquare = excess * excess * 0.5L;
-  const int degree = DegreeOf(heading);
+  const double heading = turtle.Heading.Exact();
+  if (!(std::fabs(heading) < kExcessHeadingLimit)) return MoveForwardDirectly(turtle, pixels);
+  const auto whole = static_cast<std::int64_t>(heading);
+  if (static_cast<double>(whole) != heading) return MoveForwardDirectly(turtle, pixels);
+  const double excess = HeadingExcess(whole);
+  const int degree = DegreeOf(whole);
   const DegreeTable& degrees = Degrees();
-  const long double sine = degrees.sine[degree];
-  const long double cosine = degrees.cosine[degree];
-  const long double sineEstimate = sine + (cosine * excess - sine * halfSquare);
-  const long double cosineEstimate = cosine - (sine * excess + cosine * halfSquare);
-  long double x = 0;
-  long double y = 0;
-  if (!SettleCoordinate(turtle.TurtleX.Value(), pixels, sineEstimate, x)) {
-    x = turtle.TurtleX.Value() + pixels * std::sin(angle);
-  }
-  if (!SettleCoordinate(turtle.TurtleY.Value(), pixels, -cosineEstimate, y)) {
-    y = turtle.TurtleY.Value() - pixels * std::cos(angle);
-  }
-  turtle.TurtleX = TurtleReal(x);
-  turtle.TurtleY = TurtleReal(y);
+  const AxisFactor sine{degrees.sine[degree], degrees.cosine[degree], degrees.quickSine[degree],
+                        degrees.quickCosine[degree], Sine};
+  const AxisFactor negatedCosine{degrees.negatedCosine[degree], degrees.sine[degree],
+                                 degrees.quickNegatedCosine[degree], degrees.quickSine[degree],
+                                 NegatedCosine};
+  turtle.TurtleX = MovedCoordinate(turtle.TurtleX, pixels, sine, excess, turtle.Heading);
+  turtle.TurtleY = MovedCoordinate(turtle.TurtleY, pixels, negatedCosine, excess, turtle.Heading);
 }
 
 }  // namespace zevo

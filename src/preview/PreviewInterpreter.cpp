@@ -40,10 +40,10 @@ void PreviewInterpreter::RunRecords(std::int32_t first, std::int32_t last) {
     if (record.unconvertible) EndWithConversionError(record);
     switch (record.action) {
       case RecordAction::kLeft:
-        turtle.Heading = TurtleReal(turtle.Heading.Value() - record.argument);
+        turtle.Heading = turtle.Heading.PlusWhole(-std::int64_t{record.argument});
         break;
       case RecordAction::kRight:
-        turtle.Heading = TurtleReal(turtle.Heading.Value() + record.argument);
+        turtle.Heading = turtle.Heading.PlusWhole(record.argument);
         break;
       case RecordAction::kDirection:
         turtle.Heading = TurtleReal(record.argument);
@@ -67,7 +67,7 @@ void PreviewInterpreter::Forward(const PreparedRecord& record) {
   canvas.SetPenColour(turtle.PenUp ? kGrey : kNavy);
   if (record.unconvertible) EndWithConversionError(record);
   MoveForward(turtle, record.pixels);
-  canvas.LineTo(NearestPixel(turtle.TurtleX.Value()), NearestPixel(turtle.TurtleY.Value()));
+  canvas.LineTo(NearestPixel(turtle.TurtleX.Exact()), NearestPixel(turtle.TurtleY.Exact()));
 }
 
 // A circle of twice the pen width around the turtle: fuchsia for PEN UP, lime for PEN DOWN,

@@ -38,6 +38,28 @@ TEST(TurtleReal, WholeNumbersBelowTwoToTheFortyStayExact) {
   EXPECT_EQ(TurtleReal(1099511627777.0L).Value(), 1099511627778.0L);  // 2^40 + 1 is a tie
 }
 
+struct SumCase {
+  long double value;
+  std::int64_t whole;
+  long double sum;
+};
+
+TEST(TurtleReal, SumsWithWholeNumbersRoundLikeAnyStore) {
+  const SumCase cases[] = {
+      {359, 1, 360},
+      {-90, -2147483648LL, -2147483738.0L},
+      {549755813887.0L, 1, 549755813888.0L},    // 2^39 − 1 + 1
+      {1099511627774.0L, 3, 1099511627778.0L},  // 2^40 + 1 is a tie, away from zero
+      {-1099511627774.0L, -3, -1099511627778.0L},
+      {0.5L, 1, 1.5L},
+      {1 + 0x1p-39L, 1024, 1025.0L},  // the fraction falls below 40 bits
+  };
+  for (const SumCase& c : cases) {
+    EXPECT_EQ(TurtleReal(c.value).PlusWhole(c.whole).Value(), c.sum)
+        << double(c.value) << " + " << c.whole;
+  }
+}
+
 struct PixelCase {
   long double value;
   std::int32_t pixel;
