@@ -2,15 +2,17 @@
 #include "cli/CheckCommand.h"
 
 #include <cstdio>
+#include <ostream>
 
 #include "cli/CommandLine.h"
 #include "cli/DrawingSize.h"
 #include "cli/PrintingLogList.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
-#include "language/FrontEnd.h"
 #include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
+#include "preview/RecordingCanvas.h"
+#include "workbench/Workbench.h"
 
 namespace zevo::cli {
 namespace {
@@ -19,17 +21,20 @@ constexpr OptionSpec kOptions[] = {{"--size", true}};
 
 int RunCheck(std::span<const std::string_view> arguments) {
   const CommandLine commandLine(arguments, kOptions, 1);
-  // The drawing area belongs to the preview that ends a run without error; without a preview
-  // attached, such a run ends after the front end's checks.
-  [[maybe_unused]] const DrawingSize size = ParseDrawingSize(commandLine.Value("--size"));
+  const DrawingSize size = ParseDrawingSize(commandLine.Value("--size"));
   const std::string_view fileName = commandLine.Positional(0);
   TextEditor editor(ReadProgramFile(fileName));
   RecordingMessageBox messages;
   PrintingLogList log(stdout);
-  FrontEnd frontEnd(editor, messages, log);
+  // The preview at the end of a clean run still interprets the list (it reports negative repeat
+  // counts), on a canvas whose drawing goes nowhere.
+  std::ostream nowhere(nullptr);
+  RecordingCanvas canvas(nowhere);
+  Workbench workbench(editor, messages, log, canvas);
+  workbench.SetUpSurface({size.width, size.height});
   return RunAndReport(fileName, editor, [&] {
-    frontEnd.Button1Click();
-    return frontEnd.ReportedCode();
+    workbench.Button1Click();
+    return workbench.Front().ReportedCode();
   });
 }
 
