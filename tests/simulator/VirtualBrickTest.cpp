@@ -183,6 +183,75 @@ TEST_F(RunningTest, ArithmeticWrapsAndDivisionTruncatesTowardZero) {
     EXPECT_EQ(Var(static_cast<int>(i)), cases[i].result) << i;
 }
 
+// Each test's branch, run on the brick, against the same comparison in C++: the mirrored forms and
+// the scratch variable for a big second constant must keep the meaning.
+TEST_F(RunningTest, TestsTakeTheBranchTheirComparisonGives) {
+  struct Case {
+    std::vector<BrickOperation> setUp;  // variable 31 for the operand that is no constant
+    std::vector<BrickArgument> test;
+    bool holds;
+  };
+  std::vector<Case> cases;
+  for (std::int16_t relation : {kGreaterThan, kLessThan, kEqualTo}) {
+    for (std::int16_t a : {-1901, -1, 0, 15, 16, 300, 990}) {
+      for (std::int16_t b : {-1900, 15, 300}) {
+        const bool holds = relation == kGreaterThan ? a > b
+                           : relation == kLessThan  ? a < b
+                                                    : a == b;
+        const std::int16_t v31 = 31;
+        cases.push_back({{Set(31, C, a)}, {V, v31, relation, C, b}, holds});
+        cases.push_back({{Set(31, C, b)}, {C, a, relation, V, v31}, holds});
+        cases.push_back({{}, {C, a, relation, C, b}, holds});
+      }
+    }
+  }
+  // Each case sets its own result variable; 30 of them per run of task 0.
+  constexpr std::size_t kPerRun = 30;
+  for (std::size_t first = 0; first < cases.size(); first += kPerRun) {
+    const std::size_t count = std::min(kPerRun, cases.size() - first);
+    std::vector<BrickOperation> operations;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Case& c = cases[first + i];
+      const auto result = static_cast<std::int16_t>(i);
+      operations.insert(operations.end(), c.setUp.begin(), c.setUp.end());
+      for (const BrickOperation& operation :
+           {Op(D::If, c.test), Set(result, C, 1), Op(D::Else), Set(result, C, 2), Op(D::EndIf)}) {
+        operations.push_back(operation);
+      }
+    }
+    Define(D::BeginTask, 0, operations);
+    spirit.Brick().Run();
+    spirit.Brick().Advance(1s);
+    for (std::size_t i = 0; i < count; ++i) {
+      EXPECT_EQ(Var(static_cast<int>(i)), cases[first + i].holds ? 1 : 2) << first + i;
+    }
+  }
+}
+
+TEST_F(RunningTest, CountedLoopsRunTheirBodyThatManyTimes) {
+  Call(D::SetVariable, {std::int16_t{20}, C, std::int16_t{-3}});
+  Call(D::SetVariable, {std::int16_t{21}, C, std::int16_t{5}});
+  const auto counting = [](std::int16_t variable) {
+    return Op(D::AddToVariable, {variable, C, std::int16_t{1}});
+  };
+  Define(D::BeginSubroutine, 0,
+         {Op(D::Loop, {C, std::int16_t{3}}), counting(3), Op(D::EndLoop)});
+  Define(D::BeginTask, 0,
+         {Op(D::Loop, {C, std::int16_t{4}}), Op(D::Loop, {C, std::int16_t{3}}), counting(0),
+          Op(D::EndLoop), Op(D::CallSubroutine, {std::int16_t{0}}), Op(D::EndLoop),
+          Op(D::Loop, {V, std::int16_t{20}}), counting(1), Op(D::EndLoop),
+          Op(D::Loop, {V, std::int16_t{21}}), counting(2), Op(D::EndLoop),
+          Op(D::Loop, {C, std::int16_t{300}}), counting(4), Op(D::EndLoop)});
+  spirit.Brick().Run();
+  spirit.Brick().Advance(10s);
+  EXPECT_FALSE(spirit.Brick().AnyTaskRunning());
+  EXPECT_EQ(Var(0), 12);  // the loop counter outside, a scratch variable inside
+  EXPECT_EQ(Var(3), 12);  // the subroutine's count leaves the task's loop counter alone
+  EXPECT_EQ(Var(1), 0);   // a negative count runs nothing
+  EXPECT_EQ(Var(2), 5);
+  EXPECT_EQ(Var(4), 300);
+}
+
 TEST_F(RunningTest, TasksTakeTurnsOneInstructionEachAtAConstantTime) {
   const std::vector<BrickOperation> counting{
       Op(D::Loop, {C, std::int16_t{0}}),
