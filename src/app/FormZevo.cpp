@@ -57,8 +57,9 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
       editor_(*Memo1),
       log_(*ListBox1),
       hostLoop_(*this, messageBoxes_),
-      spirit1Control_(hostLoop_),
-      workbench_(editor_, messageBoxes_, log_, canvas_, {spirit1Control_, hostLoop_, slotChoice_}) {
+      spirit1Station_(hostLoop_),
+      workbench_(editor_, messageBoxes_, log_, canvas_,
+                 {spirit1Station_.Control(), hostLoop_, slotChoice_}) {
   setObjectName(QStringLiteral("FormZevo"));
   setWindowTitle(QString::fromLatin1(texts::kMainCaption));
   setFont(DesignScale::OfPrimaryScreen().SansSerif(14));

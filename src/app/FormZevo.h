@@ -21,8 +21,8 @@
 #include "app/MessageBoxes.h"
 #include "app/QtHostLoop.h"
 #include "app/SlotDialogChoice.h"
-#include "brick/RecordingControl.h"
 #include "qtcanvas/QImageCanvas.h"
+#include "simulator/SimulatedSpirit.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -84,8 +84,8 @@ class TFormZevo : public QMainWindow {
   const Workbench& Bench() const { return workbench_; }
   // The drawing bitmap that Image1 shows.
   const QImage& Drawing() const { return canvas_.Image(); }
-  // The control behind Spirit1: a recording control with the brick on port 1.
-  const RecordingControl& Spirit1Control() const { return spirit1Control_; }
+  // Behind Spirit1: the compiling control, with the virtual brick and its plotter on port 1.
+  const SimulatedSpirit& Spirit1Station() const { return spirit1Station_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,7 +110,7 @@ class TFormZevo : public QMainWindow {
   ListBoxLog log_;
   QImageCanvas canvas_;
   QtHostLoop hostLoop_;
-  RecordingControl spirit1Control_;
+  SimulatedSpirit spirit1Station_;
   SlotDialogChoice slotChoice_;
   Workbench workbench_;
   TFormHelp* formHelp_ = nullptr;

@@ -1,5 +1,5 @@
-// The main window's brick actions: "Download", "&Slot" and "PLO&TTER-program" reach Spirit1's
-// control, and its reports come back through the Qt event loop.
+// The main window's brick actions: "Download", "&Slot" and "PLO&TTER-program" reach the virtual
+// brick behind Spirit1's control, and its reports come back through the Qt event loop.
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +9,7 @@
 #include "app/FormHelp.h"
 #include "app/FormSlot.h"
 #include "app/FormZevo.h"
+#include "brick/Disassembler.h"
 
 namespace zevo {
 namespace {
@@ -24,17 +25,23 @@ struct BrickWindow {
 
   BrickWindow() { form.AttachWindows(help, slot); }
 
-  // The calls after FindBrick's probes, which find the brick on port 1.
-  std::vector<std::string> Sent() const {
-    const std::vector<std::string>& calls = form.Spirit1Control().Calls();
-    return {calls.begin() + std::min<std::ptrdiff_t>(kProbes, std::ssize(calls)), calls.end()};
-  }
-  static constexpr std::ptrdiff_t kProbes = 4;
-};
+  const VirtualBrick& Brick() const { return form.Spirit1Station().Brick(); }
 
-long long Sounds(const std::vector<std::string>& sent) {
-  return std::count(sent.begin(), sent.end(), "PlaySystemSound 3");
-}
+  // The brick's sound for each transfer that succeeded.
+  long long TransferSounds() const {
+    const auto& sounds = Brick().Sounds();
+    return std::count_if(sounds.begin(), sounds.end(),
+                         [](const SoundPlayed& sound) { return sound.sound == 3; });
+  }
+
+  std::vector<std::string> Listing(int slot, DefinitionKind kind, int number) const {
+    std::vector<std::string> texts;
+    const ByteCode* code = Brick().Memory().Code(slot, kind, number);
+    if (code == nullptr) return texts;
+    for (const DisassembledLine& line : Disassemble(*code)) texts.push_back(line.text);
+    return texts;
+  }
+};
 
 }  // namespace
 
@@ -58,11 +65,12 @@ void FormZevoBrickTest::DownloadSendsTheTestedProgramIntoTheChosenSlot() {
   window.form.Slot1->trigger();
   QCOMPARE(window.slot.selection.SelectedSlot, 2);
   window.form.Button2->click();
-  QCOMPARE(window.Sent(),
-           (std::vector<std::string>{"SelectProgram 2", "BeginTask 1", "SetVariable 1 2 0",
-                                     "SetVariable 0 2 10", "CallSubroutine 0", "EndTask"}));
+  QCOMPARE(window.Brick().SelectedSlot(), 2);
+  QCOMPARE(window.Listing(2, DefinitionKind::Task, 1),
+           (std::vector<std::string>{"set var 1, const 0", "set var 0, const 10", "call 0"}));
   // The transfer's report arrives through the event loop, after the action.
-  QTRY_COMPARE(Sounds(window.Sent()), 1LL);
+  QCOMPARE(window.TransferSounds(), 0LL);
+  QTRY_COMPARE(window.TransferSounds(), 1LL);
   QVERIFY(window.journal.entries.isEmpty());
   QCOMPARE(window.form.ListBox1->count(), 1);
 }
@@ -72,19 +80,26 @@ void FormZevoBrickTest::DownloadOfAFaultyProgramOnlyReportsTheError() {
   window.form.Memo1->setPlainText(QStringLiteral("FORWARD 10\nLEFT\n*"));
   window.form.Button2->click();
   QCOMPARE(window.journal.entries, QStringList({"Error: Error : Missing parameter"}));
-  QVERIFY(window.form.Spirit1Control().Calls().empty());
+  QCOMPARE(window.Brick().Memory().Used(), 0u);
+  QVERIFY(window.Brick().Sounds().empty());
 }
 
 void FormZevoBrickTest::PlotterProgramIsInstalledAndEachBlockReported() {
   BrickWindow window;
   window.slot.SetItemIndex(4);
   window.form.PLOTTERprogram1->trigger();
-  const std::vector<std::string> sent = window.Sent();
-  QCOMPARE(sent.size(), 509u);
-  QCOMPARE(sent.front(), std::string("SetVariable 2 2 14"));
-  QCOMPARE(sent[2], std::string("SelectProgram 4"));
-  QCOMPARE(sent.back(), std::string("EndTask"));
-  QTRY_COMPARE(Sounds(window.Sent()), 14LL);
+  QCOMPARE(window.Brick().Variables()[2], std::int16_t{14});
+  QCOMPARE(window.Brick().SelectedSlot(), 4);
+  for (int task : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+    QVERIFY(window.Brick().Memory().Code(4, DefinitionKind::Task, task) != nullptr);
+  }
+  for (int subroutine : {0, 1, 2, 3, 4}) {
+    QVERIFY(window.Brick().Memory().Code(4, DefinitionKind::Subroutine, subroutine) != nullptr);
+  }
+  QCOMPARE(
+      window.Listing(4, DefinitionKind::Task, 1),
+      (std::vector<std::string>{"set var 0, const 30", "call 4", "set var 0, const 10", "call 0"}));
+  QTRY_COMPARE(window.TransferSounds(), 14LL);
   QVERIFY(window.journal.entries.isEmpty());
 }
 

@@ -234,8 +234,7 @@ TEST_F(RunningTest, CountedLoopsRunTheirBodyThatManyTimes) {
   const auto counting = [](std::int16_t variable) {
     return Op(D::AddToVariable, {variable, C, std::int16_t{1}});
   };
-  Define(D::BeginSubroutine, 0,
-         {Op(D::Loop, {C, std::int16_t{3}}), counting(3), Op(D::EndLoop)});
+  Define(D::BeginSubroutine, 0, {Op(D::Loop, {C, std::int16_t{3}}), counting(3), Op(D::EndLoop)});
   Define(D::BeginTask, 0,
          {Op(D::Loop, {C, std::int16_t{4}}), Op(D::Loop, {C, std::int16_t{3}}), counting(0),
           Op(D::EndLoop), Op(D::CallSubroutine, {std::int16_t{0}}), Op(D::EndLoop),
