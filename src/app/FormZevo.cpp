@@ -1,5 +1,5 @@
 // The main window: controls at their designed places, the layout on paint and resize, the menu,
-// and the document commands with the save prompt.
+// the document commands with the save prompt, and the workbench's actions behind the buttons.
 #include "app/FormZevo.h"
 
 #include <QCloseEvent>
@@ -77,8 +77,6 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
   FormCreate();
   ConnectHandlers();
 }
-
-TFormZevo::~TFormZevo() = default;
 
 void TFormZevo::AttachWindows(TFormHelp& formHelp, TFormSlot& formSlot) {
   formHelp_ = &formHelp;

@@ -35,7 +35,6 @@ class TFormZevo : public QMainWindow {
   // Dialogs left out are the Qt file dialogs OpenDialog1 and SaveDialog1, children of the window.
   explicit TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> openDialog = nullptr,
                      std::unique_ptr<FileDialog> saveDialog = nullptr);
-  ~TFormZevo() override;
 
   // The windows that the menu opens; they are created after the main window.
   void AttachWindows(TFormHelp& formHelp, TFormSlot& formSlot);
