@@ -35,7 +35,6 @@ class Surface {
   TurtleState& Turtle() { return turtle_; }
   const TurtleState& Turtle() const { return turtle_; }
   Canvas& Drawing() { return canvas_; }
-  ImageSize Image1() const { return image1_; }
 
  private:
   void DrawGrid();

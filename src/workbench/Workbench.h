@@ -50,7 +50,6 @@ class Workbench : private TestRunHooks {
 
   const FrontEnd& Front() const { return frontEnd_; }
   const TurtleState& Turtle() const { return surface_.Turtle(); }
-  const Surface& DrawingSurface() const { return surface_; }
 
  private:
   Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas,
