@@ -26,6 +26,8 @@ TFormSlot::TFormSlot(QWidget* parent)
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1->setGeometry(scale.Rect(74, 15, 228, 129));
   auto* column = new QVBoxLayout(RadioGroup1);
+  column->setContentsMargins(scale.Pixels(12), scale.Pixels(4), scale.Pixels(12), scale.Pixels(4));
+  column->setSpacing(0);
   for (int index = 0; index < kSlotCount; ++index) {
     auto* item = new QRadioButton(texts::kSlotItemPrefix + QString::number(index + 1), RadioGroup1);
     column->addWidget(item);
