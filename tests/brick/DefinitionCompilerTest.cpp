@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "CompilerTestSupport.h"
 #include "language/ActionError.h"
 
@@ -22,6 +24,11 @@ struct EncodingCase {
   const char* bytes;
   const char* text;
 };
+
+// Names the case in test listings.
+void PrintTo(const EncodingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Encoding : public ::testing::TestWithParam<EncodingCase> {};
 
@@ -178,6 +185,11 @@ struct MirrorCase {
   const char* text;
 };
 
+// Names the case in test listings.
+void PrintTo(const MirrorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class Mirror : public ::testing::TestWithParam<MirrorCase> {};
 
 TEST_P(Mirror, TheConstantGoesFirstWithTheRelationMirrored) {
@@ -254,6 +266,11 @@ struct RefusalCase {
   DefinitionKind kind;
   const char* message;
 };
+
+// Names the case in test listings.
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 

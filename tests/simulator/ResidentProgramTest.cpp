@@ -3,6 +3,8 @@
 // motion subroutines, and a drawing end to end.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -288,6 +290,11 @@ struct BandCase {
   bool northOnItsStop;  // motor 0 ran on past its switch to the mechanical stop
 };
 
+// Names the case in test listings.
+void PrintTo(const BandCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class SwitchBands : public ::testing::TestWithParam<BandCase> {};
 
 // Homing ends when one reading shows both switches; at each band edge the reading of one switch
@@ -341,6 +348,11 @@ struct LimitCase {
   int count;
   bool stops;
 };
+
+// Names the case in test listings.
+void PrintTo(const LimitCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TravelLimits : public ::testing::TestWithParam<LimitCase> {};
 
@@ -416,6 +428,11 @@ struct HeadingCase {
   std::size_t motor;
   bool forward;
 };
+
+// Names the case in test listings.
+void PrintTo(const HeadingCase& c, std::ostream* out) {
+  *out << c.heading;
+}
 
 class AxisHeadings : public ::testing::TestWithParam<HeadingCase> {};
 
