@@ -65,6 +65,10 @@ void FormHelpTest::IsTheDesignedWindow() {
   QCOMPARE(help.Memo1->font().pixelSize(), DesignScale::OfPrimaryScreen().Pixels(20));
   QCOMPARE(help.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QVERIFY(help.minimumSize() != help.maximumSize());
+  help.ShowHelp();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+  const DesignScale scale = DesignScale::OfPrimaryScreen();
+  QCOMPARE(help.frameGeometry(), scale.Rect(200, 108, 435, 300));
 }
 
 void FormHelpTest::EveryActivationReloadsTheFile() {

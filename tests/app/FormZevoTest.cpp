@@ -160,7 +160,7 @@ void FormZevoTest::LaysOutFromTheOuterSizeWhenShownAndResized() {
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   const DesignScale scale = DesignScale::OfPrimaryScreen();
-  QCOMPARE(OuterSize(form), scale.Size(712, 552));
+  QCOMPARE(form.frameGeometry(), scale.Rect(142, 94, 712, 552));
   for (const QSize outer : {QSize(900, 700), QSize(640, 480)}) {
     form.resize(outer);
     QTRY_COMPARE(form.size(), outer);
