@@ -1,4 +1,4 @@
-// TFormSlot, the program slot dialog "RCX": five slots in a radio group, "OK" and "Cancel".
+// TFormSlot, the program slot dialog: five slots in a radio group, "OK" and "Cancel".
 #pragma once
 
 #include <QButtonGroup>
