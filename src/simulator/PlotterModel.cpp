@@ -130,6 +130,10 @@ int PlotterModel::RotationCount(int sensor, SimTime now) {
   return -static_cast<int>(std::floor(position * description_.countsPerMm));
 }
 
+void PlotterModel::PowerOn() {
+  *this = PlotterModel(description_);
+}
+
 void PlotterModel::PlaceCarriage(double eastMm, double northMm) {
   axes_[kEast].position = std::clamp(eastMm, axes_[kEast].lowest, axes_[kEast].highest);
   axes_[kNorth].position = std::clamp(northMm, axes_[kNorth].lowest, axes_[kNorth].highest);

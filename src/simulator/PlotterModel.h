@@ -41,6 +41,9 @@ class PlotterModel : public BrickPlant {
   std::vector<TracePoint> Trace() const;
   // Length of the path drawn with the pen down.
   double PenDownMm() const;
+  // Power-on: the carriage at its start place, pen up, motors off, the clock and the trace
+  // starting afresh.
+  void PowerOn();
   // Sets the carriage down at a place, as a hand would (stops included).
   void PlaceCarriage(double eastMm, double northMm);
 

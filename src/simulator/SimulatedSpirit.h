@@ -25,6 +25,11 @@ class SimulatedSpirit {
   PlotterModel& Plotter() { return plotter_; }
   const PlotterModel& Plotter() const { return plotter_; }
   VirtualBrickLink& Link() { return link_; }
+  // The brick and the plotter switched off and on again; the brick keeps its memory.
+  void PowerOn() {
+    brick_.PowerOn();
+    plotter_.PowerOn();
+  }
 
  private:
   PlotterModel plotter_;

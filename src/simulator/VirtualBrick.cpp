@@ -132,6 +132,18 @@ void VirtualBrick::Run() {
   StartTask(0);
 }
 
+void VirtualBrick::PowerOn() {
+  now_ = SimTime{0};
+  horizon_ = SimTime{0};
+  lastMessage_.reset();
+  tasks_ = {};
+  sensors_ = {};
+  motors_ = {};
+  sounds_.clear();
+  stopAlls_.clear();
+  nextTask_ = 0;
+}
+
 void VirtualBrick::Advance(SimTime budget) {
   horizon_ += budget;
   while (now_ < horizon_) {

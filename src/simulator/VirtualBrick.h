@@ -69,6 +69,12 @@ class VirtualBrick {
   void Run();
   // Runs the brick for budget of simulated time.
   void Advance(SimTime budget);
+  // The Run button pressed while a program runs: every task ends and every motor goes off.
+  void Stop() { StopAll(-1); }
+  // Switched off and on again after a quick battery change: the program memory, the variables
+  // and the selected slot are kept; tasks, motors, sensors, sounds and the clock start afresh.
+  // The machine wired to it is powered on by its owner.
+  void PowerOn();
   void SetInstructionWatcher(InstructionWatcher watcher) { watcher_ = std::move(watcher); }
 
   SimTime Now() const { return now_; }
