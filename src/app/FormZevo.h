@@ -85,6 +85,7 @@ class TFormZevo : public QMainWindow {
   const QImage& Drawing() const { return canvas_.Image(); }
   // Behind Spirit1: the compiling control, with the virtual brick and its plotter on port 1.
   const SimulatedSpirit& Spirit1Station() const { return spirit1Station_; }
+  SimulatedSpirit& Spirit1Station() { return spirit1Station_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

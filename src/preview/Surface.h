@@ -35,6 +35,8 @@ class Surface {
   TurtleState& Turtle() { return turtle_; }
   const TurtleState& Turtle() const { return turtle_; }
   Canvas& Drawing() { return canvas_; }
+  // The size of the drawing area at the last layout.
+  ImageSize Image1() const { return image1_; }
 
  private:
   void DrawGrid();

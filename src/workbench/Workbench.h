@@ -50,6 +50,8 @@ class Workbench : private TestRunHooks {
 
   const FrontEnd& Front() const { return frontEnd_; }
   const TurtleState& Turtle() const { return surface_.Turtle(); }
+  // The size of Image1 at the last layout, which the preview's scale follows.
+  ImageSize DrawingArea() const { return surface_.Image1(); }
 
  private:
   Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas,

@@ -1,0 +1,73 @@
+// Ticks of fixed simulated length keep the run deterministic: the picture after n ticks does
+// not depend on how busy the computer is.
+#include "app/BrickDriver.h"
+
+#include <QElapsedTimer>
+
+namespace zevo {
+namespace {
+
+constexpr std::size_t kStartUpTask = 0;
+constexpr std::size_t kDrawingTask = 1;
+
+}  // namespace
+
+void BrickDriver::Run() {
+  runStart_ = spirit_.Brick().Now();
+  stopAllsAtRun_ = spirit_.Brick().StopAlls().size();
+  spirit_.Brick().Run();
+}
+
+void BrickDriver::Stop() {
+  spirit_.Brick().Stop();
+}
+
+void BrickDriver::Reset() {
+  spirit_.PowerOn();
+  runStart_ = SimTime{0};
+  stopAllsAtRun_ = 0;
+}
+
+SimTime BrickDriver::TickBudget(SimulationSpeed speed) {
+  switch (speed) {
+    case SimulationSpeed::RealTime:
+      return kTickInterval;
+    case SimulationSpeed::Times10:
+      return 10 * SimTime(kTickInterval);
+    case SimulationSpeed::Times100:
+      return 100 * SimTime(kTickInterval);
+    case SimulationSpeed::AsFastAsPossible:
+      break;
+  }
+  return SimTime{0};
+}
+
+bool BrickDriver::Drawing() const {
+  const auto& tasks = spirit_.Brick().Tasks();
+  return tasks[kStartUpTask].running || tasks[kDrawingTask].running;
+}
+
+SimTime BrickDriver::Tick(SimulationSpeed speed) {
+  VirtualBrick& brick = spirit_.Brick();
+  const SimTime before = brick.Now();
+  if (!Drawing()) speed = SimulationSpeed::RealTime;
+  if (speed != SimulationSpeed::AsFastAsPossible) {
+    brick.Advance(TickBudget(speed));
+    return brick.Now() - before;
+  }
+  QElapsedTimer wall;
+  wall.start();
+  while (Drawing() && wall.elapsed() < kFastTickWallTime.count()) {
+    brick.Advance(kFastSlice);
+  }
+  return brick.Now() - before;
+}
+
+BrickActivity BrickDriver::Activity() const {
+  const VirtualBrick& brick = spirit_.Brick();
+  if (brick.AnyTaskRunning()) return BrickActivity::Running;
+  if (brick.StopAlls().size() > stopAllsAtRun_) return BrickActivity::Halted;
+  return BrickActivity::Idle;
+}
+
+}  // namespace zevo

@@ -1,0 +1,15 @@
+// Spirit1's picture with a lamp for the virtual brick's state, and the tooltip that names it.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+#include "app/BrickDriver.h"
+
+namespace zevo {
+
+// The brick picture with a lamp on its display: grey idle, green running, red halted.
+QPixmap DrawBrickStateIcon(int side, BrickActivity activity);
+QString BrickStateTip(BrickActivity activity);
+
+}  // namespace zevo

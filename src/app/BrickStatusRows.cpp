@@ -1,0 +1,130 @@
+// Each group of rows comes from one part of the brick's state; roles are those of the resident
+// plotter program.
+#include "app/BrickStatusRows.h"
+
+#include <cstdio>
+
+#include "app/BrickTexts.h"
+#include "brick/BrickResources.h"
+
+namespace zevo {
+namespace {
+
+namespace t = brick_texts;
+
+template <std::size_t N>
+std::string RoleOf(const std::array<const char*, N>& roles, int index) {
+  return index >= 0 && index < static_cast<int>(N) ? roles[static_cast<std::size_t>(index)] : "";
+}
+
+std::string Millimetres(double mm) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f mm", mm);
+  return text;
+}
+
+void AddTasks(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
+  for (int task = 0; task < kTasks; ++task) {
+    const TaskState& state = brick.Tasks()[static_cast<std::size_t>(task)];
+    std::string value = state.running ? t::kRunning : t::kStopped;
+    if (state.running && state.subroutine >= 0) {
+      value += ", in subroutine " + std::to_string(state.subroutine) + " (" +
+               RoleOf(t::kSubroutineRoles, state.subroutine) + ")";
+    }
+    rows.push_back(
+        {t::kTasksGroup, "task " + std::to_string(task), value, RoleOf(t::kTaskRoles, task)});
+  }
+}
+
+void AddVariables(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
+  for (int variable = 0; variable < static_cast<int>(t::kVariableRoles.size()); ++variable) {
+    rows.push_back({t::kVariablesGroup, "variable " + std::to_string(variable),
+                    std::to_string(brick.Variables()[static_cast<std::size_t>(variable)]),
+                    RoleOf(t::kVariableRoles, variable)});
+  }
+}
+
+void AddSensors(VirtualBrick& brick, std::vector<StatusRow>& rows) {
+  for (int sensor = 0; sensor < kSensors; ++sensor) {
+    const SensorState& state = brick.Sensors()[static_cast<std::size_t>(sensor)];
+    const std::string type = RoleOf(t::kSensorTypes, state.type);
+    rows.push_back({t::kSensorsGroup, "sensor " + std::to_string(sensor),
+                    (type.empty() ? "type " + std::to_string(state.type) : type) + ": " +
+                        std::to_string(brick.SensorValue(sensor)),
+                    RoleOf(t::kSensorRoles, sensor)});
+  }
+}
+
+void AddMotors(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
+  for (int motor = 0; motor < kMotors; ++motor) {
+    const MotorOutput& output = brick.Motors()[static_cast<std::size_t>(motor)];
+    rows.push_back({t::kMotorsGroup, "motor " + std::to_string(motor),
+                    std::string(output.on ? t::kOn : t::kOff) + ", " +
+                        (output.forward ? t::kForward : t::kReverse) + ", power " +
+                        std::to_string(output.power),
+                    RoleOf(t::kMotorRoles, motor)});
+  }
+}
+
+void AddSounds(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
+  for (const SoundPlayed& sound : brick.Sounds()) {
+    rows.push_back({t::kSoundsGroup, "sound " + std::to_string(sound.sound),
+                    "at " + SecondsText(sound.start) + " s", ""});
+  }
+  for (const StopAllDone& stop : brick.StopAlls()) {
+    rows.push_back({t::kSoundsGroup, t::kHalted, "at " + SecondsText(stop.time) + " s",
+                    stop.task >= 0 ? "by task " + std::to_string(stop.task) : ""});
+  }
+}
+
+std::string Blocks(const ProgramMemory& memory, int slot, DefinitionKind kind, int count) {
+  std::string list;
+  for (int number = 0; number < count; ++number) {
+    if (memory.Code(slot, kind, number) == nullptr) continue;
+    list += (list.empty() ? "" : " ") + std::to_string(number);
+  }
+  return list;
+}
+
+void AddSlots(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
+  for (int slot = 0; slot < kProgramSlots; ++slot) {
+    const std::string tasks = Blocks(brick.Memory(), slot, DefinitionKind::Task, kTasks);
+    const std::string subroutines =
+        Blocks(brick.Memory(), slot, DefinitionKind::Subroutine, kSubroutines);
+    std::string value;
+    if (!tasks.empty()) value = "tasks " + tasks;
+    if (!subroutines.empty()) value += (value.empty() ? "" : "; ") + ("subroutines " + subroutines);
+    rows.push_back({t::kSlotsGroup, "Slot " + std::to_string(slot + 1),
+                    value.empty() ? t::kEmptySlot : value,
+                    slot == brick.SelectedSlot() ? t::kSelected : ""});
+  }
+}
+
+void AddPen(const PlotterModel& plotter, std::vector<StatusRow>& rows) {
+  rows.push_back({t::kPenGroup, "pen", plotter.PenDown() ? t::kPenDown : t::kPenUp, ""});
+  rows.push_back({t::kPenGroup, "east", Millimetres(plotter.EastMm()), "from home"});
+  rows.push_back({t::kPenGroup, "north", Millimetres(plotter.NorthMm()), "from home"});
+  rows.push_back({t::kPenGroup, "drawn", Millimetres(plotter.PenDownMm()), "pen-down length"});
+}
+
+}  // namespace
+
+std::string SecondsText(SimTime time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(time).count());
+  return text;
+}
+
+std::vector<StatusRow> BrickStatusRows(VirtualBrick& brick, const PlotterModel& plotter) {
+  std::vector<StatusRow> rows;
+  AddTasks(brick, rows);
+  AddVariables(brick, rows);
+  AddSensors(brick, rows);
+  AddMotors(brick, rows);
+  AddPen(plotter, rows);
+  AddSlots(brick, rows);
+  AddSounds(brick, rows);
+  return rows;
+}
+
+}  // namespace zevo

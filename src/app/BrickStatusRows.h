@@ -1,0 +1,28 @@
+// The virtual brick's state as rows of text for its window: tasks, variables 0 to 24 with their
+// roles, sensors, motors, sounds, the program slots, and the pen and carriage.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "simulator/PlotterModel.h"
+#include "simulator/VirtualBrick.h"
+
+namespace zevo {
+
+struct StatusRow {
+  std::string group;
+  std::string name;
+  std::string value;
+  std::string role;
+  friend bool operator==(const StatusRow&, const StatusRow&) = default;
+};
+
+// The rows in a fixed order and number for a given brick history (sounds add rows), so a view
+// can update them in place. Reads the sensors as a task would read them now.
+std::vector<StatusRow> BrickStatusRows(VirtualBrick& brick, const PlotterModel& plotter);
+
+// Seconds with one decimal, the way the window shows simulated times.
+std::string SecondsText(SimTime time);
+
+}  // namespace zevo

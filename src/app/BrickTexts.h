@@ -1,0 +1,103 @@
+// Every text of the virtual brick's window and of Spirit1's state, written once.
+#pragma once
+
+#include <array>
+
+namespace zevo::brick_texts {
+
+inline constexpr char kCaption[] = "ZEVO - virtual brick";
+inline constexpr char kRunButton[] = "Run";
+inline constexpr char kStopButton[] = "Stop";
+inline constexpr char kResetButton[] = "Reset";
+inline constexpr char kExportButton[] = "Export...";
+inline constexpr char kShowPreview[] = "Show the preview's path";
+inline constexpr char kSpeedLabel[] = "Speed:";
+inline constexpr std::array<const char*, 4> kSpeeds{"real time", "x10", "x100",
+                                                    "as fast as possible"};
+// %1 simulated seconds.
+inline constexpr char kSimulatedTime[] = "Simulated time: %1 s";
+// %1 seconds left of the estimate.
+inline constexpr char kRemaining[] = "about %1 s left";
+inline constexpr char kExportCaption[] = "Export the paper";
+inline constexpr char kExportFilter[] = "PNG picture (*.png);;SVG drawing (*.svg)";
+inline constexpr char kCannotExport[] = "Cannot create file ";
+
+// The paper's legend.
+inline constexpr char kLegend[] =
+    "navy: drawn by the plotter   light grey: pen-up travel   pale blue: the preview's path of the "
+    "last Test   orange: carriage (pen dot filled when down)";
+// %1 sensor number, %2 east, %3 north in millimetres.
+inline constexpr char kLeavesTravelArea[] =
+    "The preview's path leaves the travel area at %2 mm east, %3 mm north: the brick would halt "
+    "there (sensor %1's guard).";
+inline constexpr char kWithinTravelArea[] = "The preview's path stays within the travel area.";
+inline constexpr char kNoPreview[] = "No preview yet: press \"Test\" in the main window.";
+
+// Spirit1's tooltip for the brick's state.
+inline constexpr char kIdleTip[] = "Virtual brick: idle. Click to watch it.";
+inline constexpr char kRunningTip[] = "Virtual brick: running. Click to watch it.";
+inline constexpr char kHaltedTip[] = "Virtual brick: halted. Click to see why.";
+
+// The brick's state, group by group.
+inline constexpr char kTasksGroup[] = "Tasks";
+inline constexpr char kVariablesGroup[] = "Variables";
+inline constexpr char kSensorsGroup[] = "Sensors";
+inline constexpr char kMotorsGroup[] = "Motors";
+inline constexpr char kSoundsGroup[] = "Sounds";
+inline constexpr char kSlotsGroup[] = "Program slots";
+inline constexpr char kPenGroup[] = "Pen and carriage";
+
+inline constexpr char kRunning[] = "running";
+inline constexpr char kStopped[] = "stopped";
+inline constexpr char kOn[] = "on";
+inline constexpr char kOff[] = "off";
+inline constexpr char kForward[] = "forward";
+inline constexpr char kReverse[] = "reverse";
+inline constexpr char kSelected[] = "selected";
+inline constexpr char kEmptySlot[] = "empty";
+inline constexpr char kPenDown[] = "pen down";
+inline constexpr char kPenUp[] = "pen up";
+inline constexpr char kHalted[] = "halted";
+
+// The roles of tasks 0 to 8 and subroutines 0 to 4 in the resident plotter program.
+inline constexpr std::array<const char*, 9> kTaskRoles{
+    "start-up",      "drawing",  "homing motor 2", "homing motor 0", "switch",
+    "travel limits", "distance", "pulses motor 2", "pulses motor 0"};
+inline constexpr std::array<const char*, 5> kSubroutineRoles{"forward", "left", "right", "pen",
+                                                             "direction"};
+// Variables 0 to 24 as the resident plotter program uses them.
+inline constexpr std::array<const char*, 25> kVariableRoles{
+    "argument of the called subroutine",
+    "heading in degrees",
+    "counts per unit (14)",
+    "not used",
+    "not used",
+    "flag: motor 2's home switch closed",
+    "flag: motor 0's home switch closed",
+    "both home switches closed",
+    "product of variables 5 and 6",
+    "units travelled on sensor 2 in this move",
+    "units travelled on sensor 0 in this move",
+    "requested distance squared",
+    "not used",
+    "angle off the nearer motor axis",
+    "distance travelled squared",
+    "distance task: intermediate",
+    "distance task: intermediate",
+    "sensor 2 at the start of the move",
+    "sensor 0 at the start of the move",
+    "faster motor: 1 = motor 0, 2 = motor 2",
+    "not used",
+    "not used",
+    "on count of motor 2, off count of motor 0",
+    "on count of motor 0, off count of motor 2",
+    "exchanging variables 22 and 23"};
+// Sensor type codes 0 to 4.
+inline constexpr std::array<const char*, 5> kSensorTypes{"raw", "touch", "temperature", "light",
+                                                         "rotation"};
+inline constexpr std::array<const char*, 3> kSensorRoles{
+    "north-south travel counter", "home switches", "east-west travel counter"};
+inline constexpr std::array<const char*, 3> kMotorRoles{"north-south axis", "pen lift",
+                                                        "east-west axis"};
+
+}  // namespace zevo::brick_texts

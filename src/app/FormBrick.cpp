@@ -1,0 +1,333 @@
+// The virtual brick's window. A timer on the event loop advances the simulation in time
+// budgets, so the main window goes on working while the brick draws.
+#include "app/FormBrick.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+#include "app/BrickStateIcon.h"
+#include "app/BrickTexts.h"
+#include "app/GuardedAction.h"
+#include "language/ActionError.h"
+
+namespace zevo {
+namespace {
+
+namespace t = brick_texts;
+
+constexpr int kSvgDotsPerInch = 96;
+
+QString Latin1(const char* text) {
+  return QString::fromLatin1(text);
+}
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QString OneDecimal(double value) {
+  return QString::number(value, 'f', 1);
+}
+
+bool SavePng(const PaperPicture& picture, const PaperContent& content, const QString& fileName) {
+  QImage image(picture.Size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  picture.PaintAll(painter, content);
+  painter.end();
+  return image.save(fileName, "PNG");
+}
+
+bool SaveSvg(const PaperPicture& picture, const PaperContent& content, const QString& fileName) {
+  QSvgGenerator svg;
+  svg.setFileName(fileName);
+  svg.setSize(picture.Size());
+  // The reference resolution of SVG viewers: one pixel of the picture is one pixel on screen.
+  svg.setResolution(kSvgDotsPerInch);
+  svg.setViewBox(QRect(QPoint(0, 0), picture.Size()));
+  svg.setTitle(Latin1(t::kCaption));
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  picture.PaintAll(painter, content);
+  return painter.end();
+}
+
+}  // namespace
+
+TFormBrick::TFormBrick(SimulatedSpirit& spirit, const Workbench& workbench,
+                       MessageBoxes& messageBoxes, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      spirit_(spirit),
+      workbench_(workbench),
+      messageBoxes_(messageBoxes),
+      driver_(spirit) {
+  setObjectName(QStringLiteral("FormBrick"));
+  setWindowTitle(Latin1(t::kCaption));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(CreateButtons());
+  auto* body = new QHBoxLayout;
+  body->addWidget(CreatePaper(), 3);
+  StateTree = new QTreeWidget(this);
+  StateTree->setObjectName(QStringLiteral("StateTree"));
+  StateTree->setColumnCount(3);
+  StateTree->setHeaderHidden(true);
+  StateTree->setMinimumWidth(440);
+  StateTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  body->addWidget(StateTree, 2);
+  layout->addLayout(body);
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(BrickDriver::kTickInterval);
+  ConnectHandlers();
+  TakePreview();
+  ShowState();
+}
+
+QWidget* TFormBrick::CreateButtons() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  const auto button = [&](const char* caption, const char* name) {
+    auto* pushButton = new QPushButton(Latin1(caption), bar);
+    pushButton->setObjectName(Latin1(name));
+    row->addWidget(pushButton);
+    return pushButton;
+  };
+  RunButton = button(t::kRunButton, "RunButton");
+  StopButton = button(t::kStopButton, "StopButton");
+  ResetButton = button(t::kResetButton, "ResetButton");
+  row->addWidget(new QLabel(Latin1(t::kSpeedLabel), bar));
+  SpeedBox = new QComboBox(bar);
+  SpeedBox->setObjectName(QStringLiteral("SpeedBox"));
+  for (const char* speed : t::kSpeeds) SpeedBox->addItem(Latin1(speed));
+  SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::Times10));
+  row->addWidget(SpeedBox);
+  TimeLabel = new QLabel(bar);
+  TimeLabel->setObjectName(QStringLiteral("TimeLabel"));
+  TimeLabel->setMinimumWidth(170);
+  row->addWidget(TimeLabel);
+  Progress = new QProgressBar(bar);
+  Progress->setObjectName(QStringLiteral("Progress"));
+  Progress->setRange(0, 1000);
+  Progress->setTextVisible(false);
+  row->addWidget(Progress, 1);
+  RemainingLabel = new QLabel(bar);
+  RemainingLabel->setObjectName(QStringLiteral("RemainingLabel"));
+  RemainingLabel->setMinimumWidth(110);
+  row->addWidget(RemainingLabel);
+  ExportButton = button(t::kExportButton, "ExportButton");
+  return bar;
+}
+
+QWidget* TFormBrick::CreatePaper() {
+  auto* column = new QWidget(this);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(column);
+  Paper = new PaperView(spirit_.Brick(), spirit_.Plotter(), kDesignedGridStep);
+  Paper->setObjectName(QStringLiteral("Paper"));
+  scroll->setWidget(Paper);
+  scroll->setMinimumSize(Paper->width() + 4, std::min(Paper->height() + 4, 600));
+  layout->addWidget(scroll, 1);
+  PreviewBox = new QCheckBox(Latin1(t::kShowPreview), column);
+  PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
+  PreviewBox->setChecked(true);
+  layout->addWidget(PreviewBox);
+  LimitLabel = new QLabel(column);
+  LimitLabel->setObjectName(QStringLiteral("LimitLabel"));
+  LimitLabel->setWordWrap(true);
+  layout->addWidget(LimitLabel);
+  auto* legend = new QLabel(Latin1(t::kLegend), column);
+  legend->setWordWrap(true);
+  layout->addWidget(legend);
+  return column;
+}
+
+void TFormBrick::ConnectHandlers() {
+  const auto on = [this](QPushButton* button, void (TFormBrick::*handler)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { Guarded([=, this] { (this->*handler)(); }); });
+  };
+  on(RunButton, &TFormBrick::RunClick);
+  on(StopButton, &TFormBrick::StopClick);
+  on(ResetButton, &TFormBrick::ResetClick);
+  on(ExportButton, &TFormBrick::ExportClick);
+  connect(PreviewBox, &QCheckBox::toggled, this, [this](bool show) { Paper->ShowPreview(show); });
+  connect(Timer, &QTimer::timeout, this, [this] { Guarded([this] { TimerTick(); }); });
+}
+
+void TFormBrick::Guarded(const std::function<void()>& handler) {
+  RunGuarded(messageBoxes_, handler);
+}
+
+void TFormBrick::AttachTo(QLabel& spirit1, QPushButton& test, QPushButton& download) {
+  spirit1_ = &spirit1;
+  spirit1.installEventFilter(this);
+  spirit1.setCursor(Qt::PointingHandCursor);
+  // Connected after the main window's own handlers, so the Test has run when these do.
+  for (QPushButton* button : {&test, &download}) {
+    connect(button, &QPushButton::clicked, this, [this] { Guarded([this] { TakePreview(); }); });
+  }
+  ShowSpirit1State();
+}
+
+bool TFormBrick::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == spirit1_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    Guarded([this] { Spirit1Click(); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFormBrick::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  RunButton->setFocus();
+  ShowState();
+  KeepTimerRunning();
+}
+
+void TFormBrick::Spirit1Click() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFormBrick::RunClick() {
+  const PlotterModel& plotter = spirit_.Plotter();
+  estimate_.emplace(Paper->Preview(), PaperPoint{plotter.EastMm(), plotter.NorthMm()},
+                    plotter.Description().fullSpeedMmPerSecond);
+  driver_.Run();
+  ShowState();
+  KeepTimerRunning();
+}
+
+void TFormBrick::StopClick() {
+  driver_.Stop();
+  ShowState();
+}
+
+void TFormBrick::ResetClick() {
+  driver_.Reset();
+  estimate_.reset();
+  Paper->Restart();
+  ShowState();
+}
+
+void TFormBrick::ExportClick() {
+  const QString fileName = QFileDialog::getSaveFileName(this, Latin1(t::kExportCaption), QString(),
+                                                        Latin1(t::kExportFilter));
+  if (!fileName.isEmpty()) ExportPaper(fileName);
+}
+
+void TFormBrick::ExportPaper(const QString& fileName) {
+  Paper->Follow();
+  const std::vector<TracePoint> trace = spirit_.Plotter().Trace();
+  const PaperContent content = Paper->Content(trace);
+  const bool svg = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+  const bool saved = svg ? SaveSvg(Paper->Picture(), content, fileName)
+                         : SavePng(Paper->Picture(), content, fileName);
+  if (!saved) throw ActionError(t::kCannotExport + fileName.toStdString());
+}
+
+void TFormBrick::TakePreview() {
+  const FrontEnd& front = workbench_.Front();
+  const std::optional<int> code = front.ReportedCode();
+  // A scan error stops the Test before the preview; a negative repeat count stops it on the way.
+  constexpr int kNegativeRepeat = 32;
+  const bool previewed = !code || *code == kNegativeRepeat;
+  const TurtleState& turtle = workbench_.Turtle();
+  const int gridStep = turtle.GridStep > 0 ? turtle.GridStep : kDesignedGridStep;
+  Paper->SetPreview(previewed ? PaperPath::OfCommands(front.Commands(), front.CommandCount(),
+                                                      workbench_.DrawingArea())
+                              : PaperPath(),
+                    gridStep);
+  ShowLimitCheck();
+}
+
+SimulationSpeed TFormBrick::Speed() const {
+  return static_cast<SimulationSpeed>(SpeedBox->currentIndex());
+}
+
+void TFormBrick::TimerTick() {
+  if (driver_.Running()) driver_.Tick(Speed());
+  ShowSpirit1State();
+  if (isVisible()) ShowState();
+  KeepTimerRunning();
+}
+
+void TFormBrick::KeepTimerRunning() {
+  const bool wanted = driver_.Running() || isVisible();
+  if (wanted && !Timer->isActive()) Timer->start();
+  if (!wanted) Timer->stop();
+}
+
+void TFormBrick::ShowState() {
+  Paper->Follow();
+  ShowRows(BrickStatusRows(spirit_.Brick(), spirit_.Plotter()));
+  TimeLabel->setText(Latin1(t::kSimulatedTime).arg(Text(SecondsText(spirit_.Brick().Now()))));
+  ShowProgress();
+  ShowSpirit1State();
+}
+
+void TFormBrick::ShowRows(const std::vector<StatusRow>& rows) {
+  if (rows == shownRows_) return;
+  const bool sameShape = rows.size() == shownRows_.size();
+  if (!sameShape) StateTree->clear();
+  QTreeWidgetItem* group = nullptr;
+  int child = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const StatusRow& row = rows[i];
+    if (i == 0 || row.group != rows[i - 1].group) {
+      group = sameShape ? StateTree->topLevelItem(StateTree->indexOfTopLevelItem(group) + 1)
+                        : new QTreeWidgetItem(StateTree, {Text(row.group)});
+      group->setExpanded(true);
+      child = 0;
+    }
+    QTreeWidgetItem* item =
+        sameShape ? group->child(child) : new QTreeWidgetItem(group, QStringList(3, QString()));
+    item->setText(0, Text(row.name));
+    item->setText(1, Text(row.value));
+    item->setText(2, Text(row.role));
+    ++child;
+  }
+  shownRows_ = rows;
+}
+
+void TFormBrick::ShowProgress() {
+  const bool drawing = driver_.Drawing() && estimate_.has_value();
+  Progress->setVisible(drawing);
+  RemainingLabel->setVisible(drawing);
+  if (!drawing) return;
+  const double elapsed =
+      std::chrono::duration<double>(spirit_.Brick().Now() - driver_.RunStart()).count();
+  Progress->setValue(static_cast<int>(estimate_->Fraction(elapsed) * Progress->maximum()));
+  RemainingLabel->setText(
+      Latin1(t::kRemaining).arg(OneDecimal(estimate_->RemainingSeconds(elapsed))));
+}
+
+void TFormBrick::ShowLimitCheck() {
+  if (Paper->Preview().Empty()) return LimitLabel->setText(Latin1(t::kNoPreview));
+  const std::optional<TravelExit>& exit = Paper->Exit();
+  if (!exit) return LimitLabel->setText(Latin1(t::kWithinTravelArea));
+  LimitLabel->setText(Latin1(t::kLeavesTravelArea)
+                          .arg(exit->sensor)
+                          .arg(OneDecimal(exit->at.eastMm), OneDecimal(exit->at.northMm)));
+}
+
+void TFormBrick::ShowSpirit1State() {
+  const BrickActivity activity = driver_.Activity();
+  if (spirit1_ == nullptr || shownActivity_ == activity) return;
+  shownActivity_ = activity;
+  spirit1_->setPixmap(DrawBrickStateIcon(spirit1_->width(), activity));
+  spirit1_->setToolTip(BrickStateTip(activity));
+}
+
+}  // namespace zevo

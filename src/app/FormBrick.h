@@ -1,0 +1,94 @@
+// TFormBrick, the virtual brick's window: the plotter's paper as the brick draws on it, the
+// brick's state, its Run and Stop buttons, Reset, the speed of the simulation and the export.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "app/BrickDriver.h"
+#include "app/BrickStatusRows.h"
+#include "app/MessageBoxes.h"
+#include "app/PaperView.h"
+#include "simulator/SimulatedSpirit.h"
+#include "workbench/DrawingEstimate.h"
+#include "workbench/Workbench.h"
+
+namespace zevo {
+
+class TFormBrick : public QWidget {
+ public:
+  // The grid step of the main window at its designed size, until a Test gives the preview's.
+  static constexpr int kDesignedGridStep = 46;
+
+  TFormBrick(SimulatedSpirit& spirit, const Workbench& workbench, MessageBoxes& messageBoxes,
+             QWidget* parent = nullptr);
+
+  // Spirit1 opens this window when clicked and shows the brick's state; "Test" and "Download"
+  // give it the preview's path.
+  void AttachTo(QLabel& spirit1, QPushButton& test, QPushButton& download);
+
+  // The handlers.
+  void Spirit1Click();
+  void RunClick();
+  void StopClick();
+  void ResetClick();
+  void ExportClick();
+  // Takes the preview's path of the last Test.
+  void TakePreview();
+  // One tick of the timer: advances the brick at the chosen speed and shows its state.
+  void TimerTick();
+  // Writes the paper as PNG, or as SVG when the name ends in ".svg".
+  void ExportPaper(const QString& fileName);
+
+  QPushButton* RunButton;
+  QPushButton* StopButton;
+  QPushButton* ResetButton;
+  QPushButton* ExportButton;
+  QComboBox* SpeedBox;
+  QLabel* TimeLabel;
+  QProgressBar* Progress;
+  QLabel* RemainingLabel;
+  QCheckBox* PreviewBox;
+  QLabel* LimitLabel;
+  PaperView* Paper;
+  QTreeWidget* StateTree;
+  QTimer* Timer;
+
+  SimulationSpeed Speed() const;
+  const BrickDriver& Driver() const { return driver_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* CreateButtons();
+  QWidget* CreatePaper();
+  void ConnectHandlers();
+  void Guarded(const std::function<void()>& handler);
+  void ShowState();
+  void ShowRows(const std::vector<StatusRow>& rows);
+  void ShowProgress();
+  void ShowLimitCheck();
+  void ShowSpirit1State();
+  void KeepTimerRunning();
+
+  SimulatedSpirit& spirit_;
+  const Workbench& workbench_;
+  MessageBoxes& messageBoxes_;
+  BrickDriver driver_;
+  std::optional<DrawingEstimate> estimate_;
+  std::vector<StatusRow> shownRows_;
+  QLabel* spirit1_ = nullptr;
+  std::optional<BrickActivity> shownActivity_;
+};
+
+}  // namespace zevo

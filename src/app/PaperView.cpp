@@ -1,0 +1,77 @@
+// The trace only grows while the brick runs, so each refresh paints just its new moves onto the
+// kept image; the carriage is painted on top at every paint.
+#include "app/PaperView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace zevo {
+
+PaperView::PaperView(const VirtualBrick& brick, const PlotterModel& plotter, int gridStep,
+                     QWidget* parent)
+    : QWidget(parent),
+      brick_(brick),
+      plotter_(plotter),
+      limits_(TravelLimits::OfPlotterProgram()),
+      picture_(plotter.Description(), limits_, gridStep) {
+  Restart();
+}
+
+void PaperView::SetPreview(const PaperPath& path, int gridStep) {
+  preview_ = path;
+  exit_ = limits_.FirstExit(preview_);
+  picture_ = PaperPicture(plotter_.Description(), limits_, gridStep);
+  picture_.SetCounterZero(CounterZero());
+  Restart();
+}
+
+void PaperView::ShowPreview(bool show) {
+  showPreview_ = show;
+  Restart();
+}
+
+PaperContent PaperView::Content(const std::vector<TracePoint>& trace) const {
+  return {showPreview_ ? &preview_ : nullptr,
+          exit_,
+          &trace,
+          {plotter_.EastMm(), plotter_.NorthMm()},
+          plotter_.PenDown()};
+}
+
+void PaperView::Restart() {
+  picture_.SetCounterZero(CounterZero());
+  sheet_ = QImage(picture_.Size(), QImage::Format_RGB32);
+  QPainter painter(&sheet_);
+  picture_.PaintSheet(painter);
+  if (showPreview_) picture_.PaintPreview(painter, preview_, exit_);
+  painter.end();
+  tracePoints_ = 0;
+  setFixedSize(picture_.Size());
+  Follow();
+}
+
+// A counter reads minus the count per millimetre of travel from home, less its reading at the
+// last clearing.
+PaperPoint PaperView::CounterZero() const {
+  const double perMm = plotter_.Description().countsPerMm;
+  return {-brick_.Sensors()[2].countOffset / perMm, -brick_.Sensors()[0].countOffset / perMm};
+}
+
+void PaperView::Follow() {
+  if (!(CounterZero() == picture_.CounterZero())) return Restart();
+  const std::vector<TracePoint> trace = plotter_.Trace();
+  QPainter painter(&sheet_);
+  // The last point of the previous trace may have been the carriage on its way: paint its move
+  // again from the point before.
+  picture_.PaintTrace(painter, trace, tracePoints_ > 0 ? tracePoints_ - 1 : 1);
+  tracePoints_ = trace.size();
+  update();
+}
+
+void PaperView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, sheet_);
+  picture_.PaintCarriage(painter, {plotter_.EastMm(), plotter_.NorthMm()}, plotter_.PenDown());
+}
+
+}  // namespace zevo

@@ -1,0 +1,57 @@
+// The paper of the virtual plotter on screen: a widget that shows the picture that PaperPicture
+// paints, adding the plotter's new trace to it as the brick runs.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstddef>
+#include <optional>
+
+#include "qtcanvas/PaperPicture.h"
+#include "simulator/PlotterModel.h"
+#include "simulator/VirtualBrick.h"
+#include "workbench/PaperPath.h"
+#include "workbench/TravelLimits.h"
+
+namespace zevo {
+
+class PaperView : public QWidget {
+ public:
+  // gridStep: pixels per centimetre until the first preview sets its own.
+  PaperView(const VirtualBrick& brick, const PlotterModel& plotter, int gridStep,
+            QWidget* parent = nullptr);
+
+  // The preview's path of the last Test and where it leaves the travel area, at the scale of its
+  // grid step (pixels per centimetre).
+  void SetPreview(const PaperPath& path, int gridStep);
+  void ShowPreview(bool show);
+  // Adds what the plotter has moved since the last call; when the brick has cleared its rotation
+  // counters somewhere else, paints afresh with the preview's path from there.
+  void Follow();
+  // Paints everything afresh: after a power-on of the plotter.
+  void Restart();
+
+  const PaperPath& Preview() const { return preview_; }
+  const std::optional<TravelExit>& Exit() const { return exit_; }
+  const PaperPicture& Picture() const { return picture_; }
+  // Everything the window shows, as a picture of its own.
+  PaperContent Content(const std::vector<TracePoint>& trace) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  PaperPoint CounterZero() const;
+
+  const VirtualBrick& brick_;
+  const PlotterModel& plotter_;
+  TravelLimits limits_;
+  PaperPicture picture_;
+  PaperPath preview_;
+  std::optional<TravelExit> exit_;
+  bool showPreview_ = true;
+  QImage sheet_;  // sheet, preview and the trace so far
+  std::size_t tracePoints_ = 0;
+};
+
+}  // namespace zevo

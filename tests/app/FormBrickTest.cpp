@@ -1,0 +1,249 @@
+// The virtual brick's window: opened from Spirit1, the square drawn after install and download,
+// Stop, Reset, the speeds, the travel-limit mark and the export.
+#include "app/FormBrick.h"
+
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "BrickWindowFixture.h"
+#include "app/BrickStateIcon.h"
+#include "app/BrickTexts.h"
+#include "app/FormZevo.h"
+#include "language/ActionError.h"
+
+namespace zevo {
+namespace {
+
+double Seconds(SimTime time) {
+  return std::chrono::duration<double>(time).count();
+}
+
+// The value shown for an item of the brick's state, such as "task 1" in "Tasks".
+QString Shown(const QTreeWidget& tree, const char* group, const char* item) {
+  for (int g = 0; g < tree.topLevelItemCount(); ++g) {
+    const QTreeWidgetItem* top = tree.topLevelItem(g);
+    if (top->text(0) != QString::fromLatin1(group)) continue;
+    for (int i = 0; i < top->childCount(); ++i) {
+      if (top->child(i)->text(0) == QString::fromLatin1(item)) return top->child(i)->text(1);
+    }
+  }
+  return QStringLiteral("(missing)");
+}
+
+bool IsInk(QRgb pixel) {
+  return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) > 90;
+}
+
+// A picture of the paper has navy within a few pixels of a place measured from the counters'
+// zero.
+bool InkNear(const QImage& image, const PaperPicture& picture, PaperPoint point) {
+  const PaperPoint zero = picture.CounterZero();
+  const QPoint centre =
+      picture.Pixel({zero.eastMm + point.eastMm, zero.northMm + point.northMm}).toPoint();
+  for (int dx = -3; dx <= 3; ++dx) {
+    for (int dy = -3; dy <= 3; ++dy) {
+      if (IsInk(image.pixel(centre + QPoint(dx, dy)))) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+class FormBrickTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void OpensFromSpirit1WithItsStateInTheTooltip();
+  void RunAfterInstallAndDownloadDrawsTheSquare();
+  void StopHaltsTheBrick();
+  void ResetPowersOnWithTheMemoryKept();
+  void SpeedChangesTheSimulatedTimeOfATick_data();
+  void SpeedChangesTheSimulatedTimeOfATick();
+  void MarksWhereThePreviewLeavesTheTravelArea();
+  void ExportWritesAPngAndAnSvgThatOpen();
+  void ExportToAnUnwritablePlaceIsReported();
+};
+
+void FormBrickTest::OpensFromSpirit1WithItsStateInTheTooltip() {
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes{journal};
+  TFormZevo main(boxes);
+  BrickWindowFixture f;
+  f.form.AttachTo(*main.Spirit1, *main.Button1, *main.Button2);
+  main.show();
+  QVERIFY(!f.form.isVisible());
+  QCOMPARE(main.Spirit1->toolTip(), QString::fromLatin1(brick_texts::kIdleTip));
+  QTest::mouseClick(main.Spirit1, Qt::LeftButton);
+  QVERIFY(f.form.isVisible());
+  QVERIFY(f.form.Timer->isActive());
+  f.InstallAndDownload(kSquare);
+  f.form.RunClick();
+  QCOMPARE(main.Spirit1->toolTip(), QString::fromLatin1(brick_texts::kRunningTip));
+  f.form.StopClick();
+  QCOMPARE(main.Spirit1->toolTip(), QString::fromLatin1(brick_texts::kHaltedTip));
+  QCOMPARE(main.Spirit1->pixmap().toImage(),
+           DrawBrickStateIcon(main.Spirit1->width(), BrickActivity::Halted).toImage());
+}
+
+void FormBrickTest::RunAfterInstallAndDownloadDrawsTheSquare() {
+  BrickWindowFixture f;
+  f.InstallAndDownload(kSquare);
+  f.form.show();
+  QCOMPARE(f.form.LimitLabel->text(), QString::fromLatin1(brick_texts::kWithinTravelArea));
+  f.form.SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::Times100));
+  f.form.RunClick();
+  f.form.TimerTick();
+  QVERIFY(f.form.Progress->isVisible());
+  QVERIFY(f.TickUntilDrawn(1000) < 1000);
+  QVERIFY(!f.form.Progress->isVisible());
+  // The travel-limit task guards on after the drawing.
+  QCOMPARE(f.form.Driver().Activity(), BrickActivity::Running);
+  QCOMPARE(Shown(*f.form.StateTree, brick_texts::kTasksGroup, "task 5"),
+           QString::fromLatin1(brick_texts::kRunning));
+  QCOMPARE(Shown(*f.form.StateTree, brick_texts::kTasksGroup, "task 1"),
+           QString::fromLatin1(brick_texts::kStopped));
+  QCOMPARE(Shown(*f.form.StateTree, brick_texts::kVariablesGroup, "variable 1"),
+           QStringLiteral("360"));
+  QCOMPARE(Shown(*f.form.StateTree, brick_texts::kPenGroup, "pen"),
+           QString::fromLatin1(brick_texts::kPenUp));
+  QVERIFY(std::fabs(f.Plotter().PenDownMm() - 200.0) < 4.0);
+  // Homing ended with sound 1, listed with its time.
+  const auto& sounds = f.Brick().Sounds();
+  const auto homed = std::find_if(sounds.begin(), sounds.end(),
+                                  [](const SoundPlayed& sound) { return sound.sound == 1; });
+  QVERIFY(homed != sounds.end());
+  QCOMPARE(Shown(*f.form.StateTree, brick_texts::kSoundsGroup, "sound 1"),
+           QStringLiteral("at ") + QString::fromStdString(SecondsText(homed->start)) +
+               QStringLiteral(" s"));
+  // The ink lies on the preview's square: its corners and the middle of its sides.
+  const QImage paper = f.form.Paper->grab().toImage();
+  for (const PaperPoint point : {PaperPoint{0, 25}, PaperPoint{25, 50}, PaperPoint{50, 25},
+                                 PaperPoint{25, 0}, PaperPoint{50, 50}}) {
+    QVERIFY2(InkNear(paper, f.form.Paper->Picture(), point),
+             qPrintable(QStringLiteral("no ink at %1 %2").arg(point.eastMm).arg(point.northMm)));
+  }
+  QVERIFY(!InkNear(paper, f.form.Paper->Picture(), {25, 25}));
+  // The estimate, made from the preview's path at Run, is close to the run's time.
+  const DrawingEstimate estimate(f.form.Paper->Preview(), {47, 33},
+                                 f.Plotter().Description().fullSpeedMmPerSecond);
+  const double drawn = Seconds(f.Brick().Now() - f.form.Driver().RunStart());
+  QVERIFY2(std::fabs(estimate.TotalSeconds() - drawn) < 0.1 * drawn,
+           qPrintable(
+               QStringLiteral("estimate %1 s, run %2 s").arg(estimate.TotalSeconds()).arg(drawn)));
+}
+
+void FormBrickTest::StopHaltsTheBrick() {
+  BrickWindowFixture f;
+  f.InstallAndDownload(kSquare);
+  f.form.SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::Times10));
+  f.form.RunClick();
+  for (int tick = 0; tick < 30; ++tick) f.form.TimerTick();
+  QVERIFY(f.form.Driver().Drawing());
+  f.form.StopClick();
+  QCOMPARE(f.form.Driver().Activity(), BrickActivity::Halted);
+  QVERIFY(!f.Brick().AnyTaskRunning());
+  for (const MotorOutput& motor : f.Brick().Motors()) QVERIFY(!motor.on);
+  const double east = f.Plotter().EastMm();
+  const double north = f.Plotter().NorthMm();
+  const SimTime stoppedAt = f.Brick().Now();
+  f.form.TimerTick();
+  QCOMPARE(f.Brick().Now(), stoppedAt);
+  QCOMPARE(f.Plotter().EastMm(), east);
+  QCOMPARE(f.Plotter().NorthMm(), north);
+  QVERIFY(!f.form.Timer->isActive());
+}
+
+void FormBrickTest::ResetPowersOnWithTheMemoryKept() {
+  BrickWindowFixture f;
+  f.InstallAndDownload(kSquare);
+  f.form.SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::AsFastAsPossible));
+  f.form.RunClick();
+  f.TickUntilDrawn(1000);
+  f.form.ResetClick();
+  QCOMPARE(f.Brick().Now(), SimTime{0});
+  QCOMPARE(f.form.Driver().Activity(), BrickActivity::Idle);
+  QCOMPARE(f.Plotter().EastMm(), f.Plotter().Description().startEastMm);
+  QCOMPARE(f.Plotter().NorthMm(), f.Plotter().Description().startNorthMm);
+  QCOMPARE(f.Plotter().PenDownMm(), 0.0);
+  QVERIFY(f.Brick().Sounds().empty());
+  QCOMPARE(Shown(*f.form.StateTree, brick_texts::kSlotsGroup, "Slot 1"),
+           QStringLiteral("tasks 0 1 2 3 4 5 6 7 8; subroutines 0 1 2 3 4"));
+  // The kept program draws the square again, with the counts per unit the install set.
+  f.form.RunClick();
+  f.TickUntilDrawn(1000);
+  QVERIFY(std::fabs(f.Plotter().PenDownMm() - 200.0) < 4.0);
+}
+
+void FormBrickTest::SpeedChangesTheSimulatedTimeOfATick_data() {
+  QTest::addColumn<int>("speed");
+  QTest::addColumn<double>("seconds");
+  QTest::newRow("real time") << static_cast<int>(SimulationSpeed::RealTime) << 0.04;
+  QTest::newRow("x10") << static_cast<int>(SimulationSpeed::Times10) << 0.4;
+  QTest::newRow("x100") << static_cast<int>(SimulationSpeed::Times100) << 4.0;
+}
+
+void FormBrickTest::SpeedChangesTheSimulatedTimeOfATick() {
+  QFETCH(int, speed);
+  QFETCH(double, seconds);
+  BrickWindowFixture f;
+  f.InstallAndDownload(kSquare);
+  f.form.SpeedBox->setCurrentIndex(speed);
+  f.form.RunClick();
+  const SimTime before = f.Brick().Now();
+  f.form.TimerTick();
+  QCOMPARE(Seconds(f.Brick().Now() - before), seconds);
+}
+
+void FormBrickTest::MarksWhereThePreviewLeavesTheTravelArea() {
+  BrickWindowFixture f;
+  f.InstallAndDownload("PEN DOWN RIGHT 90 FORWARD 150 *");
+  QVERIFY(f.form.Paper->Exit().has_value());
+  QCOMPARE(f.form.Paper->Exit()->sensor, 2);
+  QCOMPARE(f.form.LimitLabel->text(), QString::fromLatin1(brick_texts::kLeavesTravelArea)
+                                          .arg(2)
+                                          .arg(QStringLiteral("135.7"), QStringLiteral("0.0")));
+  // The brick halts there: sound 4 and the safety stop by the travel-limit task.
+  f.form.SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::AsFastAsPossible));
+  f.form.RunClick();
+  f.TickUntilDrawn(1000);
+  QCOMPARE(f.form.Driver().Activity(), BrickActivity::Halted);
+  QCOMPARE(f.Brick().StopAlls().back().task, 5);
+  QCOMPARE(f.Brick().Sounds().back().sound, 4);
+  const double haltedAt = f.Plotter().EastMm() - f.form.Paper->Picture().CounterZero().eastMm;
+  QVERIFY2(std::fabs(haltedAt - f.form.Paper->Exit()->at.eastMm) < 1.0,
+           qPrintable(QString::number(haltedAt)));
+}
+
+void FormBrickTest::ExportWritesAPngAndAnSvgThatOpen() {
+  BrickWindowFixture f;
+  f.InstallAndDownload(kSquare);
+  f.form.SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::AsFastAsPossible));
+  f.form.RunClick();
+  f.TickUntilDrawn(1000);
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("paper.png"));
+  const QString svg = dir.filePath(QStringLiteral("paper.SVG"));
+  f.form.ExportPaper(png);
+  f.form.ExportPaper(svg);
+  const QImage image(png);
+  QCOMPARE(image.size(), f.form.Paper->Picture().Size());
+  QVERIFY(InkNear(image, f.form.Paper->Picture(), {0, 25}));
+  QSvgRenderer renderer(svg);
+  QVERIFY(renderer.isValid());
+  QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), f.form.Paper->Picture().Size()));
+}
+
+void FormBrickTest::ExportToAnUnwritablePlaceIsReported() {
+  BrickWindowFixture f;
+  const QString name = QStringLiteral("/nonexistent-folder/paper.png");
+  QVERIFY_THROWS_EXCEPTION(ActionError, f.form.ExportPaper(name));
+}
+
+}  // namespace zevo
+
+QTEST_MAIN(zevo::FormBrickTest)
+#include "FormBrickTest.moc"
