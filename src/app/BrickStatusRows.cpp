@@ -69,7 +69,7 @@ void AddMotors(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
 void AddSounds(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (const SoundPlayed& sound : brick.Sounds()) {
     rows.push_back({t::kSoundsGroup, "sound " + std::to_string(sound.sound),
-                    "at " + SecondsText(sound.start) + " s", ""});
+                    "at " + SecondsText(sound.start) + " s", RoleOf(t::kSoundRoles, sound.sound)});
   }
   for (const StopAllDone& stop : brick.StopAlls()) {
     rows.push_back({t::kSoundsGroup, t::kHalted, "at " + SecondsText(stop.time) + " s",
@@ -77,11 +77,20 @@ void AddSounds(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   }
 }
 
+// The numbers of the blocks a slot holds, runs written as "0-8".
 std::string Blocks(const ProgramMemory& memory, int slot, DefinitionKind kind, int count) {
   std::string list;
-  for (int number = 0; number < count; ++number) {
-    if (memory.Code(slot, kind, number) == nullptr) continue;
-    list += (list.empty() ? "" : " ") + std::to_string(number);
+  int number = 0;
+  while (number < count) {
+    if (memory.Code(slot, kind, number) == nullptr) {
+      ++number;
+      continue;
+    }
+    const int first = number;
+    while (number + 1 < count && memory.Code(slot, kind, number + 1) != nullptr) ++number;
+    list += (list.empty() ? "" : " ") + std::to_string(first);
+    if (number > first) list += "-" + std::to_string(number);
+    ++number;
   }
   return list;
 }
@@ -118,12 +127,12 @@ std::string SecondsText(SimTime time) {
 std::vector<StatusRow> BrickStatusRows(VirtualBrick& brick, const PlotterModel& plotter) {
   std::vector<StatusRow> rows;
   AddTasks(brick, rows);
-  AddVariables(brick, rows);
-  AddSensors(brick, rows);
   AddMotors(brick, rows);
+  AddSensors(brick, rows);
   AddPen(plotter, rows);
-  AddSlots(brick, rows);
   AddSounds(brick, rows);
+  AddSlots(brick, rows);
+  AddVariables(brick, rows);
   return rows;
 }
 

@@ -18,8 +18,9 @@ struct StatusRow {
   friend bool operator==(const StatusRow&, const StatusRow&) = default;
 };
 
-// The rows in a fixed order and number for a given brick history (sounds add rows), so a view
-// can update them in place. Reads the sensors as a task would read them now.
+// The rows in a fixed order (tasks, motors, sensors, pen, sounds, slots, variables); only sounds
+// and halts add rows, so a view can update the others in place. Reads the sensors as a task would
+// read them now.
 std::vector<StatusRow> BrickStatusRows(VirtualBrick& brick, const PlotterModel& plotter);
 
 // Seconds with one decimal, the way the window shows simulated times.

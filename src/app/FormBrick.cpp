@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -78,7 +79,7 @@ TFormBrick::TFormBrick(SimulatedSpirit& spirit, const Workbench& workbench,
   StateTree->setObjectName(QStringLiteral("StateTree"));
   StateTree->setColumnCount(3);
   StateTree->setHeaderHidden(true);
-  StateTree->setMinimumWidth(440);
+  StateTree->setMinimumWidth(600);
   StateTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   body->addWidget(StateTree, 2);
   layout->addLayout(body);
@@ -103,6 +104,7 @@ QWidget* TFormBrick::CreateButtons() {
   RunButton = button(t::kRunButton, "RunButton");
   StopButton = button(t::kStopButton, "StopButton");
   ResetButton = button(t::kResetButton, "ResetButton");
+  row->addSpacing(20);
   row->addWidget(new QLabel(Latin1(t::kSpeedLabel), bar));
   SpeedBox = new QComboBox(bar);
   SpeedBox->setObjectName(QStringLiteral("SpeedBox"));
@@ -122,6 +124,7 @@ QWidget* TFormBrick::CreateButtons() {
   RemainingLabel->setObjectName(QStringLiteral("RemainingLabel"));
   RemainingLabel->setMinimumWidth(110);
   row->addWidget(RemainingLabel);
+  row->addStretch();
   ExportButton = button(t::kExportButton, "ExportButton");
   return bar;
 }
@@ -134,7 +137,7 @@ QWidget* TFormBrick::CreatePaper() {
   Paper = new PaperView(spirit_.Brick(), spirit_.Plotter(), kDesignedGridStep);
   Paper->setObjectName(QStringLiteral("Paper"));
   scroll->setWidget(Paper);
-  scroll->setMinimumSize(Paper->width() + 4, std::min(Paper->height() + 4, 600));
+  scroll->setMinimumSize(Paper->width() + 4, Paper->height() + 4);
   layout->addWidget(scroll, 1);
   PreviewBox = new QCheckBox(Latin1(t::kShowPreview), column);
   PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
@@ -280,6 +283,8 @@ void TFormBrick::ShowState() {
 void TFormBrick::ShowRows(const std::vector<StatusRow>& rows) {
   if (rows == shownRows_) return;
   const bool sameShape = rows.size() == shownRows_.size();
+  // A new sound rebuilds the tree; the user's place in it stays.
+  const int scrolled = StateTree->verticalScrollBar()->value();
   if (!sameShape) StateTree->clear();
   QTreeWidgetItem* group = nullptr;
   int child = 0;
@@ -299,6 +304,7 @@ void TFormBrick::ShowRows(const std::vector<StatusRow>& rows) {
     ++child;
   }
   shownRows_ = rows;
+  StateTree->verticalScrollBar()->setValue(scrolled);
 }
 
 void TFormBrick::ShowProgress() {

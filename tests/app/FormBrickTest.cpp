@@ -61,6 +61,7 @@ class FormBrickTest : public QObject {
   void RunAfterInstallAndDownloadDrawsTheSquare();
   void StopHaltsTheBrick();
   void ResetPowersOnWithTheMemoryKept();
+  void DownloadWhileRunningStopsTheProgram();
   void SpeedChangesTheSimulatedTimeOfATick_data();
   void SpeedChangesTheSimulatedTimeOfATick();
   void MarksWhereThePreviewLeavesTheTravelArea();
@@ -171,11 +172,26 @@ void FormBrickTest::ResetPowersOnWithTheMemoryKept() {
   QCOMPARE(f.Plotter().PenDownMm(), 0.0);
   QVERIFY(f.Brick().Sounds().empty());
   QCOMPARE(Shown(*f.form.StateTree, brick_texts::kSlotsGroup, "Slot 1"),
-           QStringLiteral("tasks 0 1 2 3 4 5 6 7 8; subroutines 0 1 2 3 4"));
+           QStringLiteral("tasks 0-8; subroutines 0-4"));
   // The kept program draws the square again, with the counts per unit the install set.
   f.form.RunClick();
   f.TickUntilDrawn(1000);
   QVERIFY(std::fabs(f.Plotter().PenDownMm() - 200.0) < 4.0);
+}
+
+void FormBrickTest::DownloadWhileRunningStopsTheProgram() {
+  BrickWindowFixture f;
+  f.InstallAndDownload(kSquare);
+  f.form.RunClick();
+  for (int tick = 0; tick < 30; ++tick) f.form.TimerTick();
+  QVERIFY(f.form.Driver().Drawing());
+  f.editor.SetText("FORWARD 10 *");
+  f.workbench.Button2Click();
+  f.loop.ProcessPendingMessages();
+  QVERIFY(!f.Brick().AnyTaskRunning());
+  for (const MotorOutput& motor : f.Brick().Motors()) QVERIFY(!motor.on);
+  QCOMPARE(f.form.Driver().Activity(), BrickActivity::Idle);
+  QVERIFY(f.journal.entries.isEmpty());
 }
 
 void FormBrickTest::SpeedChangesTheSimulatedTimeOfATick_data() {
