@@ -2,6 +2,7 @@
 #include "app/QtFileDialog.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include "app/AppTexts.h"
 
@@ -29,6 +30,10 @@ bool QtFileDialog::Execute() {
     const QFileInfo start(FileName());
     dialog_->setDirectory(start.absolutePath());
     dialog_->selectFile(start.fileName());
+  } else if (auto* nameField = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    // Without a name (after New) the dialog starts with an empty name field, not with the name
+    // chosen last, which would be a click away from replacing the previous document.
+    nameField->clear();
   }
   if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return false;
   SetFileName(QFileInfo(dialog_->selectedFiles().constFirst()).absoluteFilePath());

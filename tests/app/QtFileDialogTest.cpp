@@ -75,6 +75,15 @@ void QtFileDialogTest::ExecuteGivesTheChosenFullName() {
   QTimer::singleShot(0, &save.Dialog(), [&] { save.Dialog().reject(); });
   QVERIFY(!save.Execute());
   QCOMPARE(save.FileName(), QDir(dir.path()).absoluteFilePath(QStringLiteral("drawing.ZVO")));
+  // Without a name the dialog offers none, not the name chosen last.
+  save.SetFileName(QString());
+  QStringList offered;
+  QTimer::singleShot(0, &save.Dialog(), [&] {
+    offered = save.Dialog().selectedFiles();
+    save.Dialog().reject();
+  });
+  QVERIFY(!save.Execute());
+  QCOMPARE(offered, QStringList(QDir(dir.path()).absolutePath()));
 }
 
 }  // namespace zevo
