@@ -10,12 +10,12 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineError.h"
 #include "cli/DrawingSize.h"
+#include "cli/GuiApplication.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
 #include "language/RecordingLogList.h"
 #include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
-#include "qtcanvas/GuiPlatform.h"
 #include "qtcanvas/QImageCanvas.h"
 #include "workbench/Workbench.h"
 
@@ -24,16 +24,6 @@ namespace {
 
 constexpr OptionSpec kOptions[] = {{"--size", true}, {"--out", true}};
 
-// The canvas's font needs a GUI application; without a display, the offscreen platform serves.
-void StartGuiApplication(std::optional<QGuiApplication>& application) {
-  if (QGuiApplication::instance() != nullptr) return;
-  UseOffscreenPlatformUnlessSet();
-  static int argc = 1;
-  static char name[] = "zevoc";
-  static char* argv[] = {name, nullptr};
-  application.emplace(argc, argv);
-}
-
 int RunRender(std::span<const std::string_view> arguments) {
   const CommandLine commandLine(arguments, kOptions, 1);
   const DrawingSize size = ParseDrawingSize(commandLine.Value("--size"));
@@ -41,6 +31,7 @@ int RunRender(std::span<const std::string_view> arguments) {
   if (!out) throw CommandLineError("missing --out PNG");
   const std::string_view fileName = commandLine.Positional(0);
   TextEditor editor(ReadProgramFile(fileName));
+  // The canvas's font needs a GUI application.
   std::optional<QGuiApplication> application;
   StartGuiApplication(application);
   RecordingMessageBox messages;

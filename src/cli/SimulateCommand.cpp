@@ -24,6 +24,7 @@
 #include "language/TextEditor.h"
 #include "simulator/PreviewPath.h"
 #include "simulator/SimulatedSpirit.h"
+#include "workbench/PaperPath.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::cli {
@@ -122,16 +123,10 @@ class Simulation {
               << "ended-by " << (brick.AnyTaskRunning() ? "time-limit" : "end") << '\n';
   }
 
-  PaperContent Paper() const {
+  SimulatedPaper Paper() const {
     const TurtleState& turtle = workbench_.Turtle();
-    return {station_.Plotter().Description(),
-            station_.Plotter().Trace(),
-            preview_.Segments(),
-            turtle.GridStep,
-            turtle.StartX,
-            turtle.StartY,
-            drawingStart_.first,
-            drawingStart_.second};
+    return {station_.Plotter().Description(), station_.Plotter().Trace(),
+            PaperPath::OfPreview(preview_, turtle), turtle.GridStep, drawingStart_};
   }
 
  private:
@@ -145,7 +140,7 @@ class Simulation {
   Workbench workbench_;
   SimTime runStart_{0};
   SimTime elapsed_{0};
-  std::pair<double, double> drawingStart_{0, 0};
+  PaperPoint drawingStart_;
 };
 
 int RunSimulate(std::span<const std::string_view> arguments) {
