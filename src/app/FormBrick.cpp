@@ -71,6 +71,8 @@ TFormBrick::TFormBrick(SimulatedSpirit& spirit, const Workbench& workbench,
       driver_(spirit) {
   setObjectName(QStringLiteral("FormBrick"));
   setWindowTitle(Latin1(t::kCaption));
+  // Like the help window, it does not keep the program running once the main window has closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(CreateButtons());
   auto* body = new QHBoxLayout;

@@ -222,6 +222,12 @@ void FormBrickTest::MarksWhereThePreviewLeavesTheTravelArea() {
   QCOMPARE(f.form.LimitLabel->text(), QString::fromLatin1(brick_texts::kLeavesTravelArea)
                                           .arg(2)
                                           .arg(QStringLiteral("135.7"), QStringLiteral("0.0")));
+  // The paper marks the place in red before the run.
+  const QImage paper = f.form.Paper->grab().toImage();
+  const QPoint exit = f.form.Paper->Picture().Pixel(f.form.Paper->Exit()->at).toPoint();
+  const QRgb mark = paper.pixel(exit + QPoint(7, 0));  // on the circle around the cross
+  QVERIFY2(qRed(mark) > 200 && qGreen(mark) < 80 && qBlue(mark) < 80,
+           qPrintable(QColor(mark).name()));
   // The brick halts there: sound 4 and the safety stop by the travel-limit task.
   f.form.SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::AsFastAsPossible));
   f.form.RunClick();
