@@ -41,6 +41,18 @@ Control* Placed(Control* control, const char* name, const QRect& place) {
   return control;
 }
 
+// Qt repaints a whole window when it becomes active or inactive if its inactive colours differ
+// from its active ones, as many desktop themes make them. Any repaint of this window's own area
+// lays it out again and wipes the drawing, so the window shows its active colours throughout.
+void KeepActiveColoursWhenInactive(QWidget& window) {
+  QPalette palette = window.palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colorRole = static_cast<QPalette::ColorRole>(role);
+    palette.setBrush(QPalette::Inactive, colorRole, palette.brush(QPalette::Active, colorRole));
+  }
+  window.setPalette(palette);
+}
+
 QRect NotNegative(const QRect& rect) {
   return {rect.topLeft(), QSize(std::max(rect.width(), 0), std::max(rect.height(), 0))};
 }
@@ -63,6 +75,7 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
   setObjectName(QStringLiteral("FormZevo"));
   setWindowTitle(QString::fromLatin1(texts::kMainCaption));
   setFont(DesignScale::OfPrimaryScreen().SansSerif(14));
+  KeepActiveColoursWhenInactive(*this);
   if (!OpenDialog1) {
     OpenDialog1 = std::make_unique<QtFileDialog>(*this, QtFileDialog::Kind::kOpen,
                                                  QStringLiteral("OpenDialog1"));

@@ -1,9 +1,11 @@
 // The main window: its components, menu, layout, and the document commands with their dialogs.
 #include "app/FormZevo.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +57,7 @@ class FormZevoTest : public QObject {
   void TestReportsTheErrorWithItsSelection_data();
   void TestReportsTheErrorWithItsSelection();
   void TestDrawsUntilTheWindowIsPaintedAgain();
+  void ControlsAndActivationLeaveTheDrawing_data();
   void ControlsAndActivationLeaveTheDrawing();
 
  private:
@@ -432,7 +435,24 @@ void FormZevoTest::TestDrawsUntilTheWindowIsPaintedAgain() {
   QCOMPARE(NavyPixels(form.Drawing()), label);
 }
 
+void FormZevoTest::ControlsAndActivationLeaveTheDrawing_data() {
+  QTest::addColumn<bool>("inactiveColoursDiffer");
+  QTest::newRow("one palette for active and inactive windows") << false;
+  // Desktop themes often dim inactive windows, which makes Qt repaint a window on every switch.
+  QTest::newRow("inactive windows dimmed") << true;
+}
+
 void FormZevoTest::ControlsAndActivationLeaveTheDrawing() {
+  QFETCH(bool, inactiveColoursDiffer);
+  const QPalette applicationPalette = QApplication::palette();
+  QPalette themePalette = applicationPalette;
+  if (inactiveColoursDiffer) {
+    themePalette.setColor(QPalette::Inactive, QPalette::Window, Qt::darkGray);
+    themePalette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+  }
+  QApplication::setPalette(themePalette);
+  const auto restorePalette =
+      qScopeGuard([&applicationPalette] { QApplication::setPalette(applicationPalette); });
   ScriptedWindow window;
   TFormZevo& form = window.form;
   form.show();
