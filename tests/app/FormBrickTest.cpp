@@ -96,9 +96,16 @@ void FormBrickTest::RunAfterInstallAndDownloadDrawsTheSquare() {
   f.form.show();
   QCOMPARE(f.form.LimitLabel->text(), QString::fromLatin1(brick_texts::kWithinTravelArea));
   f.form.SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::Times100));
+  const DrawingEstimate estimate(f.form.Paper->Preview(), {47, 33},
+                                 f.Plotter().Description().fullSpeedMmPerSecond);
   f.form.RunClick();
   f.form.TimerTick();
+  // One tick at x100 is 4 s of the estimate.
   QVERIFY(f.form.Progress->isVisible());
+  QCOMPARE(f.form.Progress->value(), static_cast<int>(4.0 / estimate.TotalSeconds() * 1000));
+  QCOMPARE(f.form.RemainingLabel->text(),
+           QString::fromLatin1(brick_texts::kRemaining)
+               .arg(QString::number(estimate.TotalSeconds() - 4.0, 'f', 1)));
   QVERIFY(f.TickUntilDrawn(1000) < 1000);
   QVERIFY(!f.form.Progress->isVisible());
   // The travel-limit task guards on after the drawing.
@@ -129,8 +136,6 @@ void FormBrickTest::RunAfterInstallAndDownloadDrawsTheSquare() {
   }
   QVERIFY(!InkNear(paper, f.form.Paper->Picture(), {25, 25}));
   // The estimate, made from the preview's path at Run, is close to the run's time.
-  const DrawingEstimate estimate(f.form.Paper->Preview(), {47, 33},
-                                 f.Plotter().Description().fullSpeedMmPerSecond);
   const double drawn = Seconds(f.Brick().Now() - f.form.Driver().RunStart());
   QVERIFY2(std::fabs(estimate.TotalSeconds() - drawn) < 0.1 * drawn,
            qPrintable(
