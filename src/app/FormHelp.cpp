@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/AppTexts.h"
@@ -59,7 +60,12 @@ void TFormHelp::FormActivate() {
     throw;
   }
   unreadableReported_ = false;
+  // The reader keeps their place: coming back from trying an example shows the same part again.
+  // A fresh text counts one scroll step per paragraph until it is laid out, so the paragraph at
+  // the top is restored by its number.
+  const int topParagraph = Memo1->cursorForPosition(QPoint(0, 0)).blockNumber();
   Memo1->setPlainText(text);
+  Memo1->verticalScrollBar()->setValue(topParagraph);
 }
 
 bool TFormHelp::event(QEvent* event) {

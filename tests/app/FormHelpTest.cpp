@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include "FileBytes.h"
 #include "ScriptedDialogs.h"
@@ -29,6 +31,7 @@ class FormHelpTest : public QObject {
   void cleanup();
   void IsTheDesignedWindow();
   void EveryActivationReloadsTheFile();
+  void ActivationKeepsTheReadersPlace();
   void ReportsAnUnreadableFileOncePerShow();
   void FallsBackToTheFileBesideTheProgram();
 
@@ -85,6 +88,23 @@ void FormHelpTest::EveryActivationReloadsTheFile() {
   Activate(help);
   QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("Changed"));
   QVERIFY(journal.entries.isEmpty());
+}
+
+void FormHelpTest::ActivationKeepsTheReadersPlace() {
+  QByteArray text;
+  for (int line = 1; line <= 200; ++line) text += "Line " + QByteArray::number(line) + "\r\n";
+  WriteBytes(Here(), text);
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes(journal);
+  TFormHelp help(boxes);
+  help.ShowHelp();
+  QVERIFY(QTest::qWaitForWindowActive(&help));
+  QScrollBar& scrollBar = *help.Memo1->verticalScrollBar();
+  QVERIFY(scrollBar.maximum() > 100);
+  scrollBar.setValue(100);
+  Activate(help);
+  QCOMPARE(scrollBar.value(), 100);
+  QCOMPARE(help.Memo1->cursorForPosition(QPoint(1, 1)).block().text(), QStringLiteral("Line 101"));
 }
 
 void FormHelpTest::ReportsAnUnreadableFileOncePerShow() {
