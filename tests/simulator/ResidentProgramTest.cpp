@@ -6,11 +6,15 @@
 #include <ostream>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "brick/BrickTransfer.h"
 #include "brick/Disassembler.h"
@@ -24,6 +28,7 @@
 #include "language/TextEditor.h"
 #include "plotter/PlotterInstall.h"
 #include "plotter/PlotterProgram.h"
+#include "plotter/SlopeTable.h"
 #include "simulator/PreviewPath.h"
 #include "simulator/SimulatedSpirit.h"
 #include "workbench/Workbench.h"
@@ -471,6 +476,78 @@ TEST(ResidentProgram, AtFortySixMotorTwoRuns29PassesAndPauses28AndMotorZeroTheOt
     }
     EXPECT_TRUE(runs.front().first);
     EXPECT_EQ(watch.directions[motor], std::set<bool>{true});
+  }
+}
+
+// What the forward subroutine has set up when it starts the pulse tasks.
+struct MoveSetUp {
+  bool motor0Forward;
+  bool motor2Forward;
+  int fasterMotor;  // variable 19
+  int angle;        // variable 13
+  int on22;         // variable 22
+  int on23;         // variable 23
+  bool operator==(const MoveSetUp&) const = default;
+};
+
+// The quadrant table for a heading, with the slope pair of the angle (exchanged when motor 2 is
+// the faster one); at an angle of 0 the lookup leaves the pair of the move before.
+MoveSetUp ExpectedSetUp(int heading, std::pair<int, int>& pair) {
+  struct Quadrant {
+    int below;  // the headings below this one
+    int half;   // the first heading of the quadrant's upper half
+    bool motor0Forward;
+    bool motor2Forward;
+    int lowerMotor;
+    int base;  // the angle is heading - base below half, base + 90 - heading from half on
+  };
+  static constexpr std::array<Quadrant, 4> kQuadrants{{{91, 46, true, true, 1, 0},
+                                                       {181, 136, false, true, 2, 90},
+                                                       {271, 226, false, false, 1, 180},
+                                                       {361, 316, true, false, 2, 270}}};
+  const Quadrant& q = *std::find_if(kQuadrants.begin(), kQuadrants.end(),
+                                    [&](const Quadrant& each) { return heading < each.below; });
+  const bool lower = heading < q.half;
+  const int faster = lower ? q.lowerMotor : 3 - q.lowerMotor;
+  const int angle = lower ? heading - q.base : q.base + 90 - heading;
+  if (angle > 0) {
+    const SlopePair& row = SlopeTable()[static_cast<std::size_t>(angle - 1)];
+    pair = {row.variable22, row.variable23};
+  }
+  if (faster == 2) pair = {pair.second, pair.first};
+  return {q.motor0Forward, q.motor2Forward, faster, angle, pair.first, pair.second};
+}
+
+TEST(ResidentProgram, TheCompiledForwardSubroutineSetsUpEveryHeadingByTheQuadrantTable) {
+  // Two downloads, since the moves of all 361 headings do not fit in the memory at once.
+  for (const auto& [first, last] : {std::pair{0, 180}, std::pair{181, 360}}) {
+    std::string moves;
+    for (int heading = first; heading <= last; ++heading) {
+      moves += "DIRECTION " + std::to_string(heading) + " FORWARD 0 ";
+    }
+    Station station;
+    station.Install();
+    station.Download("DIRECTION 45 FORWARD 40 " + moves + "*");
+    std::vector<MoveSetUp> setUps;
+    VirtualBrick& brick = station.Brick();
+    brick.SetInstructionWatcher([&](int task, const Instruction& instruction) {
+      if (task != kDrawingTask || instruction.opcode != Opcode::StartTask ||
+          instruction.values[0] != 7) {
+        return;
+      }
+      setUps.push_back({brick.Motors()[0].forward, brick.Motors()[2].forward, station.Var(19),
+                        station.Var(13), station.Var(22), station.Var(23)});
+    });
+    station.Run();
+    ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }, 300s));
+    ASSERT_FALSE(station.Halted());
+    ASSERT_EQ(setUps.size(), static_cast<std::size_t>(last - first + 2));
+    std::pair<int, int> pair = {setUps[0].on22, setUps[0].on23};  // left by the move to 45 degrees
+    for (int heading = first; heading <= last; ++heading) {
+      const MoveSetUp expected = ExpectedSetUp(heading, pair);
+      EXPECT_EQ(setUps[static_cast<std::size_t>(heading - first + 1)], expected)
+          << "heading " << heading;
+    }
   }
 }
 
