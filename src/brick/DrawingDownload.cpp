@@ -34,7 +34,9 @@ std::optional<TSpirit::Int16> SubroutineOf(std::string_view code) {
   return std::nullopt;
 }
 
-// The translator lets only 16-bit numbers into a record.
+// The translator files only 16-bit numbers, but a record keeps the first ten characters of its
+// text, and a hexadecimal text cut there can read back as a larger value; that value is sent with
+// its low 16 bits, which is what a 16-bit argument takes of it.
 TSpirit::Int16 ArgumentOf(const CommandRecord& record) {
   return static_cast<TSpirit::Int16>(ArgumentValue(record.Argument.View()));
 }
