@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -54,6 +55,22 @@ TEST(ForwardMove, MatchesTheDirectSineAndCosineOnRandomPaths) {
   for (int i = 0; i < 100000; ++i) {
     ExpectSameMove(TurtleAt(coordinate(random), coordinate(random), heading(random)),
                    pixels(random));
+  }
+}
+
+// The turtle stands where the move takes it back to about zero: what is left is the rounding of
+// pixels × sine (and cosine), made of their last bits, which no estimate of them gives.
+TEST(ForwardMove, MatchesTheDirectSineAndCosineWhereTheMoveCancelsTheCoordinates) {
+  std::mt19937_64 random(20261223);
+  std::uniform_int_distribution<std::int64_t> heading(-2147483647, 2147483647);
+  std::uniform_int_distribution<std::int32_t> pixels(-1073741824, 1073741824);
+  std::uniform_int_distribution<int> shift(0, 30);
+  for (int i = 0; i < 20000; ++i) {
+    const std::int64_t whole = i % 2 == 0 ? heading(random) : heading(random) % 1000;
+    const auto h = static_cast<long double>(whole);
+    const std::int32_t p = pixels(random) >> shift(random);
+    const long double angle = HeadingAngle(TurtleReal(h));
+    ExpectSameMove(TurtleAt(-p * std::sin(angle), p * std::cos(angle), h), p);
   }
 }
 
