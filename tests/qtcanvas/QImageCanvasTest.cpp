@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QSize>
+#include <utility>
 
 #include "language/CommandList.h"
 #include "language/ErrorSink.h"
@@ -58,6 +60,23 @@ TEST(QImageCanvas, SetUpShowsBorderGridAndTheRedStartMarker) {
     for (int x = 0; x < label.width(); ++x) inked = inked || label.pixelColor(x, y) == Qt::black;
   }
   EXPECT_TRUE(inked) << "no text at the label's place";
+}
+
+// What the drawing area shows and zevoc render writes: its top-left part of the bitmap, no
+// larger than the bitmap.
+TEST(QImageCanvas, VisiblePartIsTheAreasSizeCutToTheBitmap) {
+  QImageCanvas canvas;
+  Surface surface(canvas);
+  surface.SetUpSurface({460, 413});
+  const std::pair<ImageSize, QSize> cases[] = {{{460, 413}, {460, 413}},
+                                               {{9, 30}, {9, 30}},
+                                               {{800, 650}, {700, 600}},
+                                               {{700, 900}, {700, 600}}};
+  for (const auto& [area, size] : cases) {
+    EXPECT_EQ(canvas.Visible(area).size(), size) << area.width << "x" << area.height;
+  }
+  ExpectPixels(canvas.Visible({460, 413}), {{8, 409, kRed, "inside the start marker"},
+                                            {459, 300, kWhite, "the area's last column"}});
 }
 
 TEST(QImageCanvas, PreviewDrawsNavyLinesTwoPixelsWideAndLimeMarkers) {
