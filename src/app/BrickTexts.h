@@ -98,12 +98,9 @@ inline constexpr std::array<const char*, 5> kSensorTypes{"raw", "touch", "temper
 inline constexpr std::array<const char*, 3> kSensorRoles{
     "north-south travel counter", "home switches", "east-west travel counter"};
 // The built-in sounds 0 to 5, with what each means in ZEVO.
-inline constexpr std::array<const char*, 6> kSoundRoles{"click",
-                                                        "beep: homing done",
-                                                        "sweep down",
-                                                        "sweep up: a block transferred",
-                                                        "error tone: safety stop",
-                                                        "fast sweep up"};
+inline constexpr std::array<const char*, 6> kSoundRoles{
+    "click",     "beep: homing done", "sweep down", "sweep: block sent", "error: safety stop",
+    "fast sweep"};
 inline constexpr std::array<const char*, 3> kMotorRoles{"north-south axis", "pen lift",
                                                         "east-west axis"};
 

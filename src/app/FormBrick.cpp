@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSvgGenerator>
@@ -25,6 +26,11 @@ namespace {
 namespace t = brick_texts;
 
 constexpr int kSvgDotsPerInch = 96;
+constexpr QSize kSmallestPaperView(320, 240);
+constexpr int kSmallestStateWidth = 360;
+constexpr int kStateWidth = 640;
+constexpr int kButtonsAndLegendHeight = 170;
+constexpr int kScrollBarRoom = 24;
 
 QString Latin1(const char* text) {
   return QString::fromLatin1(text);
@@ -81,7 +87,7 @@ TFormBrick::TFormBrick(SimulatedSpirit& spirit, const Workbench& workbench,
   StateTree->setObjectName(QStringLiteral("StateTree"));
   StateTree->setColumnCount(3);
   StateTree->setHeaderHidden(true);
-  StateTree->setMinimumWidth(600);
+  StateTree->setMinimumWidth(kSmallestStateWidth);
   StateTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   body->addWidget(StateTree, 2);
   layout->addLayout(body);
@@ -91,6 +97,9 @@ TFormBrick::TFormBrick(SimulatedSpirit& spirit, const Workbench& workbench,
   ConnectHandlers();
   TakePreview();
   ShowState();
+  // The whole paper and the state with their roles, as far as the screen allows.
+  const QSize whole(Paper->width() + kStateWidth, Paper->height() + kButtonsAndLegendHeight);
+  resize(whole.boundedTo(screen()->availableGeometry().size()));
 }
 
 QWidget* TFormBrick::CreateButtons() {
@@ -139,7 +148,9 @@ QWidget* TFormBrick::CreatePaper() {
   Paper = new PaperView(spirit_.Brick(), spirit_.Plotter(), kDesignedGridStep);
   Paper->setObjectName(QStringLiteral("Paper"));
   scroll->setWidget(Paper);
-  scroll->setMinimumSize(Paper->width() + 4, Paper->height() + 4);
+  scroll->setMinimumSize(kSmallestPaperView);
+  // Never wider than the paper with a scroll bar beside it: the rest goes to the brick's state.
+  column->setMaximumWidth(Paper->width() + kScrollBarRoom);
   layout->addWidget(scroll, 1);
   PreviewBox = new QCheckBox(Latin1(t::kShowPreview), column);
   PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
