@@ -13,6 +13,7 @@
 #include "cli/GuiApplication.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
+#include "language/ActionError.h"
 #include "language/RecordingLogList.h"
 #include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
@@ -40,15 +41,16 @@ int RunRender(std::span<const std::string_view> arguments) {
   Workbench workbench(editor, messages, log, canvas);
   const ImageSize image1{size.width, size.height};
   workbench.SetUpSurface(image1);
-  const int status = RunAndReport(fileName, editor, [&] {
+  const QString path = QString::fromLocal8Bit(out->data(), static_cast<qsizetype>(out->size()));
+  // The picture belongs to the action: a picture that cannot be written is its failure, so the
+  // status line never says ok without the file.
+  return RunAndReport(fileName, editor, [&] {
     workbench.Button1Click();
+    if (!canvas.Visible(image1).save(path, "PNG")) {
+      throw ActionError("cannot write '" + std::string(*out) + "'");
+    }
     return workbench.Front().ReportedCode();
   });
-  const QString path = QString::fromLocal8Bit(out->data(), static_cast<qsizetype>(out->size()));
-  if (!canvas.Visible(image1).save(path, "PNG")) {
-    throw CommandLineError("cannot write '" + std::string(*out) + "'", false);
-  }
-  return status;
 }
 
 }  // namespace

@@ -7,6 +7,13 @@ set(input_option)
 if(INPUT)
   set(input_option INPUT_FILE ${INPUT})
 endif()
+# The commands that paint start a Qt GUI application, which warns on standard error when the
+# session has no runtime directory; each run gets a private one, so the output is the same anywhere.
+string(MAKE_C_IDENTIFIER "${EXPECTED}" run_name)
+set(runtime_dir "${CMAKE_CURRENT_BINARY_DIR}/runtime-${run_name}")
+file(MAKE_DIRECTORY "${runtime_dir}")
+file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} "${runtime_dir}")
 execute_process(
   COMMAND ${ZEVOC} ${arguments}
   WORKING_DIRECTORY ${WORKDIR}
