@@ -44,13 +44,13 @@ void AddVariables(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   }
 }
 
-void AddSensors(VirtualBrick& brick, std::vector<StatusRow>& rows) {
+void AddSensors(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (int sensor = 0; sensor < kSensors; ++sensor) {
     const SensorState& state = brick.Sensors()[static_cast<std::size_t>(sensor)];
     const std::string type = RoleOf(t::kSensorTypes, state.type);
     rows.push_back({t::kSensorsGroup, "sensor " + std::to_string(sensor),
                     (type.empty() ? "type " + std::to_string(state.type) : type) + ": " +
-                        std::to_string(brick.SensorValue(sensor)),
+                        std::to_string(brick.SensorReading(sensor)),
                     RoleOf(t::kSensorRoles, sensor)});
   }
 }
@@ -124,7 +124,7 @@ std::string SecondsText(SimTime time) {
   return text;
 }
 
-std::vector<StatusRow> BrickStatusRows(VirtualBrick& brick, const PlotterModel& plotter) {
+std::vector<StatusRow> BrickStatusRows(const VirtualBrick& brick, const PlotterModel& plotter) {
   std::vector<StatusRow> rows;
   AddTasks(brick, rows);
   AddMotors(brick, rows);

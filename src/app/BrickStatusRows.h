@@ -21,7 +21,7 @@ struct StatusRow {
 // The rows in a fixed order (tasks, motors, sensors, pen, sounds, slots, variables); only sounds
 // and halts add rows, so a view can update the others in place. Reads the sensors as a task would
 // read them now.
-std::vector<StatusRow> BrickStatusRows(VirtualBrick& brick, const PlotterModel& plotter);
+std::vector<StatusRow> BrickStatusRows(const VirtualBrick& brick, const PlotterModel& plotter);
 
 // Seconds with one decimal, the way the window shows simulated times.
 std::string SecondsText(SimTime time);

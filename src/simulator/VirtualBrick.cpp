@@ -400,18 +400,27 @@ void VirtualBrick::ClearSensor(int sensor) {
 }
 
 int VirtualBrick::SensorValue(int sensor) {
+  const int value = SensorReading(sensor);
   SensorState& state = sensors_[static_cast<std::size_t>(sensor)];
-  const int raw = plant_.RawReading(sensor, now_);
-  const bool closed = raw < kBooleanThreshold;
+  const bool closed = plant_.RawReading(sensor, now_) < kBooleanThreshold;
   if (closed != state.lastBoolean) ++state.edges;
   state.lastBoolean = closed;
+  return value;
+}
+
+int VirtualBrick::SensorReading(int sensor) const {
+  const SensorState& state = sensors_[static_cast<std::size_t>(sensor)];
+  const int raw = plant_.RawReading(sensor, now_);
+  const bool closed = raw < kBooleanThreshold;
+  // The change a task's reading would count now is counted in, but not kept.
+  const int edges = state.edges + (closed != state.lastBoolean ? 1 : 0);
   switch (state.mode) {
     case kSensorModeBoolean:
       return closed ? 1 : 0;
     case kSensorModeEdgeCount:
-      return state.edges;
+      return edges;
     case kSensorModePulseCount:
-      return state.edges / 2;
+      return edges / 2;
     case kSensorModePercent:
       return (1023 - raw) * 100 / 1023;
     case kSensorModeRotation:

@@ -90,6 +90,8 @@ class VirtualBrick {
   const std::vector<StopAllDone>& StopAlls() const { return stopAlls_; }
   // The value a task reads from sensor input (source 9) now.
   int SensorValue(int sensor);
+  // The same value for a display: it does not count as a task's observation of the input.
+  int SensorReading(int sensor) const;
   // A value as a task reads it from source (0 variable, 9 sensor value, ...).
   int ReadValue(int source, int argument);
 

@@ -118,6 +118,20 @@ TEST_F(FirmwareTest, RefusedBlocksGetTheirStatusAndStoreNothing) {
   EXPECT_EQ(*brick.Memory().Code(0, DefinitionKind::Task, 3), code);
 }
 
+// A display reads the inputs as often as it likes; only the tasks' readings count edges, so a
+// press that no task saw counts nothing.
+TEST_F(FirmwareTest, ADisplaysReadingCountsNoEdge) {
+  ASSERT_TRUE(Send({0x42, 0x00, 0x40}));  // sensor 0 counts edges
+  plant.raw[0] = 100;                     // the switch closes
+  EXPECT_EQ(brick.SensorReading(0), 1);
+  plant.raw[0] = 1023;  // and opens again before any task reads it
+  EXPECT_EQ(brick.SensorReading(0), 0);
+  EXPECT_EQ(brick.SensorValue(0), 0);
+  plant.raw[0] = 100;
+  EXPECT_EQ(brick.SensorValue(0), 1);
+  EXPECT_EQ(brick.SensorReading(0), 1);
+}
+
 TEST_F(FirmwareTest, MemoryHoldsAtMostItsLimitForAllSlotsTogether) {
   const ByteCode half(3000, 0x50);
   EXPECT_EQ(Download(DefinitionKind::Task, 0, half)[0], kStatusDone);
