@@ -149,15 +149,4 @@ std::vector<DisassembledLine> Disassemble(std::span<const std::uint8_t> code) {
   return lines;
 }
 
-std::string Listing(std::span<const std::uint8_t> code) {
-  std::string listing;
-  for (const DisassembledLine& line : Disassemble(code)) {
-    std::string bytes;
-    for (std::uint8_t byte : line.bytes) bytes += Hex(byte, 2) + " ";
-    bytes.resize(std::max<std::size_t>(bytes.size(), 25), ' ');
-    listing += Hex(static_cast<int>(line.address), 4) + "  " + bytes + line.text + "\n";
-  }
-  return listing;
-}
-
 }  // namespace zevo

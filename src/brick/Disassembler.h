@@ -23,7 +23,4 @@ std::string InstructionText(const Instruction& instruction, std::size_t address)
 // Every instruction of the code in order; a byte that starts no instruction becomes "byte xx".
 std::vector<DisassembledLine> Disassemble(std::span<const std::uint8_t> code);
 
-// "0000  14 02 02 0e 00        set var 2, const 14", one line per instruction.
-std::string Listing(std::span<const std::uint8_t> code);
-
 }  // namespace zevo

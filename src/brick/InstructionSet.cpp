@@ -134,10 +134,6 @@ Instruction MakeInstruction(Opcode opcode, std::initializer_list<int> values) {
   return instruction;
 }
 
-const std::vector<InstructionInfo>& Instructions() {
-  return kInstructions;
-}
-
 const InstructionInfo* FindInstruction(std::uint8_t opcode) {
   // Indexed by the opcode byte, since the virtual brick looks up every instruction it runs.
   static const std::array<const InstructionInfo*, 256> kByOpcode = [] {

@@ -140,7 +140,6 @@ inline constexpr int kSensorModeRotation = 0xE0;
 
 Instruction MakeInstruction(Opcode opcode, std::initializer_list<int> values);
 
-const std::vector<InstructionInfo>& Instructions();
 const InstructionInfo* FindInstruction(std::uint8_t opcode);
 const InstructionInfo& InfoOf(Opcode opcode);
 

@@ -104,21 +104,6 @@ Instruction EncodeMotors(const BrickOperation& operation, Opcode opcode, int act
 
 }  // namespace
 
-bool IsControlFlow(DispId dispId) {
-  switch (dispId) {
-    case DispId::If:
-    case DispId::Else:
-    case DispId::EndIf:
-    case DispId::While:
-    case DispId::EndWhile:
-    case DispId::Loop:
-    case DispId::EndLoop:
-      return true;
-    default:
-      return false;
-  }
-}
-
 int CheckedNumber(std::string_view what, int value, int lowest, int highest) {
   if (value < lowest || value > highest) {
     throw OperandProblem{ValueOutOfRange(what, value, lowest, highest)};

@@ -26,8 +26,6 @@ struct Operand {
 // Gives a scratch variable to carry an operand of `source` that the place cannot take, or throws.
 using ScratchProvider = std::function<int(int source)>;
 
-bool IsControlFlow(DispId dispId);
-
 // The operand (source kind, value); throws OperandProblem for an unknown source or argument.
 Operand CheckedOperand(int source, int value);
 int CheckedNumber(std::string_view what, int value, int lowest, int highest);
