@@ -45,7 +45,6 @@ class FrontEnd : public ErrorSink {
   std::int32_t WordStart() const { return wordStart_; }
   const std::string& CurrentWord() const { return currentWord_; }
   bool WordPending() const { return wordPending_; }
-  bool EndMarkerSeen() const { return endMarkerSeen_; }
   const Translator& Translation() const { return translator_; }
 
  private:

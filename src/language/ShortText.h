@@ -27,7 +27,6 @@ class ShortText {
 
   std::string_view View() const { return {chars_.data(), length_}; }
   std::string Str() const { return std::string(View()); }
-  std::size_t Length() const { return length_; }
   bool Empty() const { return length_ == 0; }
   friend bool operator==(const ShortText& text, std::string_view other) {
     return text.View() == other;

@@ -20,7 +20,6 @@ class ProgramMemory {
   const ByteCode* Code(int slot, DefinitionKind kind, int number) const;
   // Bytes held by all slots together.
   std::size_t Used() const;
-  bool Downloading() const { return download_.has_value(); }
 
   // Status bytes of the download messages (kStatusDone, ...).
   std::uint8_t StartDownload(int slot, DefinitionKind kind, int number, std::size_t length);
