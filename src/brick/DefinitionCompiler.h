@@ -3,7 +3,6 @@
 #pragma once
 
 #include <bitset>
-#include <cstddef>
 #include <vector>
 
 #include "brick/BrickMessage.h"

@@ -1,8 +1,6 @@
 // One operation, one or a few instructions.
 #include "brick/OperationEncoder.h"
 
-#include <algorithm>
-
 #include "brick/BrickResources.h"
 #include "brick/ControlRefusal.h"
 

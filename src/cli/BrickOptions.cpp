@@ -1,10 +1,8 @@
 #include "cli/BrickOptions.h"
 
 #include <optional>
-#include <string>
 
 #include "cli/CommandLineError.h"
-#include "language/NumberSyntax.h"
 
 namespace zevo::cli {
 BrickOptions ParseBrickOptions(const CommandLine& commandLine) {

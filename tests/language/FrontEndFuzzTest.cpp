@@ -1,7 +1,6 @@
 // Random texts through whole Test runs: each run ends, reports at most once, stays inside the list.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
