@@ -18,9 +18,7 @@ class CommandList {
  public:
   static constexpr std::int32_t kCapacity = 2000;
 
-  static constexpr bool InRange(std::int32_t index) { return index >= 1 && index <= kCapacity; }
-
-  // index must lie in 1..kCapacity; callers check with InRange where the index is not theirs.
+  // index must lie in 1..kCapacity.
   CommandRecord& operator[](std::int32_t index) { return records_.at(ToOffset(index)); }
   const CommandRecord& operator[](std::int32_t index) const { return records_.at(ToOffset(index)); }
 

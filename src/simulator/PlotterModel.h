@@ -36,7 +36,6 @@ class PlotterModel : public BrickPlant {
   double PenLift() const { return penLift_; }
   // The pen marks the paper while its lift is fully lowered and not moving up.
   bool PenDown() const;
-  const MotorOutput& Motor(int motor) const { return motors_[static_cast<std::size_t>(motor)]; }
   // The pen point's path from power-on to now: a point wherever its movement changed.
   std::vector<TracePoint> Trace() const;
   // Length of the path drawn with the pen down.
