@@ -1,3 +1,4 @@
+// Brick discovery with its message, and the sound or error box after each download.
 #include "brick/BrickTransfer.h"
 
 #include <string>

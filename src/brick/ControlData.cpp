@@ -1,3 +1,4 @@
+// Spirit1's stored 24 bytes, and the widget size they carry turned into pixels.
 #include "brick/ControlData.h"
 
 #include <cmath>

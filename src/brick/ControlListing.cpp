@@ -1,3 +1,4 @@
+// The listing lines of calls, property settings and events, with their arguments as text.
 #include "brick/ControlListing.h"
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// The command list as task 1: each drawing command a subroutine call with its argument,
+// repeats as balanced loops.
 #include "brick/DrawingDownload.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Probing serial ports 1 to 4 for the brick, then confirming the link when asked to.
 #include "brick/FindBrick.h"
 
 namespace zevo {

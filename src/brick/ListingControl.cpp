@@ -1,3 +1,4 @@
+// Listing each call and event on its way through to the inner control or back from it.
 #include "brick/ListingControl.h"
 
 #include <string>

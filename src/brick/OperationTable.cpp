@@ -1,3 +1,4 @@
+// The table of the 34 operations, and the look-up of one by its DispID.
 #include "brick/OperationTable.h"
 
 namespace zevo {

@@ -1,3 +1,4 @@
+// Posting a task to the queue, and running the queued tasks in order.
 #include "brick/QueueHostLoop.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// Recording each call and property setting, answering the link probes as configured, and
+// reporting each sent block's download as done.
 #include "brick/RecordingControl.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// TSpirit's operations, each through the control's one dispatch, and the events it relays.
 #include "brick/TSpirit.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Reading --slot, --brick-port and --no-brick into the brick options.
 #include "cli/BrickOptions.h"
 
 #include <optional>

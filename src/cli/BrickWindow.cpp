@@ -1,3 +1,4 @@
+// Wiring the window's workbench to the listed recording control, and running one action on it.
 #include "cli/BrickWindow.h"
 
 #include "cli/DrawingSize.h"

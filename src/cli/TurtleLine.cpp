@@ -1,3 +1,4 @@
+// Printing the turtle line after an action, whether it ended normally or with an error.
 #include "cli/TurtleLine.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The message of each error code, in one table.
 #include "language/ErrorCodes.h"
 
 #include <array>

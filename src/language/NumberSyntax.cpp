@@ -1,3 +1,4 @@
+// Reading decimal and $-hexadecimal numbers within their ranges, and a record's argument value.
 #include "language/NumberSyntax.h"
 
 #include <limits>

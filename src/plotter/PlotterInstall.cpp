@@ -1,3 +1,5 @@
+// Installing the plotter program: find the brick, send the settings, select the slot, send
+// every block.
 #include "plotter/PlotterInstall.h"
 
 #include "plotter/PlotterProgram.h"

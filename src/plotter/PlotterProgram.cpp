@@ -1,3 +1,4 @@
+// The plotter program's settings and its fourteen blocks, written out as brick operations.
 #include "plotter/PlotterProgram.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// The 45 pulse-count pairs of the slope table.
 #include "plotter/SlopeTable.h"
 
 namespace zevo {

@@ -1,3 +1,5 @@
+// Moving the turtle forward: sine and cosine from a degree table and the heading's excess,
+// rounded to the turtle precision.
 #include "preview/ForwardMove.h"
 
 #include <array>

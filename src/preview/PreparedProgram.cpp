@@ -1,3 +1,5 @@
+// Preparing the command list for a preview run: actions, converted arguments, FORWARD's pixels
+// and repeat ends.
 #include "preview/PreparedProgram.h"
 
 #include <unordered_map>

@@ -1,3 +1,4 @@
+// Running the prepared records on the surface: moves, turns, pen markers and repeats.
 #include "preview/PreviewInterpreter.h"
 
 #include "language/ErrorCodes.h"

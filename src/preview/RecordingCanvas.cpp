@@ -1,3 +1,4 @@
+// Writing each drawing call to the trace as one line.
 #include "preview/RecordingCanvas.h"
 
 namespace zevo {

@@ -1,3 +1,4 @@
+// Setting up and clearing the surface: border, grid, scale label, start marker and turtle.
 #include "preview/Surface.h"
 
 #include "preview/Colour.h"

@@ -1,3 +1,4 @@
+// Painting each drawing call into the 700 × 600 bitmap with QPainter.
 #include "qtcanvas/QImageCanvas.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,5 @@
+// Wiring the window's pieces together, its actions Test, Download and PLO&TTER-program, and the
+// report of each download.
 #include "workbench/Workbench.h"
 
 #include "brick/DrawingDownload.h"

@@ -1,3 +1,4 @@
+// Tests of a zevoc command's arguments: options anywhere, a dash as input, what is refused.
 #include "cli/CommandLine.h"
 
 #include <gtest/gtest.h>

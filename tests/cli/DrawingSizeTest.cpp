@@ -1,3 +1,4 @@
+// Tests of the --size WxH option: accepted sizes, the default, and what is refused.
 #include "cli/DrawingSize.h"
 
 #include <gtest/gtest.h>

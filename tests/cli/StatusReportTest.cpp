@@ -1,3 +1,4 @@
+// Tests of the status report: line and column of a position, the status line and exit status.
 #include "cli/StatusReport.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the Test run: scanning into words, error order and selection, limits, the preview.
 #include "language/FrontEnd.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the number syntax: decimal and hexadecimal ranges, and arguments that are no number.
 #include "language/NumberSyntax.h"
 
 #include <gtest/gtest.h>

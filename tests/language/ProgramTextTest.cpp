@@ -1,3 +1,4 @@
+// Tests of a program file's text: line breaks, NUL bytes, and the editor holding the text.
 #include "language/ProgramText.h"
 
 #include <gtest/gtest.h>

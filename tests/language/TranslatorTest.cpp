@@ -1,3 +1,4 @@
+// Tests of the translator: the kind and place of each word, and how commands are filed.
 #include "language/Translator.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the word table's order and matching, and of what each word translates into.
 #include "language/WordTable.h"
 
 #include <gtest/gtest.h>

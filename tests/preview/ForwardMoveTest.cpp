@@ -1,3 +1,4 @@
+// Tests that FORWARD's quick move agrees with the direct sine and cosine.
 #include "preview/ForwardMove.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the heading excess against the extended angle over the whole heading range.
 #include "preview/HeadingExcess.h"
 
 #include <gtest/gtest.h>

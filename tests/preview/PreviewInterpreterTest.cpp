@@ -1,3 +1,4 @@
+// Tests of the preview run: drawing, the turtle left behind, rounding, errors and clamping.
 #include "preview/PreviewInterpreter.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the surface: the set-up's trace, clearing, and lengths in pixels.
 #include "preview/Surface.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the turtle precision: rounding on store, sums, and pixels.
 #include "preview/TurtleReal.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the bitmap's pixels: the set-up, the visible part, preview lines and markers.
 #include "qtcanvas/QImageCanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the window's workbench: Test, errors, the pen, and the layout.
 #include "workbench/Workbench.h"
 
 #include <gtest/gtest.h>
