@@ -10,13 +10,13 @@
 #include "brick/DrawingDownload.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/SlotChoice.h"
-#include "brick/TSpirit.h"
+#include "brick/TBrick.h"
 #include "language/FrontEnd.h"
 #include "language/RecordingLogList.h"
 #include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "plotter/PlotterInstall.h"
-#include "simulator/SimulatedSpirit.h"
+#include "simulator/SimulatedBrick.h"
 
 namespace zevo {
 namespace {
@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 // The resident plotter program and a drawing installed, ready for Run.
 struct Installed {
   explicit Installed(const std::string& drawing) {
-    spirit.OnDownloadDone = [this](TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
+    tbrick.OnDownloadDone = [this](TBrick&, std::int16_t errorCode, std::int16_t downloadNo) {
       transfer.DownloadDone(errorCode, downloadNo);
     };
     InstallPlotterProgram(transfer);
@@ -40,11 +40,11 @@ struct Installed {
   }
 
   QueueHostLoop loop;
-  SimulatedSpirit station{loop};
-  TSpirit spirit{station.Control()};
+  SimulatedBrick station{loop};
+  TBrick tbrick{station.Control()};
   FixedSlotChoice slot;
   RecordingMessageBox messages;
-  BrickTransfer transfer{spirit, loop, slot, messages};
+  BrickTransfer transfer{tbrick, loop, slot, messages};
 };
 
 double Seconds(SimTime time) {

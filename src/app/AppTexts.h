@@ -44,7 +44,7 @@ inline constexpr char kHelpCaption[] = "ZEVO-Hilfe";
 inline constexpr char kHelpFileName[] = "HELP1.txt";
 
 // Slot dialog.
-inline constexpr char kSlotCaption[] = "RCX";
+inline constexpr char kSlotCaption[] = "Brick";
 inline constexpr char kSlotGroup[] = "Programm-slot";
 inline constexpr char kSlotItemPrefix[] = "Slot ";
 inline constexpr char kCancelButton[] = "Cancel";

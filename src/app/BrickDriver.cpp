@@ -13,17 +13,17 @@ constexpr std::size_t kDrawingTask = 1;
 }  // namespace
 
 void BrickDriver::Run() {
-  runStart_ = spirit_.Brick().Now();
-  stopAllsAtRun_ = spirit_.Brick().StopAlls().size();
-  spirit_.Brick().Run();
+  runStart_ = simulated_.Brick().Now();
+  stopAllsAtRun_ = simulated_.Brick().StopAlls().size();
+  simulated_.Brick().Run();
 }
 
 void BrickDriver::Stop() {
-  spirit_.Brick().Stop();
+  simulated_.Brick().Stop();
 }
 
 void BrickDriver::Reset() {
-  spirit_.PowerOn();
+  simulated_.PowerOn();
   runStart_ = SimTime{0};
   stopAllsAtRun_ = 0;
 }
@@ -43,12 +43,12 @@ SimTime BrickDriver::TickBudget(SimulationSpeed speed) {
 }
 
 bool BrickDriver::Drawing() const {
-  const auto& tasks = spirit_.Brick().Tasks();
+  const auto& tasks = simulated_.Brick().Tasks();
   return tasks[kStartUpTask].running || tasks[kDrawingTask].running;
 }
 
 SimTime BrickDriver::Tick(SimulationSpeed speed) {
-  VirtualBrick& brick = spirit_.Brick();
+  VirtualBrick& brick = simulated_.Brick();
   const SimTime before = brick.Now();
   if (!Drawing()) speed = SimulationSpeed::RealTime;
   if (speed != SimulationSpeed::AsFastAsPossible) {
@@ -64,7 +64,7 @@ SimTime BrickDriver::Tick(SimulationSpeed speed) {
 }
 
 BrickActivity BrickDriver::Activity() const {
-  const VirtualBrick& brick = spirit_.Brick();
+  const VirtualBrick& brick = simulated_.Brick();
   if (brick.AnyTaskRunning()) return BrickActivity::Running;
   if (brick.StopAlls().size() > stopAllsAtRun_) return BrickActivity::Halted;
   return BrickActivity::Idle;

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstddef>
 
-#include "simulator/SimulatedSpirit.h"
+#include "simulator/SimulatedBrick.h"
 
 namespace zevo {
 
@@ -24,7 +24,7 @@ class BrickDriver {
   static constexpr SimTime kFastSlice{std::chrono::milliseconds(500)};
   static constexpr std::chrono::milliseconds kFastTickWallTime{25};
 
-  explicit BrickDriver(SimulatedSpirit& spirit) : spirit_(spirit) {}
+  explicit BrickDriver(SimulatedBrick& simulated) : simulated_(simulated) {}
 
   void Run();
   void Stop();
@@ -37,14 +37,14 @@ class BrickDriver {
   static SimTime TickBudget(SimulationSpeed speed);
 
   BrickActivity Activity() const;
-  bool Running() const { return spirit_.Brick().AnyTaskRunning(); }
+  bool Running() const { return simulated_.Brick().AnyTaskRunning(); }
   // The start-up task (homing) or the drawing task runs.
   bool Drawing() const;
   // The simulated time of the last Run.
   SimTime RunStart() const { return runStart_; }
 
  private:
-  SimulatedSpirit& spirit_;
+  SimulatedBrick& simulated_;
   SimTime runStart_{0};
   std::size_t stopAllsAtRun_ = 0;
 };

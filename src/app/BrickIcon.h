@@ -1,4 +1,4 @@
-// The picture that Spirit1, the brick control between the buttons, shows.
+// The picture that Brick1, the brick control between the buttons, shows.
 #pragma once
 
 #include <QPixmap>

@@ -1,4 +1,4 @@
-// Spirit1's picture with a lamp for the virtual brick's state, and the tooltip that names it.
+// Brick1's picture with a lamp for the virtual brick's state, and the tooltip that names it.
 #pragma once
 
 #include <QPixmap>

@@ -1,4 +1,4 @@
-// Every text of the virtual brick's window and of Spirit1's state, written once.
+// Every text of the virtual brick's window and of Brick1's state, written once.
 #pragma once
 
 #include <array>
@@ -33,7 +33,7 @@ inline constexpr char kLeavesTravelArea[] =
 inline constexpr char kWithinTravelArea[] = "The preview's path stays within the travel area.";
 inline constexpr char kNoPreview[] = "No preview yet: press \"Test\" in the main window.";
 
-// Spirit1's tooltip for the brick's state.
+// Brick1's tooltip for the brick's state.
 inline constexpr char kIdleTip[] = "Virtual brick: idle. Click to watch it.";
 inline constexpr char kRunningTip[] = "Virtual brick: running. Click to watch it.";
 inline constexpr char kHaltedTip[] = "Virtual brick: halted. Click to see why.";

@@ -68,13 +68,13 @@ bool SaveSvg(const PaperPicture& picture, const PaperContent& content, const QSt
 
 }  // namespace
 
-TFormBrick::TFormBrick(SimulatedSpirit& spirit, const Workbench& workbench,
+TFormBrick::TFormBrick(SimulatedBrick& simulated, const Workbench& workbench,
                        MessageBoxes& messageBoxes, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      spirit_(spirit),
+      simulated_(simulated),
       workbench_(workbench),
       messageBoxes_(messageBoxes),
-      driver_(spirit) {
+      driver_(simulated) {
   setObjectName(QStringLiteral("FormBrick"));
   setWindowTitle(Latin1(t::kCaption));
   // Like the help window, it does not keep the program running once the main window has closed.
@@ -145,7 +145,7 @@ QWidget* TFormBrick::CreatePaper() {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(column);
-  Paper = new PaperView(spirit_.Brick(), spirit_.Plotter(), kDesignedGridStep);
+  Paper = new PaperView(simulated_.Brick(), simulated_.Plotter(), kDesignedGridStep);
   Paper->setObjectName(QStringLiteral("Paper"));
   scroll->setWidget(Paper);
   scroll->setMinimumSize(kSmallestPaperView);
@@ -183,21 +183,21 @@ void TFormBrick::Guarded(const std::function<void()>& handler) {
   RunGuarded(messageBoxes_, handler);
 }
 
-void TFormBrick::AttachTo(QLabel& spirit1, QPushButton& test, QPushButton& download) {
-  spirit1_ = &spirit1;
-  spirit1.installEventFilter(this);
-  spirit1.setCursor(Qt::PointingHandCursor);
+void TFormBrick::AttachTo(QLabel& brick1, QPushButton& test, QPushButton& download) {
+  brick1_ = &brick1;
+  brick1.installEventFilter(this);
+  brick1.setCursor(Qt::PointingHandCursor);
   // Connected after the main window's own handlers, so the Test has run when these do.
   for (QPushButton* button : {&test, &download}) {
     connect(button, &QPushButton::clicked, this, [this] { Guarded([this] { TakePreview(); }); });
   }
-  ShowSpirit1State();
+  ShowBrick1State();
 }
 
 bool TFormBrick::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == spirit1_ && event->type() == QEvent::MouseButtonRelease &&
+  if (watched == brick1_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    Guarded([this] { Spirit1Click(); });
+    Guarded([this] { Brick1Click(); });
     return true;
   }
   return QWidget::eventFilter(watched, event);
@@ -210,14 +210,14 @@ void TFormBrick::showEvent(QShowEvent* event) {
   KeepTimerRunning();
 }
 
-void TFormBrick::Spirit1Click() {
+void TFormBrick::Brick1Click() {
   show();
   raise();
   activateWindow();
 }
 
 void TFormBrick::RunClick() {
-  const PlotterModel& plotter = spirit_.Plotter();
+  const PlotterModel& plotter = simulated_.Plotter();
   estimate_.emplace(Paper->Preview(), PaperPoint{plotter.EastMm(), plotter.NorthMm()},
                     plotter.Description().fullSpeedMmPerSecond);
   driver_.Run();
@@ -245,7 +245,7 @@ void TFormBrick::ExportClick() {
 
 void TFormBrick::ExportPaper(const QString& fileName) {
   Paper->Follow();
-  const std::vector<TracePoint> trace = spirit_.Plotter().Trace();
+  const std::vector<TracePoint> trace = simulated_.Plotter().Trace();
   const PaperContent content = Paper->Content(trace);
   const bool svg = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
   const bool saved = svg ? SaveSvg(Paper->Picture(), content, fileName)
@@ -274,7 +274,7 @@ SimulationSpeed TFormBrick::Speed() const {
 
 void TFormBrick::TimerTick() {
   if (driver_.Running()) driver_.Tick(Speed());
-  ShowSpirit1State();
+  ShowBrick1State();
   if (isVisible()) ShowState();
   KeepTimerRunning();
 }
@@ -287,10 +287,10 @@ void TFormBrick::KeepTimerRunning() {
 
 void TFormBrick::ShowState() {
   Paper->Follow();
-  ShowRows(BrickStatusRows(spirit_.Brick(), spirit_.Plotter()));
-  TimeLabel->setText(Latin1(t::kSimulatedTime).arg(Text(SecondsText(spirit_.Brick().Now()))));
+  ShowRows(BrickStatusRows(simulated_.Brick(), simulated_.Plotter()));
+  TimeLabel->setText(Latin1(t::kSimulatedTime).arg(Text(SecondsText(simulated_.Brick().Now()))));
   ShowProgress();
-  ShowSpirit1State();
+  ShowBrick1State();
 }
 
 void TFormBrick::ShowRows(const std::vector<StatusRow>& rows) {
@@ -326,7 +326,7 @@ void TFormBrick::ShowProgress() {
   RemainingLabel->setVisible(drawing);
   if (!drawing) return;
   const double elapsed =
-      std::chrono::duration<double>(spirit_.Brick().Now() - driver_.RunStart()).count();
+      std::chrono::duration<double>(simulated_.Brick().Now() - driver_.RunStart()).count();
   Progress->setValue(static_cast<int>(estimate_->Fraction(elapsed) * Progress->maximum()));
   RemainingLabel->setText(
       Latin1(t::kRemaining).arg(OneDecimal(estimate_->RemainingSeconds(elapsed))));
@@ -341,12 +341,12 @@ void TFormBrick::ShowLimitCheck() {
                           .arg(OneDecimal(exit->at.eastMm), OneDecimal(exit->at.northMm)));
 }
 
-void TFormBrick::ShowSpirit1State() {
+void TFormBrick::ShowBrick1State() {
   const BrickActivity activity = driver_.Activity();
-  if (spirit1_ == nullptr || shownActivity_ == activity) return;
+  if (brick1_ == nullptr || shownActivity_ == activity) return;
   shownActivity_ = activity;
-  spirit1_->setPixmap(DrawBrickStateIcon(spirit1_->width(), activity));
-  spirit1_->setToolTip(BrickStateTip(activity));
+  brick1_->setPixmap(DrawBrickStateIcon(brick1_->width(), activity));
+  brick1_->setToolTip(BrickStateTip(activity));
 }
 
 }  // namespace zevo

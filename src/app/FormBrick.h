@@ -17,7 +17,7 @@
 #include "app/BrickStatusRows.h"
 #include "app/MessageBoxes.h"
 #include "app/PaperView.h"
-#include "simulator/SimulatedSpirit.h"
+#include "simulator/SimulatedBrick.h"
 #include "workbench/DrawingEstimate.h"
 #include "workbench/Workbench.h"
 
@@ -28,15 +28,15 @@ class TFormBrick : public QWidget {
   // The grid step of the main window at its designed size, until a Test gives the preview's.
   static constexpr int kDesignedGridStep = 46;
 
-  TFormBrick(SimulatedSpirit& spirit, const Workbench& workbench, MessageBoxes& messageBoxes,
+  TFormBrick(SimulatedBrick& simulated, const Workbench& workbench, MessageBoxes& messageBoxes,
              QWidget* parent = nullptr);
 
-  // Spirit1 opens this window when clicked and shows the brick's state; "Test" and "Download"
+  // Brick1 opens this window when clicked and shows the brick's state; "Test" and "Download"
   // give it the preview's path.
-  void AttachTo(QLabel& spirit1, QPushButton& test, QPushButton& download);
+  void AttachTo(QLabel& brick1, QPushButton& test, QPushButton& download);
 
   // The handlers.
-  void Spirit1Click();
+  void Brick1Click();
   void RunClick();
   void StopClick();
   void ResetClick();
@@ -78,16 +78,16 @@ class TFormBrick : public QWidget {
   void ShowRows(const std::vector<StatusRow>& rows);
   void ShowProgress();
   void ShowLimitCheck();
-  void ShowSpirit1State();
+  void ShowBrick1State();
   void KeepTimerRunning();
 
-  SimulatedSpirit& spirit_;
+  SimulatedBrick& simulated_;
   const Workbench& workbench_;
   MessageBoxes& messageBoxes_;
   BrickDriver driver_;
   std::optional<DrawingEstimate> estimate_;
   std::vector<StatusRow> shownRows_;
-  QLabel* spirit1_ = nullptr;
+  QLabel* brick1_ = nullptr;
   std::optional<BrickActivity> shownActivity_;
 };
 

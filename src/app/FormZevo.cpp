@@ -69,9 +69,9 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
       editor_(*Memo1),
       log_(*ListBox1),
       hostLoop_(*this, messageBoxes_),
-      spirit1Station_(hostLoop_),
+      brick1Station_(hostLoop_),
       workbench_(editor_, messageBoxes_, log_, canvas_,
-                 {spirit1Station_.Control(), hostLoop_, slotChoice_}) {
+                 {brick1Station_.Control(), hostLoop_, slotChoice_}) {
   setObjectName(QStringLiteral("FormZevo"));
   setWindowTitle(QString::fromLatin1(texts::kMainCaption));
   setFont(DesignScale::OfPrimaryScreen().SansSerif(14));
@@ -115,8 +115,8 @@ void TFormZevo::CreateControls() {
 
   Button1 = Placed(new QPushButton(QString::fromLatin1(texts::kTestButton), client), "Button1",
                    scale.Rect(9, 396, 115, 54));
-  Spirit1 = Placed(new QLabel(client), "Spirit1", scale.Rect(127, 399, 34, 34));
-  Spirit1->setPixmap(DrawBrickIcon(Spirit1->width()));
+  Brick1 = Placed(new QLabel(client), "Brick1", scale.Rect(127, 399, 34, 34));
+  Brick1->setPixmap(DrawBrickIcon(Brick1->width()));
   Panel1 = Placed(new QFrame(client), "Panel1", scale.Rect(297, 0, 448, 369));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel1->setLineWidth(1);
@@ -206,7 +206,7 @@ void TFormZevo::PLOTTERprogram1Click() {
 
 MainWindowGeometry TFormZevo::CurrentGeometry() const {
   return {Memo1->geometry(),   Panel1->geometry(),  Image1->geometry(),
-          Button1->geometry(), Button2->geometry(), Spirit1->geometry()};
+          Button1->geometry(), Button2->geometry(), Brick1->geometry()};
 }
 
 void TFormZevo::ApplyGeometry(const MainWindowGeometry& geometry) {
@@ -215,7 +215,7 @@ void TFormZevo::ApplyGeometry(const MainWindowGeometry& geometry) {
   Image1->setGeometry(NotNegative(geometry.image1));
   Button1->setGeometry(geometry.button1);
   Button2->setGeometry(geometry.button2);
-  Spirit1->setGeometry(geometry.spirit1);
+  Brick1->setGeometry(geometry.brick1);
 }
 
 void TFormZevo::FormPaint() {

@@ -22,7 +22,7 @@
 #include "app/QtHostLoop.h"
 #include "app/SlotDialogChoice.h"
 #include "qtcanvas/QImageCanvas.h"
-#include "simulator/SimulatedSpirit.h"
+#include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -57,7 +57,7 @@ class TFormZevo : public QMainWindow {
   // The controls and components, under their designed names.
   QPlainTextEdit* Memo1;
   QPushButton* Button1;
-  QLabel* Spirit1;
+  QLabel* Brick1;
   QFrame* Panel1;
   ImageView* Image1;
   QPushButton* Button2;
@@ -83,9 +83,9 @@ class TFormZevo : public QMainWindow {
   const Workbench& Bench() const { return workbench_; }
   // The drawing bitmap that Image1 shows.
   const QImage& Drawing() const { return canvas_.Image(); }
-  // Behind Spirit1: the compiling control, with the virtual brick and its plotter on port 1.
-  const SimulatedSpirit& Spirit1Station() const { return spirit1Station_; }
-  SimulatedSpirit& Spirit1Station() { return spirit1Station_; }
+  // Behind Brick1: the compiling control, with the virtual brick and its plotter on port 1.
+  const SimulatedBrick& Brick1Station() const { return brick1Station_; }
+  SimulatedBrick& Brick1Station() { return brick1Station_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,7 +110,7 @@ class TFormZevo : public QMainWindow {
   ListBoxLog log_;
   QImageCanvas canvas_;
   QtHostLoop hostLoop_;
-  SimulatedSpirit spirit1Station_;
+  SimulatedBrick brick1Station_;
   SlotDialogChoice slotChoice_;
   Workbench workbench_;
   TFormHelp* formHelp_ = nullptr;

@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
   zevo::TFormHelp FormHelp(messageBoxes);
   zevo::TFormSlot FormSlot(&FormZevo);
   FormZevo.AttachWindows(FormHelp, FormSlot);
-  zevo::TFormBrick FormBrick(FormZevo.Spirit1Station(), FormZevo.Bench(), messageBoxes);
-  FormBrick.AttachTo(*FormZevo.Spirit1, *FormZevo.Button1, *FormZevo.Button2);
+  zevo::TFormBrick FormBrick(FormZevo.Brick1Station(), FormZevo.Bench(), messageBoxes);
+  FormBrick.AttachTo(*FormZevo.Brick1, *FormZevo.Button1, *FormZevo.Button2);
   FormZevo.show();
   // The loop ends when the main window closes; the other windows do not keep it running.
   return QApplication::exec();

@@ -25,8 +25,8 @@ MainWindowGeometry LayOutMainWindow(QSize outer, const MainWindowGeometry& curre
   // Button2 is centred by the width of Button1, not its own.
   next.button2.moveLeft((3 * w) / 4 - next.button1.width() / 2);
   next.button2.moveTop(next.button1.top());
-  next.spirit1.moveTop(next.button2.top() + 10);
-  next.spirit1.moveLeft(w / 2 - 18);
+  next.brick1.moveTop(next.button2.top() + 10);
+  next.brick1.moveLeft(w / 2 - 18);
   return next;
 }
 

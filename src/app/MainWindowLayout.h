@@ -13,14 +13,14 @@ struct MainWindowGeometry {
   QRect image1;  // inside Panel1: its client area, one bevel pixel in from each side
   QRect button1;
   QRect button2;
-  QRect spirit1;
+  QRect brick1;
 
   bool operator==(const MainWindowGeometry&) const = default;
 };
 
 // The twelve layout steps for a window whose outer size (frame included) is outer. Each step
 // reads what the earlier ones set; divisions truncate. What no step sets keeps its value from
-// current (the tops of Memo1 and Panel1, the buttons' and Spirit1's sizes).
+// current (the tops of Memo1 and Panel1, the buttons' and Brick1's sizes).
 MainWindowGeometry LayOutMainWindow(QSize outer, const MainWindowGeometry& current);
 
 }  // namespace zevo

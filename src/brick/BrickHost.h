@@ -1,15 +1,15 @@
-// What a window gives its brick side: the control behind Spirit1, the host's loop, and the slot
+// What a window gives its brick side: the control behind Brick1, the host's loop, and the slot
 // choice of its slot dialog. The host keeps all three alive as long as the window.
 #pragma once
 
+#include "brick/BrickControl.h"
 #include "brick/HostLoop.h"
 #include "brick/SlotChoice.h"
-#include "brick/SpiritControl.h"
 
 namespace zevo {
 
 struct BrickHost {
-  SpiritControl& control;
+  BrickControl& control;
   HostLoop& loop;
   const SlotChoice& slot;
 };

@@ -14,14 +14,14 @@ constexpr std::int16_t kTransferredSound = 3;
 }  // namespace
 
 bool BrickTransfer::FindBrickOrReport() {
-  if (FindBrick(spirit_, loop_)) return true;
+  if (FindBrick(tbrick_, loop_)) return true;
   messages_.ShowError(std::string(kCommunicationProblem));
   return false;
 }
 
 void BrickTransfer::DownloadDone(std::int16_t errorCode, std::int16_t downloadNo) {
   if (errorCode == 0) {
-    spirit_.PlaySystemSound(kTransferredSound);
+    tbrick_.PlaySystemSound(kTransferredSound);
   } else {
     messages_.ShowError(std::string(kTransmitErrorPrefix) + std::to_string(downloadNo));
   }

@@ -1,4 +1,4 @@
-// What every transfer to the brick shares: Spirit1, the host loop, the slot choice and the error
+// What every transfer to the brick shares: Brick1, the host loop, the slot choice and the error
 // box; brick discovery with its message; and the handling of each transfer's report.
 #pragma once
 
@@ -6,17 +6,17 @@
 
 #include "brick/HostLoop.h"
 #include "brick/SlotChoice.h"
-#include "brick/TSpirit.h"
+#include "brick/TBrick.h"
 #include "language/MessageBox.h"
 
 namespace zevo {
 
 class BrickTransfer {
  public:
-  BrickTransfer(TSpirit& spirit, HostLoop& loop, const SlotChoice& slot, MessageBox& messages)
-      : spirit_(spirit), loop_(loop), slot_(slot), messages_(messages) {}
+  BrickTransfer(TBrick& tbrick, HostLoop& loop, const SlotChoice& slot, MessageBox& messages)
+      : tbrick_(tbrick), loop_(loop), slot_(slot), messages_(messages) {}
 
-  TSpirit& Spirit() { return spirit_; }
+  TBrick& Brick() { return tbrick_; }
   // The program slot chosen right now, 0 to 4.
   std::int16_t CurrentSlot() const { return slot_.ItemIndex(); }
 
@@ -24,12 +24,12 @@ class BrickTransfer {
   // caller then sends nothing.
   bool FindBrickOrReport();
 
-  // Spirit1DownloadDone: sound 3 on the brick for a transfer that succeeded, the task's number in
+  // Brick1DownloadDone: sound 3 on the brick for a transfer that succeeded, the task's number in
   // an error box for one that failed.
   void DownloadDone(std::int16_t errorCode, std::int16_t downloadNo);
 
  private:
-  TSpirit& spirit_;
+  TBrick& tbrick_;
   HostLoop& loop_;
   const SlotChoice& slot_;
   MessageBox& messages_;

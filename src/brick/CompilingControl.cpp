@@ -53,7 +53,7 @@ std::int16_t CompilingControl::Invoke(DispId dispId, const std::vector<BrickArgu
 }
 
 void CompilingControl::SetProperty(PropertyId property, std::int16_t value) {
-  // LinkType and PBrick name the kind of link and brick; this control has one kind of each.
+  // LinkType and BrickKind name the kind of link and brick; this control has one kind of each.
   if (property == PropertyId::ComPortNo) comPortNo_ = value;
 }
 

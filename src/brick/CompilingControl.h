@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "brick/BrickControl.h"
 #include "brick/BrickResources.h"
 #include "brick/DefinitionCompiler.h"
 #include "brick/HostLoop.h"
 #include "brick/Link.h"
 #include "brick/MessageChannel.h"
-#include "brick/SpiritControl.h"
 
 namespace zevo {
 
@@ -34,13 +34,13 @@ inline constexpr int kBatteryTransferMillivolts = 6000;
 // Opens the link of a serial port; nullptr when the port cannot be opened.
 using LinkOpener = std::function<Link*(int port)>;
 
-class CompilingControl : public SpiritControl {
+class CompilingControl : public BrickControl {
  public:
   CompilingControl(HostLoop& loop, LinkOpener opener);
 
   std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
   void SetProperty(PropertyId property, std::int16_t value) override;
-  void SetEventSink(SpiritEvents* events) override { events_ = events; }
+  void SetEventSink(BrickEvents* events) override { events_ = events; }
 
   int ComPortNo() const { return comPortNo_; }
   // The byte code last sent successfully for a definition of a slot; nullptr when none.
@@ -67,7 +67,7 @@ class CompilingControl : public SpiritControl {
 
   HostLoop& loop_;
   LinkOpener opener_;
-  SpiritEvents* events_ = nullptr;
+  BrickEvents* events_ = nullptr;
   int comPortNo_ = 1;
   std::map<int, std::unique_ptr<MessageChannel>> channels_;  // by port, kept for the toggle rule
   MessageChannel* channel_ = nullptr;                        // the open link

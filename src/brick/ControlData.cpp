@@ -1,4 +1,4 @@
-// Spirit1's stored 24 bytes, and the widget size they carry turned into pixels.
+// Brick1's stored 24 bytes, and the widget size they carry turned into pixels.
 #include "brick/ControlData.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ int ToPixels(std::int32_t hundredthsOfMillimetre, int pixelsPerInch) {
 
 }  // namespace
 
-ControlData ControlData::Spirit1() {
+ControlData ControlData::Brick1() {
   return ControlData(Bytes{0x00, 0x00, 0x01, 0x00, 0xD0, 0x02, 0x00, 0x00, 0xD0, 0x02, 0x00, 0x00,
                            0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x04});
 }

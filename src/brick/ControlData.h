@@ -15,8 +15,8 @@ class ControlData {
 
   constexpr explicit ControlData(const Bytes& bytes) : bytes_(bytes) {}
 
-  // The state of Spirit1: a serial link to the brick, 720 x 720 hundredths of a millimetre.
-  static ControlData Spirit1();
+  // The state of Brick1: a serial link to the brick, 720 x 720 hundredths of a millimetre.
+  static ControlData Brick1();
 
   const Bytes& Data() const { return bytes_; }
   // Width and height in hundredths of a millimetre: the 32-bit little-endian values at byte 4

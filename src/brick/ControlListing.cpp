@@ -17,8 +17,8 @@ std::string_view PropertyName(PropertyId property) {
       return "ComPortNo";
     case PropertyId::LinkType:
       return "LinkType";
-    case PropertyId::PBrick:
-      return "PBrick";
+    case PropertyId::BrickKind:
+      return "BrickKind";
   }
   return "Property";
 }

@@ -11,13 +11,13 @@
 namespace zevo {
 namespace {
 
-constexpr TSpirit::Int16 kDrawingTask = 1;
-constexpr TSpirit::Int16 kArgumentVariable = 0;
-constexpr TSpirit::Int16 kHeadingVariable = 1;
+constexpr TBrick::Int16 kDrawingTask = 1;
+constexpr TBrick::Int16 kArgumentVariable = 0;
+constexpr TBrick::Int16 kHeadingVariable = 1;
 
 struct CommandSubroutine {
   std::string_view code;
-  TSpirit::Int16 subroutine;
+  TBrick::Int16 subroutine;
 };
 
 // The resident plotter program's subroutine for each drawing command.
@@ -29,7 +29,7 @@ constexpr std::array<CommandSubroutine, 5> kCommandSubroutines{{
     {"K", 4},  // DIRECTION
 }};
 
-std::optional<TSpirit::Int16> SubroutineOf(std::string_view code) {
+std::optional<TBrick::Int16> SubroutineOf(std::string_view code) {
   for (const CommandSubroutine& entry : kCommandSubroutines) {
     if (entry.code == code) return entry.subroutine;
   }
@@ -39,8 +39,8 @@ std::optional<TSpirit::Int16> SubroutineOf(std::string_view code) {
 // The translator files only 16-bit numbers, but a record keeps the first ten characters of its
 // text, and a hexadecimal text cut there can read back as a larger value; that value is sent with
 // its low 16 bits, which is what a 16-bit argument takes of it.
-TSpirit::Int16 ArgumentOf(const CommandRecord& record) {
-  return static_cast<TSpirit::Int16>(ArgumentValue(record.Argument.View()));
+TBrick::Int16 ArgumentOf(const CommandRecord& record) {
+  return static_cast<TBrick::Int16>(ArgumentValue(record.Argument.View()));
 }
 
 // The body of task 1. Its loops always balance, since the brick cannot run a task whose loops do
@@ -48,15 +48,15 @@ TSpirit::Int16 ArgumentOf(const CommandRecord& record) {
 // the last record are closed before EndTask.
 class DrawingTask {
  public:
-  explicit DrawingTask(TSpirit& spirit) : spirit_(spirit) {}
+  explicit DrawingTask(TBrick& tbrick) : tbrick_(tbrick) {}
 
   void Send(const CommandRecord& record) {
     const std::string_view code = record.Code.View();
-    if (const std::optional<TSpirit::Int16> subroutine = SubroutineOf(code)) {
-      spirit_.SetVariable(kArgumentVariable, kSourceConstant, ArgumentOf(record));
-      spirit_.CallSubroutine(*subroutine);
+    if (const std::optional<TBrick::Int16> subroutine = SubroutineOf(code)) {
+      tbrick_.SetVariable(kArgumentVariable, kSourceConstant, ArgumentOf(record));
+      tbrick_.CallSubroutine(*subroutine);
     } else if (code.starts_with('D')) {
-      spirit_.Loop(kSourceConstant, ArgumentOf(record));
+      tbrick_.Loop(kSourceConstant, ArgumentOf(record));
       ++openLoops_;
     } else if (code.starts_with(']') && openLoops_ > 0) {
       CloseLoop();
@@ -69,11 +69,11 @@ class DrawingTask {
 
  private:
   void CloseLoop() {
-    spirit_.EndLoop();
+    tbrick_.EndLoop();
     --openLoops_;
   }
 
-  TSpirit& spirit_;
+  TBrick& tbrick_;
   int openLoops_ = 0;
 };
 
@@ -82,14 +82,14 @@ class DrawingTask {
 void DownloadDrawing(BrickTransfer& transfer, const CommandList& commands,
                      std::int32_t commandCount) {
   if (!transfer.FindBrickOrReport()) return;
-  TSpirit& spirit = transfer.Spirit();
-  spirit.SelectProgram(transfer.CurrentSlot());
-  spirit.BeginTask(kDrawingTask);
-  spirit.SetVariable(kHeadingVariable, kSourceConstant, 0);
-  DrawingTask task(spirit);
+  TBrick& tbrick = transfer.Brick();
+  tbrick.SelectProgram(transfer.CurrentSlot());
+  tbrick.BeginTask(kDrawingTask);
+  tbrick.SetVariable(kHeadingVariable, kSourceConstant, 0);
+  DrawingTask task(tbrick);
   for (std::int32_t index = 1; index <= commandCount; ++index) task.Send(commands[index]);
   task.CloseOpenLoops();
-  spirit.EndTask();
+  tbrick.EndTask();
 }
 
 }  // namespace zevo

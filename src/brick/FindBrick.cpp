@@ -4,27 +4,27 @@
 namespace zevo {
 namespace {
 
-constexpr TSpirit::Int16 kFirstPort = 1;
-constexpr TSpirit::Int16 kLastPort = 4;
+constexpr TBrick::Int16 kFirstPort = 1;
+constexpr TBrick::Int16 kLastPort = 4;
 
 // A port whose link does not open is skipped; one that opened is left open when the brick does
 // not answer there.
-bool BrickAnswersOn(TSpirit& spirit, TSpirit::Int16 port) {
-  spirit.SetComPortNo(port);
-  return spirit.OpenLink() != 0 && spirit.BrickAlive() != 0;
+bool BrickAnswersOn(TBrick& tbrick, TBrick::Int16 port) {
+  tbrick.SetComPortNo(port);
+  return tbrick.OpenLink() != 0 && tbrick.BrickAlive() != 0;
 }
 
 }  // namespace
 
-bool FindBrick(TSpirit& spirit, HostLoop& loop) {
+bool FindBrick(TBrick& tbrick, HostLoop& loop) {
   bool found = false;
-  for (TSpirit::Int16 port = kFirstPort; port <= kLastPort && !found; ++port) {
+  for (TBrick::Int16 port = kFirstPort; port <= kLastPort && !found; ++port) {
     loop.ProcessPendingMessages();
-    found = BrickAnswersOn(spirit, port);
+    found = BrickAnswersOn(tbrick, port);
   }
   if (!found) return false;
   // LinkConfirm decides only when LinkQuery asks for it.
-  return spirit.LinkQuery() == 0 || spirit.LinkConfirm() != 0;
+  return tbrick.LinkQuery() == 0 || tbrick.LinkConfirm() != 0;
 }
 
 }  // namespace zevo

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "brick/HostLoop.h"
-#include "brick/TSpirit.h"
+#include "brick/TBrick.h"
 
 namespace zevo {
 
 // True when some port opened and its brick answered, and then LinkQuery answered false or
 // LinkConfirm true. Pending messages are processed before each port; ComPortNo is left at the
 // last port tried, which is the brick's port when it answered.
-bool FindBrick(TSpirit& spirit, HostLoop& loop);
+bool FindBrick(TBrick& tbrick, HostLoop& loop);
 
 }  // namespace zevo

@@ -15,7 +15,7 @@ std::vector<std::string> Texts(Numbers... numbers) {
 
 }  // namespace
 
-ListingControl::ListingControl(SpiritControl& inner, std::ostream& out) : inner_(inner), out_(out) {
+ListingControl::ListingControl(BrickControl& inner, std::ostream& out) : inner_(inner), out_(out) {
   inner_.SetEventSink(this);
 }
 
@@ -33,7 +33,7 @@ void ListingControl::SetProperty(PropertyId property, std::int16_t value) {
   inner_.SetProperty(property, value);
 }
 
-void ListingControl::SetEventSink(SpiritEvents* events) {
+void ListingControl::SetEventSink(BrickEvents* events) {
   events_ = events;
 }
 

@@ -4,13 +4,13 @@
 
 #include <ostream>
 
-#include "brick/SpiritControl.h"
+#include "brick/BrickControl.h"
 
 namespace zevo {
 
-class ListingControl : public SpiritControl, private SpiritEvents {
+class ListingControl : public BrickControl, private BrickEvents {
  public:
-  ListingControl(SpiritControl& inner, std::ostream& out);
+  ListingControl(BrickControl& inner, std::ostream& out);
   ~ListingControl() override;
   ListingControl(const ListingControl&) = delete;
   ListingControl& operator=(const ListingControl&) = delete;
@@ -18,7 +18,7 @@ class ListingControl : public SpiritControl, private SpiritEvents {
   // The call is listed before the inner control carries it out, so a refused call is listed too.
   std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
   void SetProperty(PropertyId property, std::int16_t value) override;
-  void SetEventSink(SpiritEvents* events) override;
+  void SetEventSink(BrickEvents* events) override;
 
  private:
   void OnInputChange(std::int16_t number, std::int16_t value) override;
@@ -34,9 +34,9 @@ class ListingControl : public SpiritControl, private SpiritEvents {
 
   void List(const std::string& line);
 
-  SpiritControl& inner_;
+  BrickControl& inner_;
   std::ostream& out_;
-  SpiritEvents* events_ = nullptr;
+  BrickEvents* events_ = nullptr;
 };
 
 }  // namespace zevo

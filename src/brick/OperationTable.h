@@ -48,7 +48,7 @@ enum class DispId : int {
 };
 
 // Properties of the control, written by a property write with their DispID.
-enum class PropertyId : int { ComPortNo = 1, LinkType = 2, PBrick = 3 };
+enum class PropertyId : int { ComPortNo = 1, LinkType = 2, BrickKind = 3 };
 
 // Source kinds of an operand pair (kind, value).
 inline constexpr std::int16_t kSourceVariable = 0;

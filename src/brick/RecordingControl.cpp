@@ -33,7 +33,7 @@ void RecordingControl::SetProperty(PropertyId property, std::int16_t value) {
   if (property == PropertyId::ComPortNo) comPortNo_ = value;
 }
 
-void RecordingControl::SetEventSink(SpiritEvents* events) {
+void RecordingControl::SetEventSink(BrickEvents* events) {
   events_ = events;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "brick/BrickControl.h"
 #include "brick/HostLoop.h"
-#include "brick/SpiritControl.h"
 
 namespace zevo {
 
@@ -26,7 +26,7 @@ struct RecordingControlConfig {
   std::string refusalText = "The control refused the call";
 };
 
-class RecordingControl : public SpiritControl {
+class RecordingControl : public BrickControl {
  public:
   explicit RecordingControl(HostLoop& loop, RecordingControlConfig config = {});
 
@@ -34,7 +34,7 @@ class RecordingControl : public SpiritControl {
   // (OnDownloadDone with the configured error code and the block's number) to the host loop.
   std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
   void SetProperty(PropertyId property, std::int16_t value) override;
-  void SetEventSink(SpiritEvents* events) override;
+  void SetEventSink(BrickEvents* events) override;
 
   // Every call so far, refused ones included, one listing line each, in order.
   const std::vector<std::string>& Calls() const { return calls_; }
@@ -47,7 +47,7 @@ class RecordingControl : public SpiritControl {
 
   HostLoop& loop_;
   RecordingControlConfig config_;
-  SpiritEvents* events_ = nullptr;
+  BrickEvents* events_ = nullptr;
   std::vector<std::string> calls_;
   std::int16_t comPortNo_ = 1;
   std::int16_t openBlockNumber_ = 0;

@@ -23,7 +23,7 @@
 #include "language/RecordingLogList.h"
 #include "language/TextEditor.h"
 #include "simulator/PreviewPath.h"
-#include "simulator/SimulatedSpirit.h"
+#include "simulator/SimulatedBrick.h"
 #include "workbench/PaperPath.h"
 #include "workbench/Workbench.h"
 
@@ -63,7 +63,7 @@ std::string HexLine(char direction, const std::optional<Message>& message) {
   return line;
 }
 
-// A window whose Spirit1 is the compiling control with the virtual brick behind it.
+// A window whose Brick1 is the compiling control with the virtual brick behind it.
 class Simulation {
  public:
   Simulation(Editor& editor, std::int16_t slotIndex, bool bytes)
@@ -131,7 +131,7 @@ class Simulation {
 
  private:
   QueueHostLoop loop_;
-  SimulatedSpirit station_{loop_};
+  SimulatedBrick station_{loop_};
   FixedSlotChoice slot_;
   // The window's error boxes: a Test error also becomes the status line.
   PrintingMessageBox messages_{std::cout};

@@ -8,11 +8,11 @@ namespace zevo {
 
 void InstallPlotterProgram(BrickTransfer& transfer) {
   if (!transfer.FindBrickOrReport()) return;
-  TSpirit& spirit = transfer.Spirit();
-  for (const BrickOperation& setting : PlotterSettings()) spirit.Issue(setting);
-  spirit.SelectProgram(transfer.CurrentSlot());
+  TBrick& tbrick = transfer.Brick();
+  for (const BrickOperation& setting : PlotterSettings()) tbrick.Issue(setting);
+  tbrick.SelectProgram(transfer.CurrentSlot());
   for (const ProgramBlock& block : PlotterProgram()) {
-    for (const BrickOperation& operation : block.operations) spirit.Issue(operation);
+    for (const BrickOperation& operation : block.operations) tbrick.Issue(operation);
   }
 }
 

@@ -12,11 +12,10 @@ Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas&
     : frontEnd_(editor, messages, log, this),
       surface_(canvas),
       interpreter_(surface_, frontEnd_),
-      spirit1_(brick.control),
-      transfer_(spirit1_, brick.loop, brick.slot, messages) {
-  spirit1_.OnDownloadDone = [this](TSpirit& sender, std::int16_t errorCode,
-                                   std::int16_t downloadNo) {
-    Spirit1DownloadDone(sender, errorCode, downloadNo);
+      brick1_(brick.control),
+      transfer_(brick1_, brick.loop, brick.slot, messages) {
+  brick1_.OnDownloadDone = [this](TBrick& sender, std::int16_t errorCode, std::int16_t downloadNo) {
+    Brick1DownloadDone(sender, errorCode, downloadNo);
   };
 }
 
@@ -43,7 +42,7 @@ void Workbench::PLOTTERprogram1Click() {
   InstallPlotterProgram(transfer_);
 }
 
-void Workbench::Spirit1DownloadDone(TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
+void Workbench::Brick1DownloadDone(TBrick&, std::int16_t errorCode, std::int16_t downloadNo) {
   transfer_.DownloadDone(errorCode, downloadNo);
 }
 

@@ -1,5 +1,5 @@
 // One ZEVO window's state and actions: the front end, the drawing surface, the preview, and
-// Spirit1 with the transfers to the brick.
+// Brick1 with the transfers to the brick.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "brick/BrickHost.h"
 #include "brick/BrickTransfer.h"
 #include "brick/RecordingBrick.h"
-#include "brick/TSpirit.h"
+#include "brick/TBrick.h"
 #include "language/Editor.h"
 #include "language/FrontEnd.h"
 #include "language/LogList.h"
@@ -25,7 +25,7 @@ namespace zevo {
 class Workbench : private TestRunHooks {
  public:
   Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas, BrickHost brick);
-  // For hosts whose actions do not reach a brick: Spirit1 talks to a recording control of the
+  // For hosts whose actions do not reach a brick: Brick1 talks to a recording control of the
   // workbench's own, with the brick on port 1 and "Slot 1" chosen.
   Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas);
   Workbench(const Workbench&) = delete;
@@ -43,10 +43,10 @@ class Workbench : private TestRunHooks {
   void Button2Click();
   // "PLO&TTER-program": installs the resident plotter program into the chosen slot.
   void PLOTTERprogram1Click();
-  // The handler of Spirit1's OnDownloadDone, for every transfer that the control reports.
-  void Spirit1DownloadDone(TSpirit& sender, std::int16_t errorCode, std::int16_t downloadNo);
+  // The handler of Brick1's OnDownloadDone, for every transfer that the control reports.
+  void Brick1DownloadDone(TBrick& sender, std::int16_t errorCode, std::int16_t downloadNo);
 
-  TSpirit& Spirit1() { return spirit1_; }
+  TBrick& Brick1() { return brick1_; }
 
   const FrontEnd& Front() const { return frontEnd_; }
   const TurtleState& Turtle() const { return surface_.Turtle(); }
@@ -63,8 +63,8 @@ class Workbench : private TestRunHooks {
   FrontEnd frontEnd_;
   Surface surface_;
   PreviewInterpreter interpreter_;
-  std::unique_ptr<RecordingBrick> ownBrick_;  // outlives Spirit1, which detaches from its control
-  TSpirit spirit1_;
+  std::unique_ptr<RecordingBrick> ownBrick_;  // outlives Brick1, which detaches from its control
+  TBrick brick1_;
   BrickTransfer transfer_;
 };
 

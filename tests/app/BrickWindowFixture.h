@@ -1,5 +1,5 @@
 // The virtual brick's window with everything behind it but the main window: a workbench over an
-// in-memory editor whose Spirit1 talks to the simulated brick, and scripted boxes.
+// in-memory editor whose Brick1 talks to the simulated brick, and scripted boxes.
 #pragma once
 
 #include <string_view>
@@ -11,7 +11,7 @@
 #include "language/RecordingLogList.h"
 #include "language/TextEditor.h"
 #include "qtcanvas/QImageCanvas.h"
-#include "simulator/SimulatedSpirit.h"
+#include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -47,7 +47,7 @@ struct BrickWindowFixture {
   DialogJournal journal;
   ScriptedMessageBoxes boxes{journal};
   QueueHostLoop loop;
-  SimulatedSpirit simulated{loop};
+  SimulatedBrick simulated{loop};
   FixedSlotChoice slot;
   TextEditor editor{""};
   RecordingLogList log;

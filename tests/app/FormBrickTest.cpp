@@ -1,4 +1,4 @@
-// The virtual brick's window: opened from Spirit1, the square drawn after install and download,
+// The virtual brick's window: opened from Brick1, the square drawn after install and download,
 // Stop, Reset, the speeds, the travel-limit mark and the export.
 #include "app/FormBrick.h"
 
@@ -57,7 +57,7 @@ class FormBrickTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void OpensFromSpirit1WithItsStateInTheTooltip();
+  void OpensFromBrick1WithItsStateInTheTooltip();
   void RunAfterInstallAndDownloadDrawsTheSquare();
   void StopHaltsTheBrick();
   void ResetPowersOnWithTheMemoryKept();
@@ -69,25 +69,25 @@ class FormBrickTest : public QObject {
   void ExportToAnUnwritablePlaceIsReported();
 };
 
-void FormBrickTest::OpensFromSpirit1WithItsStateInTheTooltip() {
+void FormBrickTest::OpensFromBrick1WithItsStateInTheTooltip() {
   DialogJournal journal;
   ScriptedMessageBoxes boxes{journal};
   TFormZevo main(boxes);
   BrickWindowFixture f;
-  f.form.AttachTo(*main.Spirit1, *main.Button1, *main.Button2);
+  f.form.AttachTo(*main.Brick1, *main.Button1, *main.Button2);
   main.show();
   QVERIFY(!f.form.isVisible());
-  QCOMPARE(main.Spirit1->toolTip(), QString::fromLatin1(brick_texts::kIdleTip));
-  QTest::mouseClick(main.Spirit1, Qt::LeftButton);
+  QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kIdleTip));
+  QTest::mouseClick(main.Brick1, Qt::LeftButton);
   QVERIFY(f.form.isVisible());
   QVERIFY(f.form.Timer->isActive());
   f.InstallAndDownload(kSquare);
   f.form.RunClick();
-  QCOMPARE(main.Spirit1->toolTip(), QString::fromLatin1(brick_texts::kRunningTip));
+  QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kRunningTip));
   f.form.StopClick();
-  QCOMPARE(main.Spirit1->toolTip(), QString::fromLatin1(brick_texts::kHaltedTip));
-  QCOMPARE(main.Spirit1->pixmap().toImage(),
-           DrawBrickStateIcon(main.Spirit1->width(), BrickActivity::Halted).toImage());
+  QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kHaltedTip));
+  QCOMPARE(main.Brick1->pixmap().toImage(),
+           DrawBrickStateIcon(main.Brick1->width(), BrickActivity::Halted).toImage());
 }
 
 void FormBrickTest::RunAfterInstallAndDownloadDrawsTheSquare() {

@@ -22,7 +22,7 @@ class FormSlotTest : public QObject {
 
 void FormSlotTest::IsTheDesignedDialog() {
   TFormSlot form;
-  QCOMPARE(form.windowTitle(), QStringLiteral("RCX"));
+  QCOMPARE(form.windowTitle(), QStringLiteral("Brick"));
   QCOMPARE(form.RadioGroup1->title(), QStringLiteral("Programm-slot"));
   QStringList items;
   for (const QRadioButton* item : form.RadioGroup1->findChildren<QRadioButton*>()) {

@@ -1,5 +1,5 @@
 // The main window's brick actions: "Download", "&Slot" and "PLO&TTER-program" reach the virtual
-// brick behind Spirit1's control, and its reports come back through the Qt event loop.
+// brick behind Brick1's control, and its reports come back through the Qt event loop.
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -25,7 +25,7 @@ struct BrickWindow {
 
   BrickWindow() { form.AttachWindows(help, slot); }
 
-  const VirtualBrick& Brick() const { return form.Spirit1Station().Brick(); }
+  const VirtualBrick& Brick() const { return form.Brick1Station().Brick(); }
 
   // The brick's sound for each transfer that succeeded.
   long long TransferSounds() const {

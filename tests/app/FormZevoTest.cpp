@@ -73,7 +73,7 @@ void FormZevoTest::HasEveryComponentUnderItsName() {
   QCOMPARE(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")), form.Memo1);
   QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button1")), form.Button1);
   QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button2")), form.Button2);
-  QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Spirit1")), form.Spirit1);
+  QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Brick1")), form.Brick1);
   QCOMPARE(form.findChild<QFrame*>(QStringLiteral("Panel1")), form.Panel1);
   QCOMPARE(form.Image1->parentWidget(), form.Panel1);
   QCOMPARE(form.findChild<QListWidget*>(QStringLiteral("ListBox1")), form.ListBox1);
@@ -85,7 +85,7 @@ void FormZevoTest::HasEveryComponentUnderItsName() {
   QCOMPARE(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   QCOMPARE(form.Panel1->frameShadow(), QFrame::Sunken);
-  QCOMPARE(form.Spirit1->size(), scale.Size(34, 34));
+  QCOMPARE(form.Brick1->size(), scale.Size(34, 34));
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QVERIFY(!form.ListBox1->isVisible());
@@ -169,7 +169,7 @@ void FormZevoTest::LaysOutFromTheOuterSizeWhenShownAndResized() {
     QTRY_COMPARE(form.size(), outer);
     const MainWindowGeometry expected =
         LayOutMainWindow(OuterSize(form), {QRect(), QRect(), QRect(), form.Button1->geometry(),
-                                           form.Button2->geometry(), form.Spirit1->geometry()});
+                                           form.Button2->geometry(), form.Brick1->geometry()});
     QCOMPARE(form.Memo1->width(), expected.memo1.width());
     QCOMPARE(form.Memo1->height(), expected.memo1.height());
     QCOMPARE(form.Panel1->geometry().topLeft(), QPoint(expected.panel1.left(), 0));
@@ -177,7 +177,7 @@ void FormZevoTest::LaysOutFromTheOuterSizeWhenShownAndResized() {
     QCOMPARE(form.Image1->geometry(), expected.image1);
     QCOMPARE(form.Button1->pos(), expected.button1.topLeft());
     QCOMPARE(form.Button2->pos(), expected.button2.topLeft());
-    QCOMPARE(form.Spirit1->pos(), expected.spirit1.topLeft());
+    QCOMPARE(form.Brick1->pos(), expected.brick1.topLeft());
   }
 }
 
@@ -463,7 +463,7 @@ void FormZevoTest::ControlsAndActivationLeaveTheDrawing() {
   const int drawn = NavyPixels(form.Drawing());
   QVERIFY(drawn > label + 100);
   for (QWidget* control : {static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2),
-                           static_cast<QWidget*>(form.Memo1), static_cast<QWidget*>(form.Spirit1),
+                           static_cast<QWidget*>(form.Memo1), static_cast<QWidget*>(form.Brick1),
                            static_cast<QWidget*>(form.Image1)}) {
     control->repaint();
   }

@@ -31,7 +31,7 @@ void MainWindowLayoutTest::LaysOutFromTheOuterSize_data() {
   QTest::addColumn<QSize>("image1");
   QTest::addColumn<QPoint>("button1");
   QTest::addColumn<QPoint>("button2");
-  QTest::addColumn<QPoint>("spirit1");
+  QTest::addColumn<QPoint>("brick1");
   QTest::newRow("designed 712 x 552")
       << QSize(712, 552) << QRect(2, 2, 233, 402) << QRect(237, 0, 462, 415) << QSize(460, 413)
       << QPoint(121, 432) << QPoint(477, 432) << QPoint(338, 442);
@@ -56,7 +56,7 @@ void MainWindowLayoutTest::LaysOutFromTheOuterSize() {
   QCOMPARE(laidOut.image1.topLeft(), QPoint(1, 1));
   QTEST(laidOut.button1.topLeft(), "button1");
   QTEST(laidOut.button2.topLeft(), "button2");
-  QTEST(laidOut.spirit1.topLeft(), "spirit1");
+  QTEST(laidOut.brick1.topLeft(), "brick1");
 }
 
 void MainWindowLayoutTest::KeepsWhatNoStepSets() {
@@ -65,7 +65,7 @@ void MainWindowLayoutTest::KeepsWhatNoStepSets() {
   QCOMPARE(laidOut.panel1.top(), 0);
   QCOMPARE(laidOut.button1.size(), QSize(115, 54));
   QCOMPARE(laidOut.button2.size(), QSize(114, 54));
-  QCOMPARE(laidOut.spirit1.size(), QSize(34, 34));
+  QCOMPARE(laidOut.brick1.size(), QSize(34, 34));
   // The steps read only sizes, so laying out again changes nothing.
   QCOMPARE(LayOutMainWindow(QSize(712, 552), laidOut), laidOut);
 }

@@ -1,4 +1,4 @@
-// A window's brick side without a window: Spirit1 over a recording control, a queue for the host
+// A window's brick side without a window: Brick1 over a recording control, a queue for the host
 // loop, a fixed slot choice, and error boxes kept as texts.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include "brick/QueueHostLoop.h"
 #include "brick/RecordingControl.h"
 #include "brick/SlotChoice.h"
-#include "brick/TSpirit.h"
+#include "brick/TBrick.h"
 #include "language/RecordingMessageBox.h"
 
 namespace zevo::test {
@@ -17,7 +17,7 @@ namespace zevo::test {
 struct BrickFixture {
   explicit BrickFixture(RecordingControlConfig config = {}, std::int16_t slotIndex = 0)
       : control(loop, std::move(config)), slot(slotIndex) {
-    spirit.OnDownloadDone = [this](TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
+    tbrick.OnDownloadDone = [this](TBrick&, std::int16_t errorCode, std::int16_t downloadNo) {
       transfer.DownloadDone(errorCode, downloadNo);
     };
   }
@@ -31,10 +31,10 @@ struct BrickFixture {
 
   QueueHostLoop loop;
   RecordingControl control;
-  TSpirit spirit{control};
+  TBrick tbrick{control};
   FixedSlotChoice slot;
   RecordingMessageBox messages;
-  BrickTransfer transfer{spirit, loop, slot, messages};
+  BrickTransfer transfer{tbrick, loop, slot, messages};
 };
 
 }  // namespace zevo::test

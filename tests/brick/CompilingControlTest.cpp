@@ -65,7 +65,7 @@ struct Outcome {
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
-class OutcomeSink : public SpiritEvents {
+class OutcomeSink : public BrickEvents {
  public:
   void OnInputChange(std::int16_t, std::int16_t) override {}
   void OnVariableChange(std::int16_t, std::int16_t) override {}

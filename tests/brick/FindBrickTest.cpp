@@ -33,7 +33,7 @@ class FindBrickCases : public testing::TestWithParam<FindCase> {};
 TEST_P(FindBrickCases, ProbesThePortsAndChecksTheLink) {
   const FindCase& find = GetParam();
   test::BrickFixture brick(find.config);
-  EXPECT_EQ(FindBrick(brick.spirit, brick.loop), find.found);
+  EXPECT_EQ(FindBrick(brick.tbrick, brick.loop), find.found);
   EXPECT_EQ(brick.control.ComPortNo(), find.portAfter);
   EXPECT_EQ(brick.control.Calls(), find.calls);
 }
@@ -90,16 +90,16 @@ TEST(FindBrick, LetsPendingMessagesThroughBeforeEachPortProbe) {
   CountingLoop loop;
   RecordingControl control(loop, {.brickPort = 3});
   loop.control = &control;
-  TSpirit spirit(control);
-  EXPECT_TRUE(FindBrick(spirit, loop));
+  TBrick tbrick(control);
+  EXPECT_TRUE(FindBrick(tbrick, loop));
   EXPECT_EQ(loop.callsSoFar, (std::vector<std::size_t>{0, 3, 6}));
 }
 
 TEST(FindBrick, HandlesAnEarlierTransfersReportBeforeTheFirstProbe) {
   test::BrickFixture brick;
-  brick.spirit.BeginTask(1);
-  brick.spirit.EndTask();  // its report waits on the loop
-  ASSERT_TRUE(FindBrick(brick.spirit, brick.loop));
+  brick.tbrick.BeginTask(1);
+  brick.tbrick.EndTask();  // its report waits on the loop
+  ASSERT_TRUE(FindBrick(brick.tbrick, brick.loop));
   EXPECT_EQ(brick.control.Calls(),
             (std::vector<std::string>{"BeginTask 1", "EndTask", "PlaySystemSound 3",
                                       "ComPortNo = 1", "OpenLink", "BrickAlive", "LinkQuery"}));

@@ -26,14 +26,14 @@ TEST(QueueHostLoop, RunsPostedTasksInOrderIncludingThoseTheyPost) {
 TEST(RecordingControl, ReportsEachClosedDefinitionWithItsNumberAfterTheCall) {
   test::BrickFixture brick({.transferErrorCode = 7});
   std::vector<std::pair<int, int>> reports;
-  brick.spirit.OnDownloadDone = [&](TSpirit&, std::int16_t errorCode, std::int16_t number) {
+  brick.tbrick.OnDownloadDone = [&](TBrick&, std::int16_t errorCode, std::int16_t number) {
     reports.emplace_back(errorCode, number);
   };
-  brick.spirit.BeginSubroutine(3);
-  brick.spirit.EndSubroutine();
-  brick.spirit.BeginTask(8);
-  brick.spirit.PlaySystemSound(3);
-  brick.spirit.EndTask();
+  brick.tbrick.BeginSubroutine(3);
+  brick.tbrick.EndSubroutine();
+  brick.tbrick.BeginTask(8);
+  brick.tbrick.PlaySystemSound(3);
+  brick.tbrick.EndTask();
   EXPECT_TRUE(reports.empty());
   brick.loop.ProcessPendingMessages();
   EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{7, 3}, {7, 8}}));
@@ -44,14 +44,14 @@ TEST(ListingControl, ListsCallsPropertyWritesAndEventsInOrder) {
   RecordingControl recording(loop);
   std::ostringstream out;
   ListingControl listing(recording, out);
-  TSpirit spirit(listing);
-  spirit.OnDownloadDone = [](TSpirit& sender, std::int16_t, std::int16_t) {
+  TBrick tbrick(listing);
+  tbrick.OnDownloadDone = [](TBrick& sender, std::int16_t, std::int16_t) {
     sender.PlaySystemSound(3);
   };
-  spirit.SetComPortNo(2);
-  spirit.BeginTask(1);
-  spirit.MotorsOn("02");
-  spirit.EndTask();
+  tbrick.SetComPortNo(2);
+  tbrick.BeginTask(1);
+  tbrick.MotorsOn("02");
+  tbrick.EndTask();
   loop.ProcessPendingMessages();
   EXPECT_EQ(out.str(),
             "ComPortNo = 2\nBeginTask 1\nMotorsOn \"02\"\nEndTask\nevent DownloadDone 0 1\n"

@@ -21,7 +21,7 @@
 #include "brick/DrawingDownload.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/SlotChoice.h"
-#include "brick/TSpirit.h"
+#include "brick/TBrick.h"
 #include "language/FrontEnd.h"
 #include "language/RecordingLogList.h"
 #include "language/RecordingMessageBox.h"
@@ -30,7 +30,7 @@
 #include "plotter/PlotterProgram.h"
 #include "plotter/SlopeTable.h"
 #include "simulator/PreviewPath.h"
-#include "simulator/SimulatedSpirit.h"
+#include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::test {
@@ -43,11 +43,11 @@ constexpr int kSafetySound = 4;
 constexpr int kTravelLimitTask = 5;
 constexpr int kDrawingTask = 1;
 
-// One window's brick side with the virtual brick behind Spirit1.
+// One window's brick side with the virtual brick behind Brick1.
 class Station {
  public:
-  explicit Station(PlotterDescription plotter = {}) : spirit_(loop_, plotter) {
-    tspirit_.OnDownloadDone = [this](TSpirit&, std::int16_t errorCode, std::int16_t downloadNo) {
+  explicit Station(PlotterDescription plotter = {}) : simulated_(loop_, plotter) {
+    tbrick_.OnDownloadDone = [this](TBrick&, std::int16_t errorCode, std::int16_t downloadNo) {
       transfer_.DownloadDone(errorCode, downloadNo);
     };
   }
@@ -79,7 +79,7 @@ class Station {
   }
 
   bool Homed() const {
-    for (const SoundPlayed& sound : spirit_.Brick().Sounds()) {
+    for (const SoundPlayed& sound : simulated_.Brick().Sounds()) {
       if (sound.sound == kHomingSound && sound.start >= runStart_) return true;
     }
     return false;
@@ -100,28 +100,28 @@ class Station {
 
   // Homing has ended, and the drawing task it started has ended too.
   bool DrawingDone() const {
-    const auto& tasks = spirit_.Brick().Tasks();
+    const auto& tasks = simulated_.Brick().Tasks();
     return Homed() && !tasks[0].running && !tasks[kDrawingTask].running;
   }
   bool Halted() const {
-    const auto& stops = spirit_.Brick().StopAlls();
+    const auto& stops = simulated_.Brick().StopAlls();
     return !stops.empty() && stops.back().task == kTravelLimitTask &&
            stops.back().time >= runStart_;
   }
 
-  VirtualBrick& Brick() { return spirit_.Brick(); }
-  PlotterModel& Plotter() { return spirit_.Plotter(); }
-  CompilingControl& Control() { return spirit_.Control(); }
+  VirtualBrick& Brick() { return simulated_.Brick(); }
+  PlotterModel& Plotter() { return simulated_.Plotter(); }
+  CompilingControl& Control() { return simulated_.Control(); }
   const RecordingMessageBox& Messages() const { return messages_; }
   std::int16_t Var(int variable) { return Brick().Variables()[static_cast<std::size_t>(variable)]; }
 
  private:
   QueueHostLoop loop_;
-  SimulatedSpirit spirit_;
-  TSpirit tspirit_{spirit_.Control()};
+  SimulatedBrick simulated_;
+  TBrick tbrick_{simulated_.Control()};
   FixedSlotChoice slot_;
   RecordingMessageBox messages_;
-  BrickTransfer transfer_{tspirit_, loop_, slot_, messages_};
+  BrickTransfer transfer_{tbrick_, loop_, slot_, messages_};
   SimTime runStart_{0};
 };
 

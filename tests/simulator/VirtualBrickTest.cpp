@@ -6,7 +6,7 @@
 
 #include "brick/MessageChannel.h"
 #include "brick/QueueHostLoop.h"
-#include "simulator/SimulatedSpirit.h"
+#include "simulator/SimulatedBrick.h"
 
 namespace zevo::test {
 namespace {
@@ -150,7 +150,7 @@ class RunningTest : public ::testing::Test {
   RunningTest() { Call(D::OpenLink); }
 
   std::int16_t Call(D dispId, std::vector<BrickArgument> arguments = {}) {
-    return spirit.Control().Invoke(dispId, arguments);
+    return simulated.Control().Invoke(dispId, arguments);
   }
   void Define(D begin, std::int16_t number, const std::vector<BrickOperation>& operations) {
     Call(begin, {number});
@@ -165,10 +165,10 @@ class RunningTest : public ::testing::Test {
     return Op(D::SetVariable, {variable, source, value});
   }
   std::int16_t Var(int variable) const {
-    return spirit.Brick().Variables()[static_cast<std::size_t>(variable)];
+    return simulated.Brick().Variables()[static_cast<std::size_t>(variable)];
   }
   mutable QueueHostLoop loop;
-  SimulatedSpirit spirit{loop};
+  SimulatedBrick simulated{loop};
 };
 
 TEST_F(RunningTest, ArithmeticWrapsAndDivisionTruncatesTowardZero) {
@@ -191,8 +191,8 @@ TEST_F(RunningTest, ArithmeticWrapsAndDivisionTruncatesTowardZero) {
     operations.push_back(Op(cases[i].operation, {variable, C, cases[i].operand}));
   }
   Define(D::BeginTask, 0, operations);
-  spirit.Brick().Run();
-  spirit.Brick().Advance(1s);
+  simulated.Brick().Run();
+  simulated.Brick().Advance(1s);
   for (std::size_t i = 0; i < cases.size(); ++i)
     EXPECT_EQ(Var(static_cast<int>(i)), cases[i].result) << i;
 }
@@ -234,8 +234,8 @@ TEST_F(RunningTest, TestsTakeTheBranchTheirComparisonGives) {
       }
     }
     Define(D::BeginTask, 0, operations);
-    spirit.Brick().Run();
-    spirit.Brick().Advance(1s);
+    simulated.Brick().Run();
+    simulated.Brick().Advance(1s);
     for (std::size_t i = 0; i < count; ++i) {
       EXPECT_EQ(Var(static_cast<int>(i)), cases[first + i].holds ? 1 : 2) << first + i;
     }
@@ -255,9 +255,9 @@ TEST_F(RunningTest, CountedLoopsRunTheirBodyThatManyTimes) {
           Op(D::Loop, {V, std::int16_t{20}}), counting(1), Op(D::EndLoop),
           Op(D::Loop, {V, std::int16_t{21}}), counting(2), Op(D::EndLoop),
           Op(D::Loop, {C, std::int16_t{300}}), counting(4), Op(D::EndLoop)});
-  spirit.Brick().Run();
-  spirit.Brick().Advance(10s);
-  EXPECT_FALSE(spirit.Brick().AnyTaskRunning());
+  simulated.Brick().Run();
+  simulated.Brick().Advance(10s);
+  EXPECT_FALSE(simulated.Brick().AnyTaskRunning());
   EXPECT_EQ(Var(0), 12);  // the loop counter outside, a scratch variable inside
   EXPECT_EQ(Var(3), 12);  // the subroutine's count leaves the task's loop counter alone
   EXPECT_EQ(Var(1), 0);   // a negative count runs nothing
@@ -273,7 +273,7 @@ TEST_F(RunningTest, TasksTakeTurnsOneInstructionEachAtAConstantTime) {
          {Op(D::StartTask, {std::int16_t{1}}), Op(D::Loop, {C, std::int16_t{0}}),
           Op(D::AddToVariable, {std::int16_t{1}, C, std::int16_t{1}}), Op(D::EndLoop)});
   Define(D::BeginTask, 1, counting);
-  VirtualBrick& brick = spirit.Brick();
+  VirtualBrick& brick = simulated.Brick();
   brick.Run();
   brick.Advance(BrickDescription{}.instructionTime * 1001);
   EXPECT_EQ(brick.InstructionsRun(), 1001u);
@@ -285,7 +285,7 @@ TEST_F(RunningTest, TasksTakeTurnsOneInstructionEachAtAConstantTime) {
 TEST_F(RunningTest, SoundsQueueBehindTheOnePlaying) {
   Define(D::BeginTask, 0,
          {Op(D::PlaySystemSound, {std::int16_t{4}}), Op(D::PlaySystemSound, {std::int16_t{1}})});
-  VirtualBrick& brick = spirit.Brick();
+  VirtualBrick& brick = simulated.Brick();
   brick.Run();
   brick.Advance(1s);
   ASSERT_EQ(brick.Sounds().size(), 2u);
@@ -297,7 +297,7 @@ TEST_F(RunningTest, WaitCountsTenMillisecondTicks) {
          {Op(D::Wait, {C, std::int16_t{30}}), Op(D::PlaySystemSound, {std::int16_t{0}}),
           Op(D::Wait, {V, std::int16_t{5}}), Op(D::PlaySystemSound, {std::int16_t{2}})});
   Call(D::SetVariable, {std::int16_t{5}, C, std::int16_t{20}});
-  VirtualBrick& brick = spirit.Brick();
+  VirtualBrick& brick = simulated.Brick();
   const SimTime start = brick.Now();
   brick.Run();
   for (int i = 0; i < 1000; ++i) brick.Advance(1ms);
@@ -313,8 +313,8 @@ TEST_F(RunningTest, ASubroutineRunsInTheCallingTaskAndReturns) {
   Define(D::BeginTask, 0,
          {Op(D::CallSubroutine, {std::int16_t{2}}), Op(D::CallSubroutine, {std::int16_t{2}}),
           Set(1, V, 0)});
-  spirit.Brick().Run();
-  spirit.Brick().Advance(1s);
+  simulated.Brick().Run();
+  simulated.Brick().Advance(1s);
   EXPECT_EQ(Var(0), 10);
   EXPECT_EQ(Var(1), 10);
 }
@@ -328,7 +328,7 @@ TEST_F(RunningTest, StartingARunningTaskRestartsItAndStopAllEndsEveryTask) {
          {Op(D::StartTask, {std::int16_t{2}}), Op(D::StartTask, {std::int16_t{1}}),
           Op(D::Wait, {C, std::int16_t{10}}), Op(D::StartTask, {std::int16_t{1}}),
           Op(D::Wait, {C, std::int16_t{10}}), Op(D::HaltAll)});
-  VirtualBrick& brick = spirit.Brick();
+  VirtualBrick& brick = simulated.Brick();
   brick.Run();
   brick.Advance(300ms);
   EXPECT_EQ(Var(0), 2);
@@ -342,7 +342,7 @@ TEST_F(RunningTest, RunStartsTaskZeroOfTheSelectedSlot) {
   Define(D::BeginTask, 0, {Set(0, C, 100)});
   Call(D::SelectProgram, {std::int16_t{3}});
   Define(D::BeginTask, 0, {Set(0, C, 103), Set(1, kSourceOfProgramSlot, 0)});
-  VirtualBrick& brick = spirit.Brick();
+  VirtualBrick& brick = simulated.Brick();
   brick.Run();
   brick.Advance(10ms);
   EXPECT_EQ(Var(0), 103);

@@ -1,5 +1,5 @@
 // The window's brick actions: "Download" after its Test run, "PLO&TTER-program", and the
-// transfer reports through Spirit1DownloadDone.
+// transfer reports through Brick1DownloadDone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,8 +106,8 @@ TEST(WorkbenchDownload, AnEarlierReportIsHandledWhileTheNextDownloadFindsTheBric
 
 TEST(WorkbenchDownloadDone, AFailedTransferShowsItsTaskNumber) {
   BrickWindow window("", {.transferErrorCode = 1});
-  window.workbench.Spirit1DownloadDone(window.workbench.Spirit1(), 5, 7);
-  window.workbench.Spirit1DownloadDone(window.workbench.Spirit1(), 0, 1);
+  window.workbench.Brick1DownloadDone(window.workbench.Brick1(), 5, 7);
+  window.workbench.Brick1DownloadDone(window.workbench.Brick1(), 0, 1);
   EXPECT_EQ(window.messages.Shown(),
             std::vector<std::string>{"An error occured while transmitting task 7"});
   EXPECT_EQ(window.control.Calls(), std::vector<std::string>{"PlaySystemSound 3"});

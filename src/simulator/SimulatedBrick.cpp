@@ -1,9 +1,9 @@
 // Wiring the control, the link, the virtual brick and the plotter together.
-#include "simulator/SimulatedSpirit.h"
+#include "simulator/SimulatedBrick.h"
 
 namespace zevo {
 
-SimulatedSpirit::SimulatedSpirit(HostLoop& loop, PlotterDescription plotter, BrickDescription brick)
+SimulatedBrick::SimulatedBrick(HostLoop& loop, PlotterDescription plotter, BrickDescription brick)
     : plotter_(plotter),
       brick_(plotter_, brick),
       link_(brick_),

@@ -1,4 +1,4 @@
-// Everything behind Spirit1 without hardware: the compiling control, whose serial port 1 is the
+// Everything behind Brick1 without hardware: the compiling control, whose serial port 1 is the
 // in-process link to a virtual brick driving the plotter model. The other ports cannot be opened.
 #pragma once
 
@@ -12,12 +12,12 @@ namespace zevo {
 
 inline constexpr int kVirtualBrickPort = 1;
 
-class SimulatedSpirit {
+class SimulatedBrick {
  public:
-  explicit SimulatedSpirit(HostLoop& loop, PlotterDescription plotter = {},
-                           BrickDescription brick = {});
-  SimulatedSpirit(const SimulatedSpirit&) = delete;
-  SimulatedSpirit& operator=(const SimulatedSpirit&) = delete;
+  explicit SimulatedBrick(HostLoop& loop, PlotterDescription plotter = {},
+                          BrickDescription brick = {});
+  SimulatedBrick(const SimulatedBrick&) = delete;
+  SimulatedBrick& operator=(const SimulatedBrick&) = delete;
 
   CompilingControl& Control() { return control_; }
   VirtualBrick& Brick() { return brick_; }

@@ -1,4 +1,4 @@
-// The brick control behind TSpirit: one dispatch by DispID, a property write, and events.
+// The brick control behind TBrick: one dispatch by DispID, a property write, and events.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,9 @@ namespace zevo {
 
 // The nine events of the control. A control delivers them through the host's loop (HostLoop),
 // never from inside the call that caused them.
-class SpiritEvents {
+class BrickEvents {
  public:
-  virtual ~SpiritEvents() = default;
+  virtual ~BrickEvents() = default;
   virtual void OnInputChange(std::int16_t number, std::int16_t value) = 0;
   virtual void OnVariableChange(std::int16_t number, std::int16_t value) = 0;
   virtual void OnRetransmitInfo(std::int16_t retransmitCount) = 0;
@@ -26,16 +26,16 @@ class SpiritEvents {
                                 std::int16_t taskNo) = 0;
 };
 
-class SpiritControl {
+class BrickControl {
  public:
-  virtual ~SpiritControl() = default;
+  virtual ~BrickControl() = default;
   // Carries out one operation of the table with its arguments in table order and returns its
   // 16-bit result. A call that the control refuses outright throws ActionError with its text.
   virtual std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) = 0;
   // A property write; throws ActionError when refused.
   virtual void SetProperty(PropertyId property, std::int16_t value) = 0;
   // Where the control delivers its events; nullptr detaches.
-  virtual void SetEventSink(SpiritEvents* events) = 0;
+  virtual void SetEventSink(BrickEvents* events) = 0;
 };
 
 }  // namespace zevo

@@ -1,4 +1,4 @@
-// TSpirit: the program's wrapper of the brick control. Every operation is a method under its own
+// TBrick: the program's wrapper of the brick control. Every operation is a method under its own
 // name, and every one goes through the control's single dispatch by DispID.
 #pragma once
 
@@ -7,30 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "brick/BrickControl.h"
 #include "brick/BrickOperation.h"
 #include "brick/ControlData.h"
-#include "brick/SpiritControl.h"
 
 namespace zevo {
 
-class TSpirit {
+class TBrick {
  public:
   using Int16 = std::int16_t;
   using Int32 = std::int32_t;
 
   // Attaches itself as the control's event sink for its whole life; storedData is the persisted
   // state the control was created with.
-  explicit TSpirit(SpiritControl& control, const ControlData& storedData = ControlData::Spirit1());
-  ~TSpirit();
-  TSpirit(const TSpirit&) = delete;
-  TSpirit& operator=(const TSpirit&) = delete;
+  explicit TBrick(BrickControl& control, const ControlData& storedData = ControlData::Brick1());
+  ~TBrick();
+  TBrick(const TBrick&) = delete;
+  TBrick& operator=(const TBrick&) = delete;
 
   // The one dispatch: arguments in table order, the 16-bit result unchanged. A call that the
   // control refuses throws ActionError with the control's text.
   Int16 Invoke(DispId dispId, const std::vector<BrickArgument>& arguments);
   Int16 Issue(const BrickOperation& operation);
 
-  // The property write of ComPortNo (DispID 1); LinkType and PBrick are never written.
+  // The property write of ComPortNo (DispID 1); LinkType and BrickKind are never written.
   void SetComPortNo(Int16 port);
 
   const ControlData& StoredData() const { return storedData_; }
@@ -70,24 +70,24 @@ class TSpirit {
   Int16 BrickAlive();
   Int16 LinkQuery();
 
-  // The nine event slots; an empty slot ignores its event. Sender is this TSpirit.
-  std::function<void(TSpirit& sender, Int16 number, Int16 value)> OnInputChange;
-  std::function<void(TSpirit& sender, Int16 number, Int16 value)> OnVariableChange;
-  std::function<void(TSpirit& sender, Int16 retransmitCount)> OnRetransmitInfo;
-  std::function<void(TSpirit& sender, Int16 errorCode, Int16 downloadNo)> OnDownloadDone;
-  std::function<void(TSpirit& sender, Int32 downloadTimeInMs)> OnDownloadTime;
-  std::function<void(TSpirit& sender, Int16 number, std::string& description)> OnAsyncronBrickError;
-  std::function<void(TSpirit& sender, Int32 downloadSizeInBytes)> OnDownloadSize;
-  std::function<void(TSpirit& sender, Int32 timeInDeciSeconds, Int32 sizeInBytes)>
+  // The nine event slots; an empty slot ignores its event. Sender is this TBrick.
+  std::function<void(TBrick& sender, Int16 number, Int16 value)> OnInputChange;
+  std::function<void(TBrick& sender, Int16 number, Int16 value)> OnVariableChange;
+  std::function<void(TBrick& sender, Int16 retransmitCount)> OnRetransmitInfo;
+  std::function<void(TBrick& sender, Int16 errorCode, Int16 downloadNo)> OnDownloadDone;
+  std::function<void(TBrick& sender, Int32 downloadTimeInMs)> OnDownloadTime;
+  std::function<void(TBrick& sender, Int16 number, std::string& description)> OnAsyncronBrickError;
+  std::function<void(TBrick& sender, Int32 downloadSizeInBytes)> OnDownloadSize;
+  std::function<void(TBrick& sender, Int32 timeInDeciSeconds, Int32 sizeInBytes)>
       OnDownloadTimeAndSize;
-  std::function<void(TSpirit& sender, Int32 timeInMs, Int32 sizeInBytes, Int16 taskNo)>
+  std::function<void(TBrick& sender, Int32 timeInMs, Int32 sizeInBytes, Int16 taskNo)>
       OndownloadStatus;
 
  private:
   // Hands the control's events to the slots above.
-  class EventRelay : public SpiritEvents {
+  class EventRelay : public BrickEvents {
    public:
-    explicit EventRelay(TSpirit& owner) : owner_(owner) {}
+    explicit EventRelay(TBrick& owner) : owner_(owner) {}
     void OnInputChange(Int16 number, Int16 value) override;
     void OnVariableChange(Int16 number, Int16 value) override;
     void OnRetransmitInfo(Int16 retransmitCount) override;
@@ -99,10 +99,10 @@ class TSpirit {
     void OndownloadStatus(Int32 timeInMs, Int32 sizeInBytes, Int16 taskNo) override;
 
    private:
-    TSpirit& owner_;
+    TBrick& owner_;
   };
 
-  SpiritControl& control_;
+  BrickControl& control_;
   ControlData storedData_;
   EventRelay relay_{*this};
 };
