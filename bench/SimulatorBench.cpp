@@ -7,7 +7,6 @@
 #include <string>
 
 #include "brick/BrickTransfer.h"
-#include "brick/DrawingDownload.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/SlotChoice.h"
 #include "brick/TBrick.h"
@@ -15,7 +14,9 @@
 #include "language/RecordingLogList.h"
 #include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
+#include "plotter/DrawingDownload.h"
 #include "plotter/PlotterInstall.h"
+#include "plotter/ResidentLayout.h"
 #include "simulator/SimulatedBrick.h"
 
 namespace zevo {
@@ -63,7 +64,8 @@ void RunDrawing(benchmark::State& state, const std::string& drawing) {
     brick.Run();
     do {
       brick.Advance(10ms);
-    } while (brick.Tasks()[0].running || brick.Tasks()[1].running);
+    } while (brick.Tasks()[resident::kStartUpTask].running ||
+             brick.Tasks()[resident::kDrawingTask].running);
     simulated += Seconds(brick.Now() - start);
     benchmark::DoNotOptimize(installed->station.Plotter().PenDownMm());
   }

@@ -4,13 +4,9 @@
 
 #include <QElapsedTimer>
 
+#include "plotter/ResidentLayout.h"
+
 namespace zevo {
-namespace {
-
-constexpr std::size_t kStartUpTask = 0;
-constexpr std::size_t kDrawingTask = 1;
-
-}  // namespace
 
 void BrickDriver::Run() {
   runStart_ = simulated_.Brick().Now();
@@ -44,7 +40,7 @@ SimTime BrickDriver::TickBudget(SimulationSpeed speed) {
 
 bool BrickDriver::Drawing() const {
   const auto& tasks = simulated_.Brick().Tasks();
-  return tasks[kStartUpTask].running || tasks[kDrawingTask].running;
+  return tasks[resident::kStartUpTask].running || tasks[resident::kDrawingTask].running;
 }
 
 SimTime BrickDriver::Tick(SimulationSpeed speed) {

@@ -6,6 +6,7 @@
 
 #include "app/BrickTexts.h"
 #include "brick/BrickResources.h"
+#include "plotter/ResidentLayout.h"
 
 namespace zevo {
 namespace {
@@ -29,18 +30,18 @@ void AddTasks(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
     std::string value = state.running ? t::kRunning : t::kStopped;
     if (state.running && state.subroutine >= 0) {
       value += ", in subroutine " + std::to_string(state.subroutine) + " (" +
-               RoleOf(t::kSubroutineRoles, state.subroutine) + ")";
+               std::string(resident::RoleOf(resident::kSubroutineRoles, state.subroutine)) + ")";
     }
-    rows.push_back(
-        {t::kTasksGroup, "task " + std::to_string(task), value, RoleOf(t::kTaskRoles, task)});
+    rows.push_back({t::kTasksGroup, "task " + std::to_string(task), value,
+                    std::string(resident::RoleOf(resident::kTaskRoles, task))});
   }
 }
 
 void AddVariables(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
-  for (int variable = 0; variable < static_cast<int>(t::kVariableRoles.size()); ++variable) {
+  for (int variable = 0; variable < static_cast<int>(resident::kVariableRoles.size()); ++variable) {
     rows.push_back({t::kVariablesGroup, "variable " + std::to_string(variable),
                     std::to_string(brick.Variables()[static_cast<std::size_t>(variable)]),
-                    RoleOf(t::kVariableRoles, variable)});
+                    std::string(resident::RoleOf(resident::kVariableRoles, variable))});
   }
 }
 

@@ -1,4 +1,5 @@
-// Every text of the virtual brick's window and of Brick1's state, written once.
+// Every text of the virtual brick's window and of Brick1's state, written once; the roles of
+// the resident program's tasks, subroutines and variables are in its layout.
 #pragma once
 
 #include <array>
@@ -59,39 +60,6 @@ inline constexpr char kPenDown[] = "pen down";
 inline constexpr char kPenUp[] = "pen up";
 inline constexpr char kHalted[] = "halted";
 
-// The roles of tasks 0 to 8 and subroutines 0 to 4 in the resident plotter program.
-inline constexpr std::array<const char*, 9> kTaskRoles{
-    "start-up",      "drawing",  "homing motor 2", "homing motor 0", "switch",
-    "travel limits", "distance", "pulses motor 2", "pulses motor 0"};
-inline constexpr std::array<const char*, 5> kSubroutineRoles{"forward", "left", "right", "pen",
-                                                             "direction"};
-// Variables 0 to 24 as the resident plotter program uses them.
-inline constexpr std::array<const char*, 25> kVariableRoles{
-    "argument of the called subroutine",
-    "heading in degrees",
-    "counts per unit (14)",
-    "not used",
-    "not used",
-    "flag: motor 2's home switch closed",
-    "flag: motor 0's home switch closed",
-    "both home switches closed",
-    "product of variables 5 and 6",
-    "units travelled on sensor 2 in this move",
-    "units travelled on sensor 0 in this move",
-    "requested distance squared",
-    "not used",
-    "angle off the nearer motor axis",
-    "distance travelled squared",
-    "distance task: intermediate",
-    "distance task: intermediate",
-    "sensor 2 at the start of the move",
-    "sensor 0 at the start of the move",
-    "faster motor: 1 = motor 0, 2 = motor 2",
-    "not used",
-    "not used",
-    "on count of motor 2, off count of motor 0",
-    "on count of motor 0, off count of motor 2",
-    "exchanging variables 22 and 23"};
 // Sensor type codes 0 to 4.
 inline constexpr std::array<const char*, 5> kSensorTypes{"raw", "touch", "temperature", "light",
                                                          "rotation"};

@@ -22,6 +22,7 @@
 #include "cli/StatusReport.h"
 #include "language/RecordingLogList.h"
 #include "language/TextEditor.h"
+#include "plotter/ResidentLayout.h"
 #include "simulator/PreviewPath.h"
 #include "simulator/SimulatedBrick.h"
 #include "workbench/PaperPath.h"
@@ -36,9 +37,6 @@ constexpr OptionSpec kOptions[] = {
     {"--slot", true}, {"--seconds", true}, {"--out", true}, {"--bytes", false}};
 constexpr std::string_view kReportName = "simulate";
 constexpr int kDefaultSeconds = 600;
-// The resident plotter program's drawing task, and its travel-limit task that halts the brick.
-constexpr int kDrawingTask = 1;
-constexpr int kTravelLimitTask = 5;
 constexpr ImageSize kDrawingArea{460, 413};
 
 std::string Format(const char* format, double a, double b = 0) {
@@ -89,8 +87,8 @@ class Simulation {
     station_.Link().SetWatcher({});
     VirtualBrick& brick = station_.Brick();
     brick.SetInstructionWatcher([this](int task, const Instruction& instruction) {
-      if (task == 0 && instruction.opcode == Opcode::StartTask &&
-          instruction.values[0] == kDrawingTask) {
+      if (task == resident::kStartUpTask && instruction.opcode == Opcode::StartTask &&
+          instruction.values[0] == resident::kDrawingTask) {
         drawingStart_ = {station_.Plotter().EastMm(), station_.Plotter().NorthMm()};
       }
     });
@@ -109,7 +107,7 @@ class Simulation {
                                            Format(" %.3f", Seconds(sound.start - runStart_)));
     }
     for (const StopAllDone& stop : brick.StopAlls()) {
-      if (stop.time < runStart_ || stop.task != kTravelLimitTask) continue;
+      if (stop.time < runStart_ || stop.task != resident::kTravelLimitTask) continue;
       events.emplace_back(stop.time, Format("safety-stop %.3f", Seconds(stop.time - runStart_)));
     }
     std::stable_sort(events.begin(), events.end(),

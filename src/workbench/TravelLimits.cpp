@@ -7,12 +7,10 @@
 
 #include "brick/BrickOperation.h"
 #include "plotter/PlotterProgram.h"
+#include "plotter/ResidentLayout.h"
 
 namespace zevo {
 namespace {
-
-constexpr int kTravelLimitTask = 5;
-constexpr int kCountsPerUnitVariable = 2;
 
 std::int16_t Integer(const BrickOperation& operation, std::size_t index) {
   return std::get<std::int16_t>(operation.arguments.at(index));
@@ -21,7 +19,7 @@ std::int16_t Integer(const BrickOperation& operation, std::size_t index) {
 const ProgramBlock& TravelLimitTask() {
   const auto& program = PlotterProgram();
   return *std::find_if(program.begin(), program.end(), [](const ProgramBlock& block) {
-    return block.kind == BlockKind::Task && block.number == kTravelLimitTask;
+    return block.kind == BlockKind::Task && block.number == resident::kTravelLimitTask;
   });
 }
 
@@ -40,7 +38,7 @@ void ApplyGuard(const BrickOperation& guard, std::array<CounterRange, 3>& ranges
 
 int CountsPerUnit() {
   for (const BrickOperation& setting : PlotterSettings()) {
-    if (setting.dispId == DispId::SetVariable && Integer(setting, 0) == kCountsPerUnitVariable) {
+    if (setting.dispId == DispId::SetVariable && Integer(setting, 0) == resident::kCountsPerUnit) {
       return Integer(setting, 2);
     }
   }

@@ -2,7 +2,7 @@
 // report of each download.
 #include "workbench/Workbench.h"
 
-#include "brick/DrawingDownload.h"
+#include "plotter/DrawingDownload.h"
 #include "plotter/PlotterInstall.h"
 
 namespace zevo {

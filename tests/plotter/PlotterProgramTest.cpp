@@ -11,11 +11,13 @@
 
 #include "BlockEvaluator.h"
 #include "brick/ControlListing.h"
+#include "plotter/ResidentLayout.h"
 #include "plotter/SlopeTable.h"
 
 namespace zevo {
 namespace {
 
+using namespace resident;
 using test::BrickState;
 using test::EvaluateBody;
 
@@ -107,7 +109,7 @@ TEST(PlotterProgram, NestingBalancesInEveryBlock) {
 TEST(PlotterProgram, ForwardSubroutineNestsItsSlopeTests45Deep) {
   int depth = 0;
   int deepest = 0;
-  for (const BrickOperation& operation : SubroutineOps(0)) {
+  for (const BrickOperation& operation : SubroutineOps(kForwardSubroutine)) {
     if (operation.dispId == DispId::If) deepest = std::max(deepest, ++depth);
     if (operation.dispId == DispId::EndIf) --depth;
   }
@@ -200,15 +202,15 @@ TEST(ForwardSubroutine, SelectsQuadrantFasterMotorAngleAndSlopeForEveryHeading) 
     for (int heading = quadrant.from; heading <= quadrant.to; ++heading) {
       SCOPED_TRACE("heading " + std::to_string(heading));
       BrickState state;
-      state.variables[1] = heading;
-      state.variables[22] = kEarlier22;
-      state.variables[23] = kEarlier23;
-      EvaluateBody(SubroutineOps(0), state);
+      state.variables[kHeading] = heading;
+      state.variables[kMotor2Slope] = kEarlier22;
+      state.variables[kMotor0Slope] = kEarlier23;
+      EvaluateBody(SubroutineOps(kForwardSubroutine), state);
       const int angle = quadrant.sign * (heading - quadrant.base);
       EXPECT_EQ(state.direction['0'], quadrant.motor0);
       EXPECT_EQ(state.direction['2'], quadrant.motor2);
-      EXPECT_EQ(state.variables[19], quadrant.faster);
-      EXPECT_EQ(state.variables[13], angle);
+      EXPECT_EQ(state.variables[kFasterMotor], quadrant.faster);
+      EXPECT_EQ(state.variables[kAngleOffAxis], angle);
       // An angle of 0 matches no row; the pair is exchanged when motor 2 is the faster one.
       std::pair<int, int> pair{kEarlier22, kEarlier23};
       if (angle > 0) {
@@ -216,8 +218,8 @@ TEST(ForwardSubroutine, SelectsQuadrantFasterMotorAngleAndSlopeForEveryHeading) 
         pair = {row.variable22, row.variable23};
       }
       if (quadrant.faster == 2) std::swap(pair.first, pair.second);
-      EXPECT_EQ(state.variables[22], pair.first);
-      EXPECT_EQ(state.variables[23], pair.second);
+      EXPECT_EQ(state.variables[kMotor2Slope], pair.first);
+      EXPECT_EQ(state.variables[kMotor0Slope], pair.second);
     }
   }
 }
@@ -225,27 +227,28 @@ TEST(ForwardSubroutine, SelectsQuadrantFasterMotorAngleAndSlopeForEveryHeading) 
 TEST(ForwardSubroutine, RunsTheMoveTasksAroundItsWait) {
   BrickState state;
   state.sensors = {-40, 0, -70};
-  state.variables[0] = -3;
-  state.variables[14] = 7;
-  const std::vector<BrickOperation>& operations = SubroutineOps(0);
+  state.variables[kArgument] = -3;
+  state.variables[kTravelledSquared] = 7;
+  const std::vector<BrickOperation>& operations = SubroutineOps(kForwardSubroutine);
   const auto wait = std::find_if(operations.begin(), operations.end(), [](const auto& operation) {
     return operation.dispId == DispId::While;
   });
   ASSERT_NE(wait, operations.end());
   test::Evaluate(operations, 1, static_cast<std::size_t>(wait - operations.begin()), state);
-  EXPECT_EQ(state.variables[9], 0);
-  EXPECT_EQ(state.variables[10], 0);
-  EXPECT_EQ(state.variables[14], 0);
-  EXPECT_EQ(state.variables[17], -70);
-  EXPECT_EQ(state.variables[18], -40);
-  EXPECT_EQ(state.variables[11], 9);
+  EXPECT_EQ(state.variables[kUnitsOnSensor2], 0);
+  EXPECT_EQ(state.variables[kUnitsOnSensor0], 0);
+  EXPECT_EQ(state.variables[kTravelledSquared], 0);
+  EXPECT_EQ(state.variables[kSensor2AtStart], -70);
+  EXPECT_EQ(state.variables[kSensor0AtStart], -40);
+  EXPECT_EQ(state.variables[kRequestedSquared], 9);
   EXPECT_EQ(state.effects,
             (std::vector<std::string>{"StartTask 6", "Wait 2 30", "StartTask 7", "StartTask 8"}));
   EXPECT_EQ(*wait, (BrickOperation{DispId::While,
                                    {kSourceVariable, std::int16_t{14}, kLessThan, kSourceVariable,
                                     std::int16_t{11}}}));
   state.effects.clear();
-  state.variables[14] = 9;  // as the distance task leaves it once three units are travelled
+  state.variables[kTravelledSquared] =
+      9;  // as the distance task leaves it once three units are travelled
   test::Evaluate(operations, static_cast<std::size_t>(wait - operations.begin()),
                  operations.size() - 1, state);
   EXPECT_EQ(state.effects, (std::vector<std::string>{"StopTask 7", "StopTask 8", "StopTask 6",
@@ -254,15 +257,15 @@ TEST(ForwardSubroutine, RunsTheMoveTasksAroundItsWait) {
 
 TEST(DistanceTask, SumsTheSquaresOfTheUnitsTravelledOnBothCounters) {
   BrickState state;
-  state.variables[2] = 14;
-  state.variables[17] = 100;     // sensor 2 at the start
-  state.variables[18] = -200;    // sensor 0 at the start
-  state.sensors[2] = 100 - 43;   // -43 counts: -3 units in integer division
-  state.sensors[0] = -200 + 57;  // 57 counts: 4 units
-  EvaluateBody(TaskOps(6), state);
-  EXPECT_EQ(state.variables[9], -3);
-  EXPECT_EQ(state.variables[10], 4);
-  EXPECT_EQ(state.variables[14], 25);
+  state.variables[kCountsPerUnit] = 14;
+  state.variables[kSensor2AtStart] = 100;   // sensor 2 at the start
+  state.variables[kSensor0AtStart] = -200;  // sensor 0 at the start
+  state.sensors[2] = 100 - 43;              // -43 counts: -3 units in integer division
+  state.sensors[0] = -200 + 57;             // 57 counts: 4 units
+  EvaluateBody(TaskOps(kDistanceTask), state);
+  EXPECT_EQ(state.variables[kUnitsOnSensor2], -3);
+  EXPECT_EQ(state.variables[kUnitsOnSensor0], 4);
+  EXPECT_EQ(state.variables[kTravelledSquared], 25);
 }
 
 struct TurnCase {
@@ -274,7 +277,8 @@ struct TurnCase {
 };
 
 std::string TurnName(const testing::TestParamInfo<TurnCase>& info) {
-  static const std::map<int, std::string> kCommands{{1, "Left"}, {2, "Right"}, {4, "Direction"}};
+  static const std::map<int, std::string> kCommands{
+      {kLeftSubroutine, "Left"}, {kRightSubroutine, "Right"}, {kDirectionSubroutine, "Direction"}};
   const int argument = info.param.argument;
   return kCommands.at(info.param.subroutine) +
          (argument < 0 ? "Minus" + std::to_string(-argument) : std::to_string(argument)) + "At" +
@@ -286,25 +290,27 @@ class TurnSubroutines : public testing::TestWithParam<TurnCase> {};
 TEST_P(TurnSubroutines, BringArgumentAndHeadingIntoRange) {
   const TurnCase& turn = GetParam();
   BrickState state;
-  state.variables[0] = turn.argument;
-  state.variables[1] = turn.heading;
+  state.variables[kArgument] = turn.argument;
+  state.variables[kHeading] = turn.heading;
   EvaluateBody(SubroutineOps(turn.subroutine), state);
-  EXPECT_EQ(state.variables[1], turn.newHeading);
-  EXPECT_EQ(state.variables[0], turn.argumentAfter);
+  EXPECT_EQ(state.variables[kHeading], turn.newHeading);
+  EXPECT_EQ(state.variables[kArgument], turn.argumentAfter);
   EXPECT_TRUE(state.effects.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(LeftRightDirection, TurnSubroutines,
-                         testing::Values(TurnCase{1, 0, 90, 270, 90},    // LEFT 90
-                                         TurnCase{2, 0, 450, 90, 90},    // RIGHT 450
-                                         TurnCase{1, 0, 180, 180, 180},  // 180 is not reduced
-                                         TurnCase{1, 0, 181, 179, -179},
-                                         TurnCase{2, 350, 20, 10, 20},
-                                         TurnCase{1, 10, -190, 200, 170},
-                                         TurnCase{4, 45, 360, 360, 360},  // DIRECTION 360
-                                         TurnCase{4, 45, -30, 330, 330},
-                                         TurnCase{4, 45, 720, 360, 360}, TurnCase{4, 45, 0, 0, 0}),
-                         TurnName);
+INSTANTIATE_TEST_SUITE_P(
+    LeftRightDirection, TurnSubroutines,
+    testing::Values(TurnCase{kLeftSubroutine, 0, 90, 270, 90},    // LEFT 90
+                    TurnCase{kRightSubroutine, 0, 450, 90, 90},   // RIGHT 450
+                    TurnCase{kLeftSubroutine, 0, 180, 180, 180},  // 180 is not reduced
+                    TurnCase{kLeftSubroutine, 0, 181, 179, -179},
+                    TurnCase{kRightSubroutine, 350, 20, 10, 20},
+                    TurnCase{kLeftSubroutine, 10, -190, 200, 170},
+                    TurnCase{kDirectionSubroutine, 45, 360, 360, 360},  // DIRECTION 360
+                    TurnCase{kDirectionSubroutine, 45, -30, 330, 330},
+                    TurnCase{kDirectionSubroutine, 45, 720, 360, 360},
+                    TurnCase{kDirectionSubroutine, 45, 0, 0, 0}),
+    TurnName);
 
 TEST(PenSubroutine, LiftsWithReverseLowersWithForwardAndIgnoresOtherValues) {
   struct Case {
@@ -321,8 +327,8 @@ TEST(PenSubroutine, LiftsWithReverseLowersWithForwardAndIgnoresOtherValues) {
   for (const Case& pen : cases) {
     SCOPED_TRACE(pen.argument);
     BrickState state;
-    state.variables[0] = pen.argument;
-    EvaluateBody(SubroutineOps(3), state);
+    state.variables[kArgument] = pen.argument;
+    EvaluateBody(SubroutineOps(kPenSubroutine), state);
     EXPECT_EQ(state.direction['1'], pen.direction);
     EXPECT_EQ(state.effects, pen.effects);
   }
@@ -340,10 +346,10 @@ TEST(SwitchTask, TurnsTheReadingIntoTheSwitchFlags) {
     SCOPED_TRACE(reading.reading);
     BrickState state;
     state.sensors[1] = reading.reading;
-    EvaluateBody(TaskOps(4), state);
-    EXPECT_EQ(state.variables[5], reading.variable5);
-    EXPECT_EQ(state.variables[6], reading.variable6);
-    EXPECT_EQ(state.variables[7], reading.variable7);
+    EvaluateBody(TaskOps(kSwitchTask), state);
+    EXPECT_EQ(state.variables[kMotor2HomeFlag], reading.variable5);
+    EXPECT_EQ(state.variables[kMotor0HomeFlag], reading.variable6);
+    EXPECT_EQ(state.variables[kBothHome], reading.variable7);
     EXPECT_EQ(state.effects, (std::vector<std::string>{"SetSensorType 1 0", "Wait 2 10"}));
   }
 }
@@ -363,7 +369,7 @@ TEST(TravelLimitTask, StopsEverythingOnlyOutsideTheCounterRanges) {
     BrickState state;
     state.sensors[0] = reading.sensor0;
     state.sensors[2] = reading.sensor2;
-    EvaluateBody(TaskOps(5), state);
+    EvaluateBody(TaskOps(kTravelLimitTask), state);
     EXPECT_EQ(state.halted, reading.stops);
     EXPECT_EQ(state.effects, reading.stops ? safetyStop : std::vector<std::string>{});
   }
@@ -386,13 +392,13 @@ TEST(PulseTasks, SwitchTheirMotorInTheSlopeRatio) {
   for (const Case& pulse : cases) {
     SCOPED_TRACE(pulse.angle);
     BrickState state;
-    state.variables[13] = pulse.angle;
-    state.variables[19] = pulse.faster;
-    state.variables[22] = pulse.on2;
-    state.variables[23] = pulse.on0;
+    state.variables[kAngleOffAxis] = pulse.angle;
+    state.variables[kFasterMotor] = pulse.faster;
+    state.variables[kMotor2Slope] = pulse.on2;
+    state.variables[kMotor0Slope] = pulse.on0;
     BrickState state8 = state;
-    EvaluateBody(TaskOps(7), state);
-    EvaluateBody(TaskOps(8), state8);
+    EvaluateBody(TaskOps(kPulsesMotor2Task), state);
+    EvaluateBody(TaskOps(kPulsesMotor0Task), state8);
     EXPECT_EQ(state.effects, pulse.task7);
     EXPECT_EQ(state8.effects, pulse.task8);
   }
@@ -400,8 +406,8 @@ TEST(PulseTasks, SwitchTheirMotorInTheSlopeRatio) {
 
 TEST(StartUpTask, WaitsForBothSwitchesThenStartsGuardAndDrawing) {
   BrickState state;
-  state.variables[7] = 1;
-  EvaluateBody(TaskOps(0), state);
+  state.variables[kBothHome] = 1;
+  EvaluateBody(TaskOps(kStartUpTask), state);
   EXPECT_EQ(state.effects, (std::vector<std::string>{
                                "SetSensorType 2 4", "SetSensorType 0 4", "SetPower \"02\" 2 7",
                                "StartTask 4", "Wait 2 30", "StartTask 2", "StartTask 3",
@@ -413,12 +419,13 @@ TEST(HomingTasks, RunTheirMotorInReverseUntilTheirFlagIsSet) {
   struct Case {
     int task;
     char motor;
-    std::size_t flag;
+    int flag;
   };
-  for (const Case& homing : {Case{2, '2', 5}, Case{3, '0', 6}}) {
+  for (const Case& homing : {Case{kHomingMotor2Task, '2', kMotor2HomeFlag},
+                             Case{kHomingMotor0Task, '0', kMotor0HomeFlag}}) {
     SCOPED_TRACE(homing.task);
     BrickState state;
-    state.variables[homing.flag] = 1;
+    state.variables[static_cast<std::size_t>(homing.flag)] = 1;
     EvaluateBody(TaskOps(homing.task), state);
     const std::string motor = std::string("\"") + homing.motor + "\"";
     EXPECT_EQ(state.direction[homing.motor], "reverse");
@@ -430,7 +437,7 @@ TEST(HomingTasks, RunTheirMotorInReverseUntilTheirFlagIsSet) {
 
 TEST(DefaultDrawingTask, SetsTheHeadingTo30AndMoves10) {
   std::vector<std::string> lines;
-  for (const BrickOperation& operation : TaskOps(1)) {
+  for (const BrickOperation& operation : TaskOps(kDrawingTask)) {
     lines.push_back(OperationLine(operation.dispId, operation.arguments));
   }
   EXPECT_EQ(lines,

@@ -18,7 +18,6 @@
 
 #include "brick/BrickTransfer.h"
 #include "brick/Disassembler.h"
-#include "brick/DrawingDownload.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/SlotChoice.h"
 #include "brick/TBrick.h"
@@ -26,8 +25,10 @@
 #include "language/RecordingLogList.h"
 #include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
+#include "plotter/DrawingDownload.h"
 #include "plotter/PlotterInstall.h"
 #include "plotter/PlotterProgram.h"
+#include "plotter/ResidentLayout.h"
 #include "plotter/SlopeTable.h"
 #include "simulator/PreviewPath.h"
 #include "simulator/SimulatedBrick.h"
@@ -38,10 +39,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kHomingSound = 1;
-constexpr int kSafetySound = 4;
-constexpr int kTravelLimitTask = 5;
-constexpr int kDrawingTask = 1;
+using namespace resident;
 
 // One window's brick side with the virtual brick behind Brick1.
 class Station {
@@ -80,7 +78,7 @@ class Station {
 
   bool Homed() const {
     for (const SoundPlayed& sound : simulated_.Brick().Sounds()) {
-      if (sound.sound == kHomingSound && sound.start >= runStart_) return true;
+      if (sound.sound == kHomingDoneSound && sound.start >= runStart_) return true;
     }
     return false;
   }
@@ -101,7 +99,7 @@ class Station {
   // Homing has ended, and the drawing task it started has ended too.
   bool DrawingDone() const {
     const auto& tasks = simulated_.Brick().Tasks();
-    return Homed() && !tasks[0].running && !tasks[kDrawingTask].running;
+    return Homed() && !tasks[kStartUpTask].running && !tasks[kDrawingTask].running;
   }
   bool Halted() const {
     const auto& stops = simulated_.Brick().StopAlls();
@@ -145,7 +143,7 @@ TEST(ResidentProgram, EveryBlockCompilesFitsTheMemoryAndIsTransferred) {
   std::size_t beeps = 0;
   for (const SoundPlayed& sound : station.Brick().Sounds()) beeps += sound.sound == 3 ? 1 : 0;
   EXPECT_EQ(beeps, PlotterProgram().size());
-  EXPECT_EQ(station.Var(2), 14);
+  EXPECT_EQ(station.Var(kCountsPerUnit), 14);
 }
 
 // The operations that are not control flow, as read back from the byte code.
@@ -285,7 +283,7 @@ TEST(ResidentProgram, TheDefaultDrawingTaskMovesAboutTenMillimetresAtThirtyDegre
   const double dNorth = station.Plotter().NorthMm() - north;
   EXPECT_NEAR(std::hypot(dEast, dNorth), 10.0, 1.0);
   EXPECT_NEAR(std::atan2(dEast, dNorth) * 180 / M_PI, 30.0, 3.0);
-  EXPECT_EQ(station.Var(1), 30);
+  EXPECT_EQ(station.Var(kHeading), 30);
 }
 
 struct BandCase {
@@ -379,7 +377,7 @@ TEST_P(TravelLimits, StopTheBrickOnlyOutsideTheirRange) {
   brick.Advance(500ms);
   EXPECT_EQ(station.Halted(), c.stops);
   EXPECT_EQ(brick.AnyTaskRunning(), !c.stops);
-  EXPECT_EQ(!brick.Sounds().empty() && brick.Sounds().back().sound == kSafetySound, c.stops);
+  EXPECT_EQ(!brick.Sounds().empty() && brick.Sounds().back().sound == kSafetyStopSound, c.stops);
 }
 
 INSTANTIATE_TEST_SUITE_P(ResidentProgram, TravelLimits,
@@ -409,10 +407,12 @@ MoveWatch WatchLastMove(const std::string& lastMove) {
   VirtualBrick& brick = station.Brick();
   brick.SetInstructionWatcher([&](int task, const Instruction& instruction) {
     if (task == kDrawingTask && instruction.opcode == Opcode::StartTask &&
-        instruction.values[0] == 7) {
+        instruction.values[0] == kPulsesMotor2Task) {
       watch = {};  // a new move
     }
-    if ((task != 7 && task != 8) || instruction.opcode != Opcode::MotorsOnOff) return;
+    if ((task != kPulsesMotor2Task && task != kPulsesMotor0Task) ||
+        instruction.opcode != Opcode::MotorsOnOff)
+      return;
     const bool on = (instruction.values[0] & 0xC0) == kMotorsOn;
     for (std::size_t motor = 0; motor < 3; ++motor) {
       if ((instruction.values[0] & (1 << motor)) == 0) continue;
@@ -532,11 +532,12 @@ TEST(ResidentProgram, TheCompiledForwardSubroutineSetsUpEveryHeadingByTheQuadran
     VirtualBrick& brick = station.Brick();
     brick.SetInstructionWatcher([&](int task, const Instruction& instruction) {
       if (task != kDrawingTask || instruction.opcode != Opcode::StartTask ||
-          instruction.values[0] != 7) {
+          instruction.values[0] != kPulsesMotor2Task) {
         return;
       }
-      setUps.push_back({brick.Motors()[0].forward, brick.Motors()[2].forward, station.Var(19),
-                        station.Var(13), station.Var(22), station.Var(23)});
+      setUps.push_back({brick.Motors()[0].forward, brick.Motors()[2].forward,
+                        station.Var(kFasterMotor), station.Var(kAngleOffAxis),
+                        station.Var(kMotor2Slope), station.Var(kMotor0Slope)});
     });
     station.Run();
     ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }, 300s));
@@ -590,7 +591,7 @@ TEST(ResidentProgram, TurnsKeepTheHeadingWithinRange) {
     station.Download(text);
     station.Run();
     ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }));
-    EXPECT_EQ(station.Var(1), heading) << text;
+    EXPECT_EQ(station.Var(kHeading), heading) << text;
   }
 }
 

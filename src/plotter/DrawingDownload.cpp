@@ -1,37 +1,19 @@
 // The command list as task 1: each drawing command a subroutine call with its argument,
 // repeats as balanced loops.
-#include "brick/DrawingDownload.h"
+#include "plotter/DrawingDownload.h"
 
-#include <array>
 #include <optional>
 #include <string_view>
 
 #include "language/NumberSyntax.h"
+#include "plotter/ResidentLayout.h"
 
 namespace zevo {
 namespace {
 
-constexpr TBrick::Int16 kDrawingTask = 1;
-constexpr TBrick::Int16 kArgumentVariable = 0;
-constexpr TBrick::Int16 kHeadingVariable = 1;
-
-struct CommandSubroutine {
-  std::string_view code;
-  TBrick::Int16 subroutine;
-};
-
-// The resident plotter program's subroutine for each drawing command.
-constexpr std::array<CommandSubroutine, 5> kCommandSubroutines{{
-    {"F", 0},  // FORWARD
-    {"L", 1},  // LEFT
-    {"R", 2},  // RIGHT
-    {"P", 3},  // PEN
-    {"K", 4},  // DIRECTION
-}};
-
 std::optional<TBrick::Int16> SubroutineOf(std::string_view code) {
-  for (const CommandSubroutine& entry : kCommandSubroutines) {
-    if (entry.code == code) return entry.subroutine;
+  for (const resident::RecordCall& call : resident::kRecordCalls) {
+    if (code == std::string_view(&call.code, 1)) return call.subroutine;
   }
   return std::nullopt;
 }
@@ -53,7 +35,7 @@ class DrawingTask {
   void Send(const CommandRecord& record) {
     const std::string_view code = record.Code.View();
     if (const std::optional<TBrick::Int16> subroutine = SubroutineOf(code)) {
-      tbrick_.SetVariable(kArgumentVariable, kSourceConstant, ArgumentOf(record));
+      tbrick_.SetVariable(resident::kArgument, kSourceConstant, ArgumentOf(record));
       tbrick_.CallSubroutine(*subroutine);
     } else if (code.starts_with('D')) {
       tbrick_.Loop(kSourceConstant, ArgumentOf(record));
@@ -84,8 +66,8 @@ void DownloadDrawing(BrickTransfer& transfer, const CommandList& commands,
   if (!transfer.FindBrickOrReport()) return;
   TBrick& tbrick = transfer.Brick();
   tbrick.SelectProgram(transfer.CurrentSlot());
-  tbrick.BeginTask(kDrawingTask);
-  tbrick.SetVariable(kHeadingVariable, kSourceConstant, 0);
+  tbrick.BeginTask(resident::kDrawingTask);
+  tbrick.SetVariable(resident::kHeading, kSourceConstant, 0);
   DrawingTask task(tbrick);
   for (std::int32_t index = 1; index <= commandCount; ++index) task.Send(commands[index]);
   task.CloseOpenLoops();

@@ -1,11 +1,11 @@
 // "Download" after its Test run: the command list turned into task 1, and its transfer report.
-#include "brick/DrawingDownload.h"
+#include "plotter/DrawingDownload.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
-#include "BrickFixture.h"
+#include "../brick/BrickFixture.h"
 #include "language/ActionError.h"
 
 namespace zevo {

@@ -1,0 +1,162 @@
+// The resident plotter program's layout: the numbers and roles of its tasks, subroutines and
+// variables, and the subroutine that each drawing record calls.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "brick/BrickResources.h"
+
+namespace zevo::resident {
+
+// Tasks.
+inline constexpr std::int16_t kStartUpTask = 0;
+inline constexpr std::int16_t kDrawingTask = 1;
+inline constexpr std::int16_t kHomingMotor2Task = 2;
+inline constexpr std::int16_t kHomingMotor0Task = 3;
+inline constexpr std::int16_t kSwitchTask = 4;
+inline constexpr std::int16_t kTravelLimitTask = 5;
+inline constexpr std::int16_t kDistanceTask = 6;
+inline constexpr std::int16_t kPulsesMotor2Task = 7;
+inline constexpr std::int16_t kPulsesMotor0Task = 8;
+
+// Subroutines.
+inline constexpr std::int16_t kForwardSubroutine = 0;
+inline constexpr std::int16_t kLeftSubroutine = 1;
+inline constexpr std::int16_t kRightSubroutine = 2;
+inline constexpr std::int16_t kPenSubroutine = 3;
+inline constexpr std::int16_t kDirectionSubroutine = 4;
+
+// Variables.
+inline constexpr std::int16_t kArgument = 0;
+inline constexpr std::int16_t kHeading = 1;
+inline constexpr std::int16_t kCountsPerUnit = 2;
+inline constexpr std::int16_t kMotor2HomeFlag = 5;
+inline constexpr std::int16_t kMotor0HomeFlag = 6;
+inline constexpr std::int16_t kBothHome = 7;
+inline constexpr std::int16_t kHomeFlagsProduct = 8;
+inline constexpr std::int16_t kUnitsOnSensor2 = 9;
+inline constexpr std::int16_t kUnitsOnSensor0 = 10;
+inline constexpr std::int16_t kRequestedSquared = 11;
+inline constexpr std::int16_t kAngleOffAxis = 13;
+inline constexpr std::int16_t kTravelledSquared = 14;
+inline constexpr std::int16_t kDistanceStep2 = 15;
+inline constexpr std::int16_t kDistanceStep0 = 16;
+inline constexpr std::int16_t kSensor2AtStart = 17;
+inline constexpr std::int16_t kSensor0AtStart = 18;
+inline constexpr std::int16_t kFasterMotor = 19;
+inline constexpr std::int16_t kMotor2Slope = 22;
+inline constexpr std::int16_t kMotor0Slope = 23;
+inline constexpr std::int16_t kSlopeExchange = 24;
+
+// Sounds.
+inline constexpr std::int16_t kHomingDoneSound = 1;
+inline constexpr std::int16_t kSafetyStopSound = 4;
+
+// One numbered block or variable and what it is for, as the brick window shows it.
+struct Role {
+  std::int16_t number;
+  std::string_view role;
+};
+
+inline constexpr std::string_view kNotUsed = "not used";
+
+inline constexpr std::array<Role, 9> kTaskRoles{{
+    {kStartUpTask, "start-up"},
+    {kDrawingTask, "drawing"},
+    {kHomingMotor2Task, "homing motor 2"},
+    {kHomingMotor0Task, "homing motor 0"},
+    {kSwitchTask, "switch"},
+    {kTravelLimitTask, "travel limits"},
+    {kDistanceTask, "distance"},
+    {kPulsesMotor2Task, "pulses motor 2"},
+    {kPulsesMotor0Task, "pulses motor 0"},
+}};
+
+inline constexpr std::array<Role, 5> kSubroutineRoles{{
+    {kForwardSubroutine, "forward"},
+    {kLeftSubroutine, "left"},
+    {kRightSubroutine, "right"},
+    {kPenSubroutine, "pen"},
+    {kDirectionSubroutine, "direction"},
+}};
+
+// Variables 0 to 24; those above are free for the control's scratch use.
+inline constexpr std::array<Role, 25> kVariableRoles{{
+    {kArgument, "argument of the called subroutine"},
+    {kHeading, "heading in degrees"},
+    {kCountsPerUnit, "counts per unit (14)"},
+    {3, kNotUsed},
+    {4, kNotUsed},
+    {kMotor2HomeFlag, "flag: motor 2's home switch closed"},
+    {kMotor0HomeFlag, "flag: motor 0's home switch closed"},
+    {kBothHome, "both home switches closed"},
+    {kHomeFlagsProduct, "product of variables 5 and 6"},
+    {kUnitsOnSensor2, "units travelled on sensor 2 in this move"},
+    {kUnitsOnSensor0, "units travelled on sensor 0 in this move"},
+    {kRequestedSquared, "requested distance squared"},
+    {12, kNotUsed},
+    {kAngleOffAxis, "angle off the nearer motor axis"},
+    {kTravelledSquared, "distance travelled squared"},
+    {kDistanceStep2, "distance task: intermediate"},
+    {kDistanceStep0, "distance task: intermediate"},
+    {kSensor2AtStart, "sensor 2 at the start of the move"},
+    {kSensor0AtStart, "sensor 0 at the start of the move"},
+    {kFasterMotor, "faster motor: 1 = motor 0, 2 = motor 2"},
+    {20, kNotUsed},
+    {21, kNotUsed},
+    {kMotor2Slope, "on count of motor 2, off count of motor 0"},
+    {kMotor0Slope, "on count of motor 0, off count of motor 2"},
+    {kSlopeExchange, "exchanging variables 22 and 23"},
+}};
+
+// The subroutine that "Download" calls for each drawing record, with the record's argument in
+// the argument variable.
+struct RecordCall {
+  char code;
+  std::int16_t subroutine;
+};
+
+inline constexpr std::array<RecordCall, 5> kRecordCalls{{
+    {'F', kForwardSubroutine},    // FORWARD
+    {'L', kLeftSubroutine},       // LEFT
+    {'R', kRightSubroutine},      // RIGHT
+    {'P', kPenSubroutine},        // PEN
+    {'K', kDirectionSubroutine},  // DIRECTION
+}};
+
+// The role of number in roles, or an empty text for a number the program gives none.
+template <std::size_t N>
+constexpr std::string_view RoleOf(const std::array<Role, N>& roles, int number) {
+  for (const Role& entry : roles) {
+    if (entry.number == number) return entry.role;
+  }
+  return {};
+}
+
+// Whether the resident program reads or writes the variable.
+constexpr bool UsesVariable(int variable) {
+  const std::string_view role = RoleOf(kVariableRoles, variable);
+  return !role.empty() && role != kNotUsed;
+}
+
+namespace layout_check {
+
+// Each table lists its numbers in order from 0, within what the brick holds.
+template <std::size_t N>
+constexpr bool Numbered(const std::array<Role, N>& roles, int limit) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (roles[i].number != static_cast<int>(i) || roles[i].number >= limit) return false;
+  }
+  return true;
+}
+
+}  // namespace layout_check
+
+static_assert(layout_check::Numbered(kTaskRoles, kTasks));
+static_assert(layout_check::Numbered(kSubroutineRoles, kSubroutines));
+static_assert(layout_check::Numbered(kVariableRoles, kVariables));
+
+}  // namespace zevo::resident
