@@ -5,6 +5,7 @@
 
 #include "language/ErrorCodes.h"
 #include "language/NumberSyntax.h"
+#include "language/RecordCodes.h"
 #include "language/TranslationTable.h"
 #include "language/WordTable.h"
 
@@ -83,7 +84,7 @@ bool Translator::FileCommand() {
   CommandRecord& record = commandList_[commandCount_];
   record.Code = translatedWord_;
   logLine_ = translatedWord_ + " ";
-  if (translatedWord_.front() == ']') {
+  if (translatedWord_.starts_with(record_code::kRepeatEnd)) {
     // The closing command takes no argument.
     argumentExpected_ = false;
     record.Argument = "0";
@@ -95,10 +96,10 @@ bool Translator::FileCommand() {
 
 // "D" takes the depth of the new repeat, "]" the depth of the innermost repeat still open.
 void Translator::NumberLoop() {
-  if (translatedWord_ == "D") {
+  if (translatedWord_ == record_code::kRepeat) {
     ++loopDepth_;
     translatedWord_ += std::to_string(loopDepth_);
-  } else if (translatedWord_ == "]") {
+  } else if (translatedWord_ == record_code::kRepeatEnd) {
     translatedWord_ += std::to_string(loopDepth_);
     --loopDepth_;
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "language/NumberSyntax.h"
+#include "language/RecordCodes.h"
 #include "plotter/ResidentLayout.h"
 
 namespace zevo {
@@ -13,7 +14,7 @@ namespace {
 
 std::optional<TBrick::Int16> SubroutineOf(std::string_view code) {
   for (const resident::RecordCall& call : resident::kRecordCalls) {
-    if (code == std::string_view(&call.code, 1)) return call.subroutine;
+    if (code == call.code) return call.subroutine;
   }
   return std::nullopt;
 }
@@ -37,10 +38,10 @@ class DrawingTask {
     if (const std::optional<TBrick::Int16> subroutine = SubroutineOf(code)) {
       tbrick_.SetVariable(resident::kArgument, kSourceConstant, ArgumentOf(record));
       tbrick_.CallSubroutine(*subroutine);
-    } else if (code.starts_with('D')) {
+    } else if (code.starts_with(record_code::kRepeat)) {
       tbrick_.Loop(kSourceConstant, ArgumentOf(record));
       ++openLoops_;
-    } else if (code.starts_with(']') && openLoops_ > 0) {
+    } else if (code.starts_with(record_code::kRepeatEnd) && openLoops_ > 0) {
       CloseLoop();
     }
   }

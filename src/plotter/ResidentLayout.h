@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "brick/BrickResources.h"
+#include "language/RecordCodes.h"
 
 namespace zevo::resident {
 
@@ -115,16 +116,16 @@ inline constexpr std::array<Role, 25> kVariableRoles{{
 // The subroutine that "Download" calls for each drawing record, with the record's argument in
 // the argument variable.
 struct RecordCall {
-  char code;
+  std::string_view code;
   std::int16_t subroutine;
 };
 
 inline constexpr std::array<RecordCall, 5> kRecordCalls{{
-    {'F', kForwardSubroutine},    // FORWARD
-    {'L', kLeftSubroutine},       // LEFT
-    {'R', kRightSubroutine},      // RIGHT
-    {'P', kPenSubroutine},        // PEN
-    {'K', kDirectionSubroutine},  // DIRECTION
+    {record_code::kForward, kForwardSubroutine},
+    {record_code::kLeft, kLeftSubroutine},
+    {record_code::kRight, kRightSubroutine},
+    {record_code::kPen, kPenSubroutine},
+    {record_code::kDirection, kDirectionSubroutine},
 }};
 
 // The role of number in roles, or an empty text for a number the program gives none.

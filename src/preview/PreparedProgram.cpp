@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "language/NumberSyntax.h"
+#include "language/RecordCodes.h"
 
 namespace zevo {
 namespace {
@@ -13,17 +14,17 @@ std::string_view LoopDigits(const ShortText& code) {
   return code.Empty() ? code.View() : code.View().substr(1);
 }
 
-bool StartsWith(const ShortText& code, char first) {
-  return !code.Empty() && code.View()[0] == first;
+bool StartsWith(const ShortText& code, std::string_view first) {
+  return code.View().starts_with(first);
 }
 
 RecordAction ActionOf(const ShortText& code) {
-  if (code == "F") return RecordAction::kForward;
-  if (code == "L") return RecordAction::kLeft;
-  if (code == "R") return RecordAction::kRight;
-  if (code == "K") return RecordAction::kDirection;
-  if (code == "P") return RecordAction::kPen;
-  if (StartsWith(code, 'D')) return RecordAction::kRepeat;
+  if (code == record_code::kForward) return RecordAction::kForward;
+  if (code == record_code::kLeft) return RecordAction::kLeft;
+  if (code == record_code::kRight) return RecordAction::kRight;
+  if (code == record_code::kDirection) return RecordAction::kDirection;
+  if (code == record_code::kPen) return RecordAction::kPen;
+  if (StartsWith(code, record_code::kRepeat)) return RecordAction::kRepeat;
   return RecordAction::kIgnore;
 }
 
@@ -79,7 +80,7 @@ PreparedProgram::PreparedProgram(const CommandList& list, std::int32_t commandCo
       }
     }
     if (prepared.action != RecordAction::kIgnore) PrepareAction(record, prepared, surface);
-    if (!StartsWith(record.Code, ']')) continue;
+    if (!StartsWith(record.Code, record_code::kRepeatEnd)) continue;
     if (loop) {
       ahead.nearest[*loop] = index;
     } else {
