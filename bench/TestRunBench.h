@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "language/RecordingLogList.h"
-#include "language/RecordingMessageBox.h"
+#include "host/RecordingLogList.h"
+#include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "preview/Canvas.h"
 #include "workbench/Workbench.h"

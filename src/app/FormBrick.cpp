@@ -18,7 +18,7 @@
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
 #include "app/GuardedAction.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

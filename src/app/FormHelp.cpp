@@ -13,7 +13,7 @@
 #include "app/GuardedAction.h"
 #include "app/ProgramFile.h"
 #include "app/WindowPlacement.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

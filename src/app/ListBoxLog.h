@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <string>
 
-#include "language/LogList.h"
+#include "host/LogList.h"
 
 namespace zevo {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "language/Editor.h"
+#include "host/Editor.h"
 
 namespace zevo {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "language/MessageBox.h"
+#include "host/MessageBox.h"
 
 namespace zevo {
 

@@ -7,7 +7,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Windows1252.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 #include "language/ProgramText.h"
 
 namespace zevo {

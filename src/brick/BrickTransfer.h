@@ -7,7 +7,7 @@
 #include "brick/HostLoop.h"
 #include "brick/SlotChoice.h"
 #include "brick/TBrick.h"
-#include "language/MessageBox.h"
+#include "host/MessageBox.h"
 
 namespace zevo {
 

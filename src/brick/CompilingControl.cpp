@@ -5,7 +5,7 @@
 
 #include "brick/ControlRefusal.h"
 #include "brick/OperationEncoder.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

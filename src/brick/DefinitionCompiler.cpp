@@ -10,7 +10,7 @@
 #include "brick/CodeAssembler.h"
 #include "brick/ControlRefusal.h"
 #include "brick/OperationEncoder.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "brick/ControlListing.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

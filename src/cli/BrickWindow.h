@@ -11,8 +11,8 @@
 #include "brick/SlotChoice.h"
 #include "cli/BrickOptions.h"
 #include "cli/PrintingMessageBox.h"
-#include "language/Editor.h"
-#include "language/RecordingLogList.h"
+#include "host/Editor.h"
+#include "host/RecordingLogList.h"
 #include "preview/RecordingCanvas.h"
 #include "workbench/Workbench.h"
 

@@ -9,7 +9,7 @@
 #include "cli/PrintingLogList.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
-#include "language/RecordingMessageBox.h"
+#include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "preview/RecordingCanvas.h"
 #include "workbench/Workbench.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "language/LogList.h"
+#include "host/LogList.h"
 
 namespace zevo::cli {
 

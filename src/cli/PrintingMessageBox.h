@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "language/MessageBox.h"
+#include "host/MessageBox.h"
 
 namespace zevo::cli {
 

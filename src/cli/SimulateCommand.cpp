@@ -20,7 +20,7 @@
 #include "cli/PrintingMessageBox.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
-#include "language/RecordingLogList.h"
+#include "host/RecordingLogList.h"
 #include "language/TextEditor.h"
 #include "plotter/ResidentLayout.h"
 #include "simulator/PreviewPath.h"

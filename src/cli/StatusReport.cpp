@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/Command.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 #include "language/ErrorCodes.h"
 
 namespace zevo::cli {

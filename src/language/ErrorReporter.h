@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "language/Editor.h"
-#include "language/MessageBox.h"
+#include "host/Editor.h"
+#include "host/MessageBox.h"
 
 namespace zevo {
 

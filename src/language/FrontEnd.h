@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "host/Editor.h"
+#include "host/LogList.h"
+#include "host/MessageBox.h"
 #include "language/CommandList.h"
-#include "language/Editor.h"
 #include "language/ErrorReporter.h"
 #include "language/ErrorSink.h"
-#include "language/LogList.h"
-#include "language/MessageBox.h"
 #include "language/TestRunHooks.h"
 #include "language/Translator.h"
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

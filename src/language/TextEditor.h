@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "language/Editor.h"
+#include "host/Editor.h"
 
 namespace zevo {
 

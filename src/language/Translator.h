@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "host/LogList.h"
 #include "language/CommandList.h"
 #include "language/ErrorSink.h"
-#include "language/LogList.h"
 
 namespace zevo {
 

@@ -1,7 +1,7 @@
 // One grid cell of the preview is one centimetre, and one unit of FORWARD one millimetre.
 #include "workbench/PaperPath.h"
 
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 #include "language/ErrorSink.h"
 #include "preview/PreviewInterpreter.h"
 

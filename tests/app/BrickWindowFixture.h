@@ -8,7 +8,7 @@
 #include "app/FormBrick.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/SlotChoice.h"
-#include "language/RecordingLogList.h"
+#include "host/RecordingLogList.h"
 #include "language/TextEditor.h"
 #include "qtcanvas/QImageCanvas.h"
 #include "simulator/SimulatedBrick.h"

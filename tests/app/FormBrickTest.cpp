@@ -12,7 +12,7 @@
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
 #include "app/FormZevo.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "FileBytes.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "ScriptedDialogs.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 

@@ -10,7 +10,7 @@
 #include "brick/RecordingControl.h"
 #include "brick/SlotChoice.h"
 #include "brick/TBrick.h"
-#include "language/RecordingMessageBox.h"
+#include "host/RecordingMessageBox.h"
 
 namespace zevo::test {
 

@@ -8,7 +8,7 @@
 
 #include "CompilerTestSupport.h"
 #include "brick/QueueHostLoop.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "CompilerTestSupport.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "BrickFixture.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

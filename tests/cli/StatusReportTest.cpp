@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "cli/Command.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 #include "language/TextEditor.h"
 
 namespace zevo::cli {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "host/RecordingLogList.h"
+#include "host/RecordingMessageBox.h"
 #include "language/ErrorCodes.h"
 #include "language/FrontEnd.h"
-#include "language/RecordingLogList.h"
-#include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 
 namespace zevo {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "host/RecordingLogList.h"
+#include "host/RecordingMessageBox.h"
 #include "language/ErrorCodes.h"
-#include "language/RecordingLogList.h"
-#include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 
 namespace zevo {

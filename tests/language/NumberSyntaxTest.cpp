@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 
 namespace zevo {
 namespace {

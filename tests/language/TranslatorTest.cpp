@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/RecordingLogList.h"
 #include "language/ErrorCodes.h"
-#include "language/RecordingLogList.h"
 
 namespace zevo {
 namespace {

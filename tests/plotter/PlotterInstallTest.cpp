@@ -5,7 +5,7 @@
 
 #include "../brick/BrickFixture.h"
 #include "brick/ControlListing.h"
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 #include "plotter/PlotterProgram.h"
 
 namespace zevo {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "language/ActionError.h"
+#include "host/ActionError.h"
 #include "language/ErrorCodes.h"
 #include "preview/RecordingCanvas.h"
 #include "preview/TraceLines.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "host/RecordingLogList.h"
+#include "host/RecordingMessageBox.h"
 #include "language/FrontEnd.h"
-#include "language/RecordingLogList.h"
-#include "language/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 
 namespace zevo {

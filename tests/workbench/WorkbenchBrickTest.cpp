@@ -9,8 +9,8 @@
 
 #include "brick/QueueHostLoop.h"
 #include "brick/RecordingControl.h"
-#include "language/RecordingLogList.h"
-#include "language/RecordingMessageBox.h"
+#include "host/RecordingLogList.h"
+#include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "preview/RecordingCanvas.h"
 #include "workbench/Workbench.h"

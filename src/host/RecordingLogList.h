@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "language/LogList.h"
+#include "host/LogList.h"
 
 namespace zevo {
 
