@@ -150,7 +150,8 @@ std::int16_t CompilingControl::Transfer(const Definition& definition, const Byte
   const std::vector<Message> blocks = DownloadBlockMessages(code);
   messages.insert(messages.end(), blocks.begin(), blocks.end());
   for (const Message& message : messages) {
-    const MessageChannel::Reply reply = channel_->Send(message);
+    const MessageChannel::Reply reply = Send(message);
+    if (reply.outcome == MessageChannel::Outcome::NoTower) return kDownloadNoTower;
     if (reply.outcome == MessageChannel::Outcome::NoReply) return kDownloadNoReply;
     if (reply.outcome == MessageChannel::Outcome::BadReply || reply.payload.empty()) {
       return kDownloadBadReply;
@@ -199,8 +200,7 @@ std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
 
 std::optional<int> CompilingControl::Battery() {
   if (channel_ == nullptr) return std::nullopt;
-  const MessageChannel::Reply reply =
-      channel_->Send({static_cast<std::uint8_t>(MessageCode::Battery)});
+  const MessageChannel::Reply reply = Send({static_cast<std::uint8_t>(MessageCode::Battery)});
   if (reply.outcome != MessageChannel::Outcome::Answered || reply.payload.size() < 2) {
     return std::nullopt;
   }
@@ -209,7 +209,19 @@ std::optional<int> CompilingControl::Battery() {
 
 std::int16_t CompilingControl::Exchange(Message message) {
   if (channel_ == nullptr) return 0;
-  return Truth(channel_->Send(std::move(message)).outcome == MessageChannel::Outcome::Answered);
+  return Truth(Send(std::move(message)).outcome == MessageChannel::Outcome::Answered);
+}
+
+// A message that had to be sent again is told as RetransmitInfo with the number of resends.
+MessageChannel::Reply CompilingControl::Send(Message message) {
+  MessageChannel::Reply reply = channel_->Send(std::move(message));
+  if (reply.retries > 0) {
+    const auto retries = static_cast<std::int16_t>(reply.retries);
+    loop_.Post([this, retries] {
+      if (events_ != nullptr) events_->OnRetransmitInfo(retries);
+    });
+  }
+  return reply;
 }
 
 void CompilingControl::ReportDownload(std::int16_t errorCode, std::int16_t downloadNo) {

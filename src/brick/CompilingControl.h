@@ -25,6 +25,7 @@ namespace zevo {
 inline constexpr std::int16_t kDownloadNoLink = 100;    // no link open (OpenLink not done)
 inline constexpr std::int16_t kDownloadNoReply = 101;   // the brick did not answer
 inline constexpr std::int16_t kDownloadBadReply = 102;  // the answer was not the reply expected
+inline constexpr std::int16_t kDownloadNoTower = 103;   // not even the tower's echo came back
 
 // LinkQuery asks the brick's battery and answers true when it is below the warning level;
 // LinkConfirm asks again and answers true when it is at least the level a transfer needs.
@@ -62,6 +63,7 @@ class CompilingControl : public BrickControl {
   std::optional<int> Battery();
   std::int16_t Transfer(const Definition& definition, const ByteCode& code);
   std::int16_t Exchange(Message message);
+  MessageChannel::Reply Send(Message message);
   std::vector<int> FreeScratch(const Definition& definition) const;
   void ReportDownload(std::int16_t errorCode, std::int16_t downloadNo);
 

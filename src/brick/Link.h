@@ -7,11 +7,24 @@
 
 namespace zevo {
 
+// Why the last message got no proper reply.
+enum class LinkFault {
+  None,
+  NoTower,   // nothing came back, not even the tower's echo of the message
+  NoBrick,   // the tower echoed the message, the brick did not answer
+  BadReply,  // something came back, but never a whole reply that checked
+};
+
 class Link {
  public:
   virtual ~Link() = default;
-  // Sends request as it stands and returns the brick's reply; nullopt when none came.
+  // Sends request and returns the brick's reply; nullopt when none came. A link that sends a
+  // message again may send it in its other form (kToggleBit flipped): the reply's opcode tells.
   virtual std::optional<Message> Transact(const Message& request) = 0;
+  // What went wrong in the last Transact that returned nullopt.
+  virtual LinkFault Fault() const { return LinkFault::NoBrick; }
+  // How often the last Transact sent its message again.
+  virtual int Retries() const { return 0; }
 };
 
 }  // namespace zevo

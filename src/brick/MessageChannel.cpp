@@ -9,9 +9,18 @@ MessageChannel::Reply MessageChannel::Send(Message message) {
   }
   lastSent_ = message[0];
   const std::optional<Message> reply = link_.Transact(message);
-  if (!reply || reply->empty()) return {Outcome::NoReply, {}};
-  if ((*reply)[0] != ReplyOpcode(message[0])) return {Outcome::BadReply, {}};
-  return {Outcome::Answered, Message(reply->begin() + 1, reply->end())};
+  const int retries = link_.Retries();
+  if (!reply || reply->empty()) {
+    const LinkFault fault = link_.Fault();
+    if (fault == LinkFault::BadReply) return {Outcome::BadReply, {}, retries};
+    return {fault == LinkFault::NoTower ? Outcome::NoTower : Outcome::NoReply, {}, retries};
+  }
+  // A link that sent the message again may have got it through in its other form; the next
+  // message of this opcode must then differ from that one.
+  const std::uint8_t answeredForm = ReplyOpcode((*reply)[0]);
+  if (BaseOpcode(answeredForm) != BaseOpcode(message[0])) return {Outcome::BadReply, {}, retries};
+  lastSent_ = answeredForm;
+  return {Outcome::Answered, Message(reply->begin() + 1, reply->end()), retries};
 }
 
 }  // namespace zevo

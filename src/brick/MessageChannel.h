@@ -11,10 +11,11 @@ namespace zevo {
 
 class MessageChannel {
  public:
-  enum class Outcome { Answered, NoReply, BadReply };
+  enum class Outcome { Answered, NoTower, NoReply, BadReply };
   struct Reply {
     Outcome outcome;
     Message payload;  // the reply's bytes after its opcode
+    int retries = 0;  // how often the link sent the message again
   };
 
   explicit MessageChannel(Link& link) : link_(link) {}

@@ -16,14 +16,20 @@ namespace {
 using D = DispId;
 constexpr std::int16_t C = kSourceConstant;
 
-// A scripted answer: none at all, one with a wrong opcode, or the right opcode with a payload.
+// A scripted answer: none at all (for the fault given), one with a wrong opcode, or the right
+// opcode with a payload, answered in the message's other form after some retries.
 struct Scripted {
   enum Kind { NoReply, WrongOpcode, Payload } kind = Payload;
   Message payload;
+  LinkFault fault = LinkFault::NoBrick;
+  int retries = 0;
 };
 
 const Scripted kNoReply{Scripted::NoReply, {}};
+const Scripted kNoTower{Scripted::NoReply, {}, LinkFault::NoTower};
+const Scripted kGarbled{Scripted::NoReply, {}, LinkFault::BadReply};
 const Scripted kWrongOpcode{Scripted::WrongOpcode, {0}};
+const Scripted kOtherFormAfterFiveTries{Scripted::Payload, {}, LinkFault::None, 5};
 
 Scripted Status(std::uint8_t status) {
   return {Scripted::Payload, {status}};
@@ -40,6 +46,8 @@ class ScriptedLink : public Link {
  public:
   std::optional<Message> Transact(const Message& request) override {
     sent.push_back(Hex(request));
+    fault = LinkFault::None;
+    retries = 0;
     Message reply{static_cast<std::uint8_t>(~request[0])};
     if (scripted.empty()) {
       const std::uint8_t base = BaseOpcode(request[0]);
@@ -49,13 +57,20 @@ class ScriptedLink : public Link {
     }
     const Scripted answer = scripted.front();
     scripted.pop_front();
+    fault = answer.fault;
+    retries = answer.retries;
     if (answer.kind == Scripted::NoReply) return std::nullopt;
+    if (retries > 3) reply[0] ^= kToggleBit;
     if (answer.kind == Scripted::WrongOpcode) reply[0] = request[0];
     reply.insert(reply.end(), answer.payload.begin(), answer.payload.end());
     return reply;
   }
+  LinkFault Fault() const override { return fault; }
+  int Retries() const override { return retries; }
 
   std::vector<std::string> sent;
+  LinkFault fault = LinkFault::None;
+  int retries = 0;
   std::deque<Scripted> scripted;
 };
 
@@ -69,7 +84,9 @@ class OutcomeSink : public BrickEvents {
  public:
   void OnInputChange(std::int16_t, std::int16_t) override {}
   void OnVariableChange(std::int16_t, std::int16_t) override {}
-  void OnRetransmitInfo(std::int16_t) override {}
+  void OnRetransmitInfo(std::int16_t retransmitCount) override {
+    retransmits.push_back(retransmitCount);
+  }
   void OnDownloadDone(std::int16_t errorCode, std::int16_t downloadNo) override {
     outcomes.push_back({errorCode, downloadNo});
   }
@@ -79,6 +96,7 @@ class OutcomeSink : public BrickEvents {
   void OnDownloadTimeAndSize(std::int32_t, std::int32_t) override {}
   void OndownloadStatus(std::int32_t, std::int32_t, std::int16_t) override {}
   std::vector<Outcome> outcomes;
+  std::vector<std::int16_t> retransmits;
 };
 
 class CompilingControlTest : public ::testing::Test {
@@ -124,6 +142,16 @@ TEST_F(CompilingControlTest, AWrongOrMissingReplyMakesADirectMessageFalse) {
   link.scripted = {kWrongOpcode, kNoReply};
   EXPECT_EQ(Call(D::BrickAlive), 0);
   EXPECT_EQ(Call(D::PlaySystemSound, {std::int16_t{1}}), 0);
+}
+
+TEST_F(CompilingControlTest, AMessageAnsweredInItsOtherFormTogglesTheNextAndCountsItsRetries) {
+  Open();
+  link.scripted = {kOtherFormAfterFiveTries};
+  EXPECT_EQ(Call(D::PlaySystemSound, {std::int16_t{3}}), 1);
+  EXPECT_EQ(Call(D::PlaySystemSound, {std::int16_t{3}}), 1);
+  EXPECT_EQ(link.sent, (std::vector<std::string>{"51 03", "51 03"}));
+  loop.ProcessPendingMessages();
+  EXPECT_EQ(sink.retransmits, (std::vector<std::int16_t>{5}));
 }
 
 TEST_F(CompilingControlTest, OperationsWithoutADirectMessageAreRefusedOutsideADefinition) {
@@ -174,6 +202,8 @@ TEST_F(CompilingControlTest, TheBricksStatusOrALinkFailureIsTheErrorCode) {
       {{Status(0), Status(3)}, 3},
       {{Status(0), Status(6)}, 6},
       {{kNoReply}, kDownloadNoReply},
+      {{Status(0), kNoTower}, kDownloadNoTower},
+      {{kGarbled}, kDownloadBadReply},
       {{Status(0), kWrongOpcode}, kDownloadBadReply},
   };
   Open();

@@ -1,0 +1,16 @@
+// The machine's steady clock.
+#include "brick/LinkClock.h"
+
+#include <thread>
+
+namespace zevo {
+
+LinkClock::TimePoint SteadyLinkClock::Now() {
+  return std::chrono::steady_clock::now();
+}
+
+void SteadyLinkClock::SleepUntil(TimePoint when) {
+  std::this_thread::sleep_until(when);
+}
+
+}  // namespace zevo

@@ -1,0 +1,142 @@
+// One message over the tower: the tries in its first form, then in its other form, each try
+// written, its echo and its reply awaited by their deadlines.
+#include "brick/SerialLink.h"
+
+#include <algorithm>
+
+#include "brick/MessageLength.h"
+
+namespace zevo {
+namespace {
+
+using TimePoint = LinkClock::TimePoint;
+
+// The brick tells a resent download start or block apart by its numbers, so these are never
+// sent in their other form.
+bool IsNumbered(const Message& message) {
+  switch (static_cast<MessageCode>(BaseOpcode(message[0]))) {
+    case MessageCode::StartTaskDownload:
+    case MessageCode::StartSubroutineDownload:
+    case MessageCode::DownloadBlock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Message OtherForm(Message message) {
+  message[0] = static_cast<std::uint8_t>(message[0] ^ kToggleBit);
+  return message;
+}
+
+}  // namespace
+
+SerialLink::SerialLink(BytePort& port, LinkClock& clock, TowerEcho echo, LinkTiming timing)
+    : port_(port), clock_(clock), echo_(echo), timing_(timing) {}
+
+std::optional<Message> SerialLink::Transact(const Message& request) {
+  fault_ = LinkFault::None;
+  retries_ = 0;
+  if (request.empty()) return std::nullopt;
+  const int forms = IsNumbered(request) ? 1 : 2;
+  const int tries = forms * timing_.triesPerForm;
+  const TimePoint limit = std::max(clock_.Now(), quietUntil_) + timing_.allTries;
+  int silentTries = 0;
+  bool badReply = false;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    if (attempt > 0 && clock_.Now() >= limit) break;
+    retries_ = attempt;
+    const Message form = attempt < timing_.triesPerForm ? request : OtherForm(request);
+    const Attempt result = Send(form, limit);
+    if (result.result == Try::Answered) return result.reply;
+    badReply = badReply || result.result == Try::BadReply;
+    if (result.result == Try::NoEcho && ++silentTries == attempt + 1 &&
+        silentTries >= timing_.noEchoTries) {
+      break;
+    }
+  }
+  const bool noTower = silentTries == retries_ + 1;
+  fault_ = noTower ? LinkFault::NoTower : badReply ? LinkFault::BadReply : LinkFault::NoBrick;
+  return std::nullopt;
+}
+
+SerialLink::Attempt SerialLink::Send(const Message& form, TimePoint limit) {
+  clock_.SleepUntil(quietUntil_);
+  Drain();
+  const Bytes frame = EncodeFrame(form);
+  const bool written = port_.Write(frame);
+  Tell(LinkEvent::Sent, form);
+  if (!written) {
+    Tell(LinkEvent::NoEcho);
+    return {Try::NoEcho, {}};
+  }
+  return Listen(form, clock_.Now(), limit);
+}
+
+// Frames are told apart by their first byte: the echo repeats the message, the reply has its
+// opcode complemented; anything else is noise.
+SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, TimePoint limit) {
+  const std::uint8_t replyOpcode = ReplyOpcode(form[0]);
+  FrameReader reader([&](const Message& sofar) -> std::size_t {
+    if (sofar.empty()) return FrameReader::kLengthUnknownYet;
+    if (sofar[0] == form[0]) return form.size();
+    if (sofar[0] == replyOpcode) return ReplyLength(form[0]);
+    return RequestLength(sofar);
+  });
+  const auto bothWaits = timing_.echoWait + timing_.replyWait;
+  TimePoint deadline =
+      std::min(written + (echo_ == TowerEcho::Echoes ? timing_.echoWait : bothWaits), limit);
+  bool echoed = false;
+  bool heard = false;
+  bool bad = false;
+  for (;;) {
+    const Bytes bytes = port_.Read(deadline);
+    if (bytes.empty()) {
+      // Something that was not the echo came: the tower is there, so the reply may yet come.
+      const TimePoint longest = std::min(written + bothWaits, limit);
+      if (heard && !echoed && deadline < longest && clock_.Now() < longest) {
+        deadline = longest;
+        continue;
+      }
+      break;
+    }
+    heard = true;
+    quietUntil_ = clock_.Now() + timing_.pause;
+    for (std::uint8_t byte : bytes) {
+      std::optional<FrameRead> frame = reader.Feed(byte);
+      if (!frame) continue;
+      if (frame->good && !echoed && frame->message == form) {
+        echoed = true;
+        Tell(LinkEvent::Echo, frame->message);
+        deadline = std::min(clock_.Now() + timing_.replyWait, limit);
+      } else if (frame->good && frame->message[0] == replyOpcode &&
+                 frame->message.size() == ReplyLength(form[0])) {
+        Tell(LinkEvent::Reply, frame->message);
+        if (echo_ == TowerEcho::Unknown) echo_ = echoed ? TowerEcho::Echoes : TowerEcho::Silent;
+        return {Try::Answered, std::move(frame->message)};
+      } else {
+        bad = bad || !frame->good || frame->message[0] == replyOpcode;
+        Tell(LinkEvent::Noise, frame->message);
+      }
+    }
+  }
+  if (!heard && echo_ == TowerEcho::Echoes) {
+    Tell(LinkEvent::NoEcho);
+    return {Try::NoEcho, {}};
+  }
+  Tell(LinkEvent::NoReply);
+  return {bad ? Try::BadReply : Try::NoReply, {}};
+}
+
+// Whatever is left of earlier replies (a late one, a repeated one) must not pass for this one.
+void SerialLink::Drain() {
+  for (Bytes stale = port_.Read(clock_.Now()); !stale.empty(); stale = port_.Read(clock_.Now())) {
+    Tell(LinkEvent::Noise, stale);
+  }
+}
+
+void SerialLink::Tell(LinkEvent::Kind kind, Bytes bytes) {
+  if (watcher_) watcher_({kind, clock_.Now(), std::move(bytes)});
+}
+
+}  // namespace zevo

@@ -1,0 +1,190 @@
+// The serial link over scripted streams: echoes and replies that come, come late, come broken or
+// not at all, the tries in both forms, the pause after a reply, and a tower that does not echo.
+#include "brick/SerialLink.h"
+
+#include <gtest/gtest.h>
+
+#include "ScriptedPort.h"
+
+namespace zevo::test {
+namespace {
+
+using std::chrono::milliseconds;
+
+Piece Echo(int afterMs = 0) {
+  return {afterMs, [](const Message& written) { return EncodeFrame(written); }};
+}
+
+// The reply to the form written, with payload after its opcode.
+Piece Reply(int afterMs, Message payload = {}) {
+  return {afterMs, [payload](const Message& written) {
+            Message reply{static_cast<std::uint8_t>(~written[0])};
+            reply.insert(reply.end(), payload.begin(), payload.end());
+            return EncodeFrame(reply);
+          }};
+}
+
+// piece with its bytes changed by change.
+Piece Changed(Piece piece, std::function<void(Bytes&)> change) {
+  return {piece.afterMs, [piece, change](const Message& written) {
+            Bytes bytes = piece.bytes(written);
+            change(bytes);
+            return bytes;
+          }};
+}
+
+Piece Noise(int afterMs, Bytes bytes) {
+  return {afterMs, [bytes](const Message&) { return bytes; }};
+}
+
+void DropByte(Bytes& bytes) {
+  bytes.erase(bytes.begin() + 4);
+}
+void BreakComplement(Bytes& bytes) {
+  bytes[4] = static_cast<std::uint8_t>(bytes[4] ^ 0x01);
+}
+void BreakSum(Bytes& bytes) {
+  const std::size_t sum = bytes.size() - 2;
+  bytes[sum] = static_cast<std::uint8_t>(bytes[sum] + 1);
+  bytes[sum + 1] = static_cast<std::uint8_t>(~bytes[sum]);
+}
+
+const Message kAlive{0x10};
+const Message kBlock{0x45, 0x01, 0x00, 0x01, 0x00, 0x14, 0x14};
+
+struct LinkCase {
+  const char* name;
+  Message request;
+  std::vector<Script> scripts;
+  std::optional<Message> reply;
+  LinkFault fault;
+  int writes;
+  int longestMs;  // the whole exchange takes no longer
+};
+
+TEST(SerialLinkTest, TellsEveryOutcomeOfScriptedStreams) {
+  const Script answered{Echo(), Reply(40)};
+  const Script echoOnly{Echo()};
+  const std::vector<LinkCase> cases{
+      {"echo and reply", kAlive, {answered}, Message{0xEF}, LinkFault::None, 1, 40},
+      {"noise before the echo and the reply",
+       kAlive,
+       {{Noise(0, {0x00, 0x55, 0x13}), Echo(5), Noise(20, {0x55, 0xFF}), Reply(40)}},
+       Message{0xEF},
+       LinkFault::None,
+       1,
+       40},
+      {"a byte of the reply lost, then a good reply",
+       kAlive,
+       {{Echo(), Changed(Reply(40), DropByte)}, answered},
+       Message{0xEF},
+       LinkFault::None,
+       2,
+       1100},
+      {"the reply's complement broken every time", kAlive,
+       std::vector<Script>(8, {Echo(), Changed(Reply(40), BreakComplement)}), std::nullopt,
+       LinkFault::BadReply, 8, 10000},
+      {"a bad sum, then a good reply",
+       kAlive,
+       {{Echo(), Changed(Reply(40), BreakSum)}, answered},
+       Message{0xEF},
+       LinkFault::None,
+       2,
+       1100},
+      {"the echo broken, the reply good",
+       kAlive,
+       {{Changed(Echo(), BreakComplement), Reply(40)}},
+       Message{0xEF},
+       LinkFault::None,
+       1,
+       40},
+      {"the reply too late, the second try answered",
+       kAlive,
+       {{Echo(), Reply(1200)}, answered},
+       Message{0xEF},
+       LinkFault::None,
+       2,
+       1100},
+      {"no echo: two tries half a second apart",
+       kAlive,
+       {},
+       std::nullopt,
+       LinkFault::NoTower,
+       2,
+       1030},
+      {"an echo and no reply, in both forms", kAlive, std::vector<Script>(8, echoOnly),
+       std::nullopt, LinkFault::NoBrick, 8, 10000},
+      {"a reply repeated",
+       kAlive,
+       {{Echo(), Reply(40), Reply(60)}},
+       Message{0xEF},
+       LinkFault::None,
+       1,
+       40},
+      {"answered only in the other form",
+       kAlive,
+       {echoOnly, echoOnly, echoOnly, echoOnly, answered},
+       Message{0xE7},
+       LinkFault::None,
+       5,
+       4200},
+      {"a block is sent again only in its own form", kBlock, std::vector<Script>(8, echoOnly),
+       std::nullopt, LinkFault::NoBrick, 4, 4200},
+      {"a block answered with its status",
+       kBlock,
+       {{Echo(), Reply(40, {0x00})}},
+       Message{0xBA, 0x00},
+       LinkFault::None,
+       1,
+       40},
+  };
+  for (const LinkCase& c : cases) {
+    ManualClock clock;
+    ScriptedPort port(clock);
+    port.scripts.assign(c.scripts.begin(), c.scripts.end());
+    SerialLink link(port, clock, TowerEcho::Echoes);
+    const auto start = clock.now;
+    EXPECT_EQ(link.Transact(c.request), c.reply) << c.name;
+    EXPECT_EQ(link.Fault(), c.fault) << c.name;
+    EXPECT_EQ(static_cast<int>(port.writes.size()), c.writes) << c.name;
+    EXPECT_EQ(link.Retries(), c.writes - 1) << c.name;
+    EXPECT_LE(clock.now - start, milliseconds{c.longestMs}) << c.name;
+  }
+}
+
+TEST(SerialLinkTest, SendsTheOtherFormOnlyAfterFourTries) {
+  ManualClock clock;
+  ScriptedPort port(clock);
+  SerialLink link(port, clock, TowerEcho::Echoes);
+  port.scripts.assign(8, {Echo()});
+  EXPECT_FALSE(link.Transact({0x30}));
+  const std::vector<Message> expected{{0x30}, {0x30}, {0x30}, {0x30},
+                                      {0x38}, {0x38}, {0x38}, {0x38}};
+  EXPECT_EQ(port.writes, expected);
+}
+
+TEST(SerialLinkTest, PausesAfterAReplyAndIgnoresWhatWasLeftOfIt) {
+  ManualClock clock;
+  ScriptedPort port(clock);
+  SerialLink link(port, clock, TowerEcho::Echoes);
+  port.scripts = {{Echo(), Reply(40), Reply(45)}, {Echo(), Reply(40, {0x28, 0x23})}};
+  ASSERT_TRUE(link.Transact(kAlive));
+  const auto replied = clock.now;
+  EXPECT_EQ(link.Transact({0x30}), (Message{0xCF, 0x28, 0x23}));
+  EXPECT_GE(port.writeTimes[1] - replied, milliseconds{30});
+}
+
+TEST(SerialLinkTest, FindsOutThatATowerDoesNotEcho) {
+  ManualClock clock;
+  ScriptedPort port(clock);
+  SerialLink link(port, clock, TowerEcho::Unknown);
+  port.scripts = {{Reply(300)}, {}};
+  EXPECT_TRUE(link.Transact(kAlive));
+  EXPECT_EQ(link.Echo(), TowerEcho::Silent);
+  // Without an echo to wait for, silence means no brick, and the reply has both waits.
+  EXPECT_FALSE(link.Transact({0x30}));
+  EXPECT_EQ(link.Fault(), LinkFault::NoBrick);
+}
+
+}  // namespace
+}  // namespace zevo::test
