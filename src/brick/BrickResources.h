@@ -1,4 +1,5 @@
-// What the brick holds: slots, tasks, subroutines, variables, sensors, motors and program memory.
+// What the brick holds: slots, tasks, subroutines, variables, timers, sensors, motors, sounds and
+// program memory.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +10,15 @@ inline constexpr int kProgramSlots = 5;
 inline constexpr int kTasks = 10;
 inline constexpr int kSubroutines = 8;
 inline constexpr int kVariables = 32;
+inline constexpr int kTimers = 4;
 inline constexpr int kSensors = 3;
+// Sensor type codes 0 (raw) to 4 (rotation).
+inline constexpr int kSensorTypes = 5;
 inline constexpr int kMotors = 3;
+// Power levels 0 to 7.
+inline constexpr int kHighestPower = 7;
+// The built-in sounds 0 to 5.
+inline constexpr int kSystemSounds = 6;
 // Byte code of all slots together.
 inline constexpr std::size_t kProgramMemory = 6144;
 // A Wait counts in ticks of this many milliseconds.

@@ -22,8 +22,8 @@ int IntegerArgument(const BrickOperation& operation, std::size_t index) {
 }
 
 int Mirrored(int relation) {
-  if (relation == kRelationGreater) return kRelationLess;
-  if (relation == kRelationLess) return kRelationGreater;
+  if (relation == kGreaterThan) return kLessThan;
+  if (relation == kLessThan) return kGreaterThan;
   return relation;
 }
 
@@ -114,11 +114,11 @@ class Compiler {
 
   // The test of If and While, jumping to whenFalse when the relation does not hold.
   void EmitTest(const BrickOperation& operation, Label whenFalse) {
-    int relation = CheckedNumber("comparison code", IntegerArgument(operation, 2), kRelationGreater,
-                                 kRelationEqual);
+    int relation =
+        CheckedNumber("comparison code", IntegerArgument(operation, 2), kGreaterThan, kEqualTo);
     Operand first = CheckedOperand(IntegerArgument(operation, 0), IntegerArgument(operation, 1));
     Operand second = CheckedOperand(IntegerArgument(operation, 3), IntegerArgument(operation, 4));
-    if (second.source == kSourceOfConstant && first.source != kSourceOfConstant) {
+    if (second.source == kSourceConstant && first.source != kSourceConstant) {
       std::swap(first, second);
       relation = Mirrored(relation);
     }
@@ -130,7 +130,7 @@ class Compiler {
       const int variable = Temporary();
       assembler_.Emit(
           MakeInstruction(Opcode::SetVariable, {variable, second.source, second.argument}));
-      second = {kSourceOfVariable, variable};
+      second = {kSourceVariable, variable};
     }
     assembler_.EmitBranch(
         MakeInstruction(Opcode::Test, {relation << 6 | first.source, second.source, first.argument,
@@ -184,7 +184,7 @@ class Compiler {
         CheckedOperand(IntegerArgument(operation, 0), IntegerArgument(operation, 1));
     Frame frame{DispId::Loop};
     frame.head = assembler_.NewLabel();
-    if (count.source == kSourceOfConstant && count.argument == 0) {
+    if (count.source == kSourceConstant && count.argument == 0) {
       assembler_.Place(frame.head);
     } else if (CanUseCounter(count)) {
       frame.skip = assembler_.NewLabel();
@@ -202,7 +202,7 @@ class Compiler {
   // counted loop) never use it, and a task uses it for one loop per nesting path.
   bool CanUseCounter(const Operand& count) const {
     return definition_.kind == DefinitionKind::Task && !counterInUse_ &&
-           count.source == kSourceOfConstant && FitsField(Field::Count, count.argument);
+           count.source == kSourceConstant && FitsField(Field::Count, count.argument);
   }
 
   void OpenScratchLoop(const Operand& count, Frame& frame) {
@@ -215,9 +215,8 @@ class Compiler {
     frame.skip = assembler_.NewLabel();
     assembler_.Emit(MakeInstruction(Opcode::SetVariable, {variable, count.source, count.argument}));
     assembler_.Place(frame.head);
-    EmitTest(kRelationLess, {kSourceOfConstant, 0}, {kSourceOfVariable, variable}, frame.skip);
-    assembler_.Emit(
-        MakeInstruction(Opcode::SubtractFromVariable, {variable, kSourceOfConstant, 1}));
+    EmitTest(kLessThan, {kSourceConstant, 0}, {kSourceVariable, variable}, frame.skip);
+    assembler_.Emit(MakeInstruction(Opcode::SubtractFromVariable, {variable, kSourceConstant, 1}));
   }
 
   void EndLoop() {
@@ -245,7 +244,7 @@ class Compiler {
 };
 
 void NoteVariable(int source, int value, std::bitset<kVariables>& named) {
-  if (source == kSourceOfVariable && value >= 0 && value < kVariables) {
+  if (source == kSourceVariable && value >= 0 && value < kVariables) {
     named.set(static_cast<std::size_t>(value));
   }
 }
@@ -267,7 +266,7 @@ std::bitset<kVariables> NamedVariables(const Definition& definition) {
       case DispId::SubtractFromVariable:
       case DispId::DivideVariable:
       case DispId::MultiplyVariable:
-        NoteVariable(kSourceOfVariable, integer(0), named);
+        NoteVariable(kSourceVariable, integer(0), named);
         NoteVariable(integer(1), integer(2), named);
         break;
       case DispId::SetPower:

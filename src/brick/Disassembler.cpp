@@ -24,7 +24,7 @@ std::string MotorList(int bits) {
 std::string OperandText(int source, int argument) {
   const SourceInfo* info = FindSource(source);
   if (info == nullptr) return "source " + std::to_string(source) + " " + std::to_string(argument);
-  if (source == kSourceOfProgramSlot) return std::string(info->name);
+  if (source == kSourceProgramSlot) return std::string(info->name);
   return std::string(info->name) + " " + std::to_string(argument);
 }
 

@@ -3,18 +3,34 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
+
+#include "brick/BrickResources.h"
 
 namespace zevo {
 namespace {
 
 using F = Field;
 
-constexpr std::uint16_t kAnySource = 0x3F1F;  // 0-4 and 8-13
-constexpr std::uint16_t kVariableOrConstant = SourceBit(0) | SourceBit(2);
-constexpr std::uint16_t kWaitSources = SourceBit(0) | SourceBit(2) | SourceBit(4);
+constexpr bool IsJumpField(Field field) {
+  return field == F::NearJump || field == F::FarJump || field == F::NearForward ||
+         field == F::FarOffset;
+}
 
-const std::vector<InstructionInfo> kInstructions{
+constexpr int kInt16Lowest = std::numeric_limits<std::int16_t>::min();
+constexpr int kInt16Highest = std::numeric_limits<std::int16_t>::max();
+
+constexpr std::uint16_t kAnySource =
+    SourceBit(kSourceVariable) | SourceBit(kSourceTimer) | SourceBit(kSourceConstant) |
+    SourceBit(kSourceMotorStatus) | SourceBit(kSourceRandom) | SourceBit(kSourceProgramSlot) |
+    SourceBit(kSourceSensor) | SourceBit(kSourceSensorType) | SourceBit(kSourceSensorMode) |
+    SourceBit(kSourceSensorRaw) | SourceBit(kSourceSensorBoolean);
+constexpr std::uint16_t kVariableOrConstant =
+    SourceBit(kSourceVariable) | SourceBit(kSourceConstant);
+constexpr std::uint16_t kWaitSources = kVariableOrConstant | SourceBit(kSourceRandom);
+
+constexpr std::array<InstructionInfo, 24> kInstructions{{
     {Opcode::SetPower, "power", {F::Motors, F::Source, F::Argument8}, 3, kVariableOrConstant},
     {Opcode::SetVariable, "set", {F::Variable, F::Source, F::Argument16}, 3, kAnySource},
     {Opcode::AddToVariable, "add", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
@@ -59,26 +75,47 @@ const std::vector<InstructionInfo> kInstructions{
     {Opcode::SetLoopCounter, "set-loop", {F::LoopSelector, F::Count}, 2},
     {Opcode::LoopCounter, "loop", {F::NearForward}, 1},
     {Opcode::LoopCounterFar, "loop-far", {F::FarOffset}, 1},
-};
-
-constexpr std::array<SourceInfo, 11> kSources{{
-    {kSourceOfVariable, "var", 0, 31},
-    {kSourceOfTimer, "timer", 0, 3},
-    {kSourceOfConstant, "const", -32768, 32767},
-    {kSourceOfMotorStatus, "motor", 0, 2},
-    {kSourceOfRandom, "random", 0, 32767},
-    {kSourceOfProgramSlot, "slot", 0, 0},
-    {kSourceOfSensorValue, "sensor", 0, 2},
-    {kSourceOfSensorType, "sensor-type", 0, 2},
-    {kSourceOfSensorMode, "sensor-mode", 0, 2},
-    {kSourceOfSensorRaw, "raw", 0, 2},
-    {kSourceOfSensorBoolean, "boolean", 0, 2},
 }};
 
-bool IsJumpField(Field field) {
-  return field == F::NearJump || field == F::FarJump || field == F::NearForward ||
-         field == F::FarOffset;
+// The shape of one row: fieldCount fields listed and none after them; a jump field only as the
+// last field; operand sources exactly when the row has an operand source field.
+constexpr bool WellFormed(const InstructionInfo& info) {
+  if (info.fieldCount < 0 || info.fieldCount > kMaxFields) return false;
+  bool takesSource = false;
+  for (int i = 0; i < kMaxFields; ++i) {
+    const Field field = info.fields[static_cast<std::size_t>(i)];
+    if ((field == F::None) != (i >= info.fieldCount)) return false;
+    if (IsJumpField(field) && i != info.fieldCount - 1) return false;
+    takesSource = takesSource || field == F::Source;
+  }
+  return takesSource == (info.sources != 0);
 }
+
+constexpr bool EveryRowWellFormedWithItsOwnOpcode() {
+  for (std::size_t i = 0; i < kInstructions.size(); ++i) {
+    if (!WellFormed(kInstructions[i])) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kInstructions[j].opcode == kInstructions[i].opcode) return false;
+    }
+  }
+  return true;
+}
+
+static_assert(EveryRowWellFormedWithItsOwnOpcode());
+
+constexpr std::array<SourceInfo, 11> kSources{{
+    {kSourceVariable, "var", 0, kVariables - 1},
+    {kSourceTimer, "timer", 0, kTimers - 1},
+    {kSourceConstant, "const", kInt16Lowest, kInt16Highest},
+    {kSourceMotorStatus, "motor", 0, kMotors - 1},
+    {kSourceRandom, "random", 0, kInt16Highest},
+    {kSourceProgramSlot, "slot", 0, 0},
+    {kSourceSensor, "sensor", 0, kSensors - 1},
+    {kSourceSensorType, "sensor-type", 0, kSensors - 1},
+    {kSourceSensorMode, "sensor-mode", 0, kSensors - 1},
+    {kSourceSensorRaw, "raw", 0, kSensors - 1},
+    {kSourceSensorBoolean, "boolean", 0, kSensors - 1},
+}};
 
 void Put16(int value, ByteCode& code) {
   const auto word = static_cast<std::uint16_t>(value);
@@ -194,19 +231,19 @@ bool FitsField(Field field, int value) {
   auto within = [value](int low, int high) { return value >= low && value <= high; };
   switch (field) {
     case F::Motors:
-      return within(0, 7);
+      return within(0, (1 << kMotors) - 1);
     case F::Variable:
-      return within(0, 31);
+      return within(0, kVariables - 1);
     case F::Sensor:
-      return within(0, 2);
+      return within(0, kSensors - 1);
     case F::SensorType:
-      return within(0, 4);
+      return within(0, kSensorTypes - 1);
     case F::Sound:
-      return within(0, 5);
+      return within(0, kSystemSounds - 1);
     case F::Task:
-      return within(0, 9);
+      return within(0, kTasks - 1);
     case F::Subroutine:
-      return within(0, 7);
+      return within(0, kSubroutines - 1);
     case F::Source:
       return within(0, 15);
     case F::LoopSelector:
@@ -219,7 +256,7 @@ bool FitsField(Field field, int value) {
       return within(-kFarJumpReach, kFarJumpReach);
     case F::Argument16:
     case F::FarOffset:
-      return within(-32768, 32767);
+      return within(kInt16Lowest, kInt16Highest);
     default:
       return within(0, 255);
   }

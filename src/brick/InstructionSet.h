@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "brick/OperandCodes.h"
+
 namespace zevo {
 
 using ByteCode = std::vector<std::uint8_t>;
@@ -44,6 +46,7 @@ enum class Opcode : std::uint8_t {
 
 // What one operand field of an instruction holds and how it is laid out in bytes.
 enum class Field : std::uint8_t {
+  None,             // past the instruction's last field
   Motors,           // motor bit list (bit d for motor d)
   MotorAction,      // motor bits plus 80 on, 40 off, 00 float
   DirectionAction,  // motor bits plus 80 forward, 00 reverse, 40 flip
@@ -51,7 +54,7 @@ enum class Field : std::uint8_t {
   Source,           // operand source
   Argument8,        // 8-bit operand argument
   Argument16,       // 16-bit signed operand argument, little-endian
-  TestHead,         // relation << 6 | source of the first operand
+  TestHead,         // comparison << 6 | source of the first operand
   Sensor,
   SensorType,
   SensorMode,
@@ -92,19 +95,6 @@ struct Instruction {
   std::array<int, kMaxFields> values{};
 };
 
-// Operand sources.
-inline constexpr int kSourceOfVariable = 0;
-inline constexpr int kSourceOfTimer = 1;
-inline constexpr int kSourceOfConstant = 2;
-inline constexpr int kSourceOfMotorStatus = 3;
-inline constexpr int kSourceOfRandom = 4;
-inline constexpr int kSourceOfProgramSlot = 8;
-inline constexpr int kSourceOfSensorValue = 9;
-inline constexpr int kSourceOfSensorType = 10;
-inline constexpr int kSourceOfSensorMode = 11;
-inline constexpr int kSourceOfSensorRaw = 12;
-inline constexpr int kSourceOfSensorBoolean = 13;
-
 // A source with the range of its argument; the name is how listings show it.
 struct SourceInfo {
   int source;
@@ -113,12 +103,6 @@ struct SourceInfo {
   int highest;
 };
 const SourceInfo* FindSource(int source);
-
-// Relations of a test (relation << 6 in its first byte).
-inline constexpr int kRelationGreater = 0;
-inline constexpr int kRelationLess = 1;
-inline constexpr int kRelationEqual = 2;
-inline constexpr int kRelationNotEqual = 3;
 
 // Motor actions of 21 and E1, added to the motor bits.
 inline constexpr int kMotorsOn = 0x80;

@@ -25,7 +25,7 @@ Operand PlacedOperand(const BrickOperation& operation, std::size_t index, Opcode
   const int variable = scratch(operand.source);
   code.push_back(
       MakeInstruction(Opcode::SetVariable, {variable, operand.source, operand.argument}));
-  return {kSourceOfVariable, variable};
+  return {kSourceVariable, variable};
 }
 
 Opcode ArithmeticOpcode(DispId dispId) {
@@ -71,7 +71,7 @@ std::vector<Instruction> EncodePower(const BrickOperation& operation,
   std::vector<Instruction> code;
   const int motors = MotorBits(ListArgument(operation, 0));
   const Operand operand = PlacedOperand(operation, 1, Opcode::SetPower, scratch, code);
-  if (operand.source == kSourceOfConstant) CheckedNumber("power", operand.argument, 0, 7);
+  if (operand.source == kSourceConstant) CheckedNumber("power", operand.argument, 0, kHighestPower);
   code.push_back(MakeInstruction(Opcode::SetPower, {motors, operand.source, operand.argument}));
   return code;
 }
@@ -86,7 +86,7 @@ std::vector<Instruction> EncodeWait(const BrickOperation& operation,
 
 std::vector<Instruction> EncodeSensorType(const BrickOperation& operation) {
   const int sensor = CheckedNumber("sensor", IntegerArgument(operation, 0), 0, kSensors - 1);
-  const int type = CheckedNumber("sensor type", IntegerArgument(operation, 1), 0, 4);
+  const int type = CheckedNumber("sensor type", IntegerArgument(operation, 1), 0, kSensorTypes - 1);
   return {MakeInstruction(Opcode::SensorType, {sensor, type}),
           MakeInstruction(Opcode::SensorMode, {sensor, DefaultMode(type)})};
 }
@@ -135,7 +135,7 @@ std::vector<Instruction> EncodeOperation(const BrickOperation& operation,
     case DispId::CallSubroutine:
       return {EncodeNumbered(operation, Opcode::CallSubroutine, "subroutine", kSubroutines - 1)};
     case DispId::PlaySystemSound:
-      return {EncodeNumbered(operation, Opcode::PlaySound, "sound", 5)};
+      return {EncodeNumbered(operation, Opcode::PlaySound, "sound", kSystemSounds - 1)};
     case DispId::ClearSensorValue:
       return {EncodeNumbered(operation, Opcode::ClearSensor, "sensor", kSensors - 1)};
     case DispId::HaltAll:

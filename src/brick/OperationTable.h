@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "brick/OperandCodes.h"
+
 namespace zevo {
 
 enum class DispId : int {
@@ -49,16 +51,6 @@ enum class DispId : int {
 
 // Properties of the control, written by a property write with their DispID.
 enum class PropertyId : int { ComPortNo = 1, LinkType = 2, BrickKind = 3 };
-
-// Source kinds of an operand pair (kind, value).
-inline constexpr std::int16_t kSourceVariable = 0;
-inline constexpr std::int16_t kSourceConstant = 2;
-inline constexpr std::int16_t kSourceSensor = 9;
-
-// Comparison codes of If and While: the first operand compared with the second.
-inline constexpr std::int16_t kGreaterThan = 0;
-inline constexpr std::int16_t kLessThan = 1;
-inline constexpr std::int16_t kEqualTo = 2;
 
 // An argument is a 16-bit signed integer, or a motor list ("0", "1", "2", "02") passed as text.
 using BrickArgument = std::variant<std::int16_t, std::string>;

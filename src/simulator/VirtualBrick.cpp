@@ -288,11 +288,11 @@ bool VirtualBrick::Holds(int relationHead, int firstArgument, int secondSource,
   const int first = ReadValue(relationHead & 0x0F, firstArgument);
   const int second = ReadValue(secondSource, secondArgument);
   switch (relationHead >> 6) {
-    case kRelationGreater:
+    case kGreaterThan:
       return first > second;
-    case kRelationLess:
+    case kLessThan:
       return first < second;
-    case kRelationEqual:
+    case kEqualTo:
       return first == second;
     default:
       return first != second;
@@ -444,28 +444,28 @@ int VirtualBrick::Random(int highest) {
 int VirtualBrick::ReadValue(int source, int argument) {
   const bool sensor = argument >= 0 && argument < kSensors;
   switch (source) {
-    case kSourceOfVariable:
+    case kSourceVariable:
       return argument >= 0 && argument < kVariables ? variables_[static_cast<std::size_t>(argument)]
                                                     : 0;
-    case kSourceOfTimer:
+    case kSourceTimer:
       return static_cast<int>(now_ / milliseconds{100}) & 0x7FFF;
-    case kSourceOfConstant:
+    case kSourceConstant:
       return argument;
-    case kSourceOfMotorStatus:
+    case kSourceMotorStatus:
       return argument >= 0 && argument < kMotors ? MotorStatus(argument) : 0;
-    case kSourceOfRandom:
+    case kSourceRandom:
       return argument >= 0 ? Random(argument) : 0;
-    case kSourceOfProgramSlot:
+    case kSourceProgramSlot:
       return slot_;
-    case kSourceOfSensorValue:
+    case kSourceSensor:
       return sensor ? SensorValue(argument) : 0;
-    case kSourceOfSensorType:
+    case kSourceSensorType:
       return sensor ? sensors_[static_cast<std::size_t>(argument)].type : 0;
-    case kSourceOfSensorMode:
+    case kSourceSensorMode:
       return sensor ? sensors_[static_cast<std::size_t>(argument)].mode : 0;
-    case kSourceOfSensorRaw:
+    case kSourceSensorRaw:
       return sensor ? plant_.RawReading(argument, now_) : 0;
-    case kSourceOfSensorBoolean:
+    case kSourceSensorBoolean:
       return sensor ? (plant_.RawReading(argument, now_) < kBooleanThreshold ? 1 : 0) : 0;
     default:
       return 0;

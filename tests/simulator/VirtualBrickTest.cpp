@@ -341,7 +341,7 @@ TEST_F(RunningTest, RunStartsTaskZeroOfTheSelectedSlot) {
   Call(D::SelectProgram, {std::int16_t{0}});
   Define(D::BeginTask, 0, {Set(0, C, 100)});
   Call(D::SelectProgram, {std::int16_t{3}});
-  Define(D::BeginTask, 0, {Set(0, C, 103), Set(1, kSourceOfProgramSlot, 0)});
+  Define(D::BeginTask, 0, {Set(0, C, 103), Set(1, kSourceProgramSlot, 0)});
   VirtualBrick& brick = simulated.Brick();
   brick.Run();
   brick.Advance(10ms);
