@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "brick/DefinitionKind.h"
 #include "brick/InstructionSet.h"
 
 namespace zevo {
@@ -53,8 +54,6 @@ inline constexpr std::uint8_t kStatusNoDownload = 6;
 
 // Data bytes in one download block (the last block carries the rest).
 inline constexpr std::size_t kBlockSize = 20;
-
-enum class DefinitionKind { Task, Subroutine };
 
 Message StartDownloadMessage(DefinitionKind kind, int number, std::size_t length);
 // Block blockNumber (1, 2, ..., the last one 0) with its data and checksum.

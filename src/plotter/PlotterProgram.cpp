@@ -150,13 +150,13 @@ Operations Concat(std::initializer_list<Operations> parts) {
 }
 
 ProgramBlock Task(std::int16_t number, const Operations& body) {
-  return {BlockKind::Task, number,
+  return {DefinitionKind::Task, number,
           Concat({{WithNumber(DispId::BeginTask, number)}, body, {Op(DispId::EndTask)}})};
 }
 
 ProgramBlock Subroutine(std::int16_t number, const Operations& body) {
   return {
-      BlockKind::Subroutine, number,
+      DefinitionKind::Subroutine, number,
       Concat({{WithNumber(DispId::BeginSubroutine, number)}, body, {Op(DispId::EndSubroutine)}})};
 }
 

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "brick/BrickOperation.h"
+#include "brick/DefinitionKind.h"
 
 namespace zevo {
-
-enum class BlockKind { Task, Subroutine };
 
 // One task or subroutine definition: its operations from the opening BeginTask or BeginSubroutine
 // to the closing EndTask or EndSubroutine, both included.
 struct ProgramBlock {
-  BlockKind kind;
+  DefinitionKind kind;
   std::int16_t number;
   std::vector<BrickOperation> operations;
 };

@@ -19,7 +19,7 @@ std::int16_t Integer(const BrickOperation& operation, std::size_t index) {
 const ProgramBlock& TravelLimitTask() {
   const auto& program = PlotterProgram();
   return *std::find_if(program.begin(), program.end(), [](const ProgramBlock& block) {
-    return block.kind == BlockKind::Task && block.number == resident::kTravelLimitTask;
+    return block.kind == DefinitionKind::Task && block.number == resident::kTravelLimitTask;
   });
 }
 

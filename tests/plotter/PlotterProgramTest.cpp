@@ -21,27 +21,27 @@ using namespace resident;
 using test::BrickState;
 using test::EvaluateBody;
 
-const ProgramBlock& Block(BlockKind kind, int number) {
+const ProgramBlock& Block(DefinitionKind kind, int number) {
   for (const ProgramBlock& block : PlotterProgram()) {
     if (block.kind == kind && block.number == number) return block;
   }
   throw std::runtime_error("no such block");
 }
 const std::vector<BrickOperation>& TaskOps(int number) {
-  return Block(BlockKind::Task, number).operations;
+  return Block(DefinitionKind::Task, number).operations;
 }
 const std::vector<BrickOperation>& SubroutineOps(int number) {
-  return Block(BlockKind::Subroutine, number).operations;
+  return Block(DefinitionKind::Subroutine, number).operations;
 }
 
 TEST(PlotterProgram, HoldsTheFourteenBlocksInInstallOrderWithTheirSizes) {
   struct Expected {
-    BlockKind kind;
+    DefinitionKind kind;
     int number;
     std::size_t operations;
   };
-  constexpr BlockKind T = BlockKind::Task;
-  constexpr BlockKind S = BlockKind::Subroutine;
+  constexpr DefinitionKind T = DefinitionKind::Task;
+  constexpr DefinitionKind S = DefinitionKind::Subroutine;
   const std::vector<Expected> expected{{T, 0, 17},  {T, 4, 28}, {T, 2, 7},  {T, 3, 7},  {T, 5, 32},
                                        {S, 0, 298}, {T, 6, 18}, {T, 7, 20}, {T, 8, 20}, {S, 1, 15},
                                        {S, 2, 15},  {S, 4, 9},  {S, 3, 14}, {T, 1, 6}};
@@ -61,7 +61,7 @@ TEST(PlotterProgram, HoldsTheFourteenBlocksInInstallOrderWithTheirSizes) {
 TEST(PlotterProgram, EveryBlockIsOneDefinitionOpenedWithItsNumber) {
   for (const ProgramBlock& block : PlotterProgram()) {
     SCOPED_TRACE(std::to_string(block.number));
-    const bool task = block.kind == BlockKind::Task;
+    const bool task = block.kind == DefinitionKind::Task;
     const std::vector<BrickOperation>& operations = block.operations;
     EXPECT_EQ(operations.front(),
               (BrickOperation{task ? DispId::BeginTask : DispId::BeginSubroutine, {block.number}}));

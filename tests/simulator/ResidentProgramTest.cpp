@@ -123,18 +123,14 @@ class Station {
   SimTime runStart_{0};
 };
 
-DefinitionKind KindOf(BlockKind kind) {
-  return kind == BlockKind::Task ? DefinitionKind::Task : DefinitionKind::Subroutine;
-}
-
 TEST(ResidentProgram, EveryBlockCompilesFitsTheMemoryAndIsTransferred) {
   Station station;
   station.Install();
   std::size_t total = 0;
   for (const ProgramBlock& block : PlotterProgram()) {
-    const ByteCode* code = station.Control().SentCode(0, KindOf(block.kind), block.number);
+    const ByteCode* code = station.Control().SentCode(0, block.kind, block.number);
     ASSERT_NE(code, nullptr) << block.number;
-    EXPECT_EQ(station.Brick().Memory().Code(0, KindOf(block.kind), block.number) != nullptr, true);
+    EXPECT_EQ(station.Brick().Memory().Code(0, block.kind, block.number) != nullptr, true);
     total += code->size();
   }
   EXPECT_LE(total, kProgramMemory);
@@ -248,7 +244,7 @@ TEST(ResidentProgram, DisassemblingTheCompiledBlocksGivesTheirOperationsBack) {
           expected.push_back(operation);
       }
     }
-    const ByteCode& code = *station.Control().SentCode(0, KindOf(block.kind), block.number);
+    const ByteCode& code = *station.Control().SentCode(0, block.kind, block.number);
     EXPECT_EQ(LiftedOperations(code, scratch), expected) << block.number;
     std::size_t codeTests = 0;
     for (const DisassembledLine& line : Disassemble(code)) {

@@ -1,0 +1,8 @@
+// The two kinds of definition a program slot holds: tasks and subroutines, each numbered from 0.
+#pragma once
+
+namespace zevo {
+
+enum class DefinitionKind { Task, Subroutine };
+
+}  // namespace zevo
