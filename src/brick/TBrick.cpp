@@ -1,7 +1,10 @@
-// TBrick's operations, each through the control's one dispatch, and the events it relays.
+// TBrick's operations, each built as data and issued through the control's one dispatch, and
+// the events it relays.
 #include "brick/TBrick.h"
 
 #include <utility>
+
+#include "brick/OperationBuilders.h"
 
 namespace zevo {
 namespace {
@@ -38,106 +41,106 @@ void TBrick::SetComPortNo(Int16 port) {
 }
 
 Int16 TBrick::EndTask() {
-  return Invoke(DispId::EndTask, {});
+  return Issue(op::EndTask());
 }
 Int16 TBrick::StartTask(Int16 task) {
-  return Invoke(DispId::StartTask, {task});
+  return Issue(op::StartTask(task));
 }
 Int16 TBrick::StopTask(Int16 task) {
-  return Invoke(DispId::StopTask, {task});
+  return Issue(op::StopTask(task));
 }
 Int16 TBrick::HaltAll() {
-  return Invoke(DispId::HaltAll, {});
+  return Issue(op::HaltAll());
 }
 Int16 TBrick::MotorsOn(const std::string& motorList) {
-  return Invoke(DispId::MotorsOn, {motorList});
+  return Issue(op::MotorsOn(motorList));
 }
 Int16 TBrick::MotorsOff(const std::string& motorList) {
-  return Invoke(DispId::MotorsOff, {motorList});
+  return Issue(op::MotorsOff(motorList));
 }
 Int16 TBrick::SetForward(const std::string& motorList) {
-  return Invoke(DispId::SetForward, {motorList});
+  return Issue(op::SetForward(motorList));
 }
 Int16 TBrick::SetReverse(const std::string& motorList) {
-  return Invoke(DispId::SetReverse, {motorList});
+  return Issue(op::SetReverse(motorList));
 }
 Int16 TBrick::SetPower(const std::string& motorList, Int16 source, Int16 value) {
-  return Invoke(DispId::SetPower, {motorList, source, value});
+  return Issue(op::SetPower(motorList, {source, value}));
 }
 Int16 TBrick::OpenLink() {
-  return Invoke(DispId::OpenLink, {});
+  return Issue(op::OpenLink());
 }
 Int16 TBrick::PlaySystemSound(Int16 sound) {
-  return Invoke(DispId::PlaySystemSound, {sound});
+  return Issue(op::PlaySystemSound(sound));
 }
 Int16 TBrick::SetVariable(Int16 variable, Int16 source, Int16 value) {
-  return Invoke(DispId::SetVariable, {variable, source, value});
+  return Issue(op::SetVariable(variable, {source, value}));
 }
 Int16 TBrick::AddToVariable(Int16 variable, Int16 source, Int16 value) {
-  return Invoke(DispId::AddToVariable, {variable, source, value});
+  return Issue(op::AddToVariable(variable, {source, value}));
 }
 Int16 TBrick::SubtractFromVariable(Int16 variable, Int16 source, Int16 value) {
-  return Invoke(DispId::SubtractFromVariable, {variable, source, value});
+  return Issue(op::SubtractFromVariable(variable, {source, value}));
 }
 Int16 TBrick::DivideVariable(Int16 variable, Int16 source, Int16 value) {
-  return Invoke(DispId::DivideVariable, {variable, source, value});
+  return Issue(op::DivideVariable(variable, {source, value}));
 }
 Int16 TBrick::MultiplyVariable(Int16 variable, Int16 source, Int16 value) {
-  return Invoke(DispId::MultiplyVariable, {variable, source, value});
+  return Issue(op::MultiplyVariable(variable, {source, value}));
 }
 Int16 TBrick::LinkConfirm() {
-  return Invoke(DispId::LinkConfirm, {});
+  return Issue(op::LinkConfirm());
 }
 Int16 TBrick::BeginTask(Int16 task) {
-  return Invoke(DispId::BeginTask, {task});
+  return Issue(op::BeginTask(task));
 }
 Int16 TBrick::BeginSubroutine(Int16 subroutine) {
-  return Invoke(DispId::BeginSubroutine, {subroutine});
+  return Issue(op::BeginSubroutine(subroutine));
 }
 Int16 TBrick::EndSubroutine() {
-  return Invoke(DispId::EndSubroutine, {});
+  return Issue(op::EndSubroutine());
 }
 Int16 TBrick::SetSensorType(Int16 sensor, Int16 type) {
-  return Invoke(DispId::SetSensorType, {sensor, type});
+  return Issue(op::SetSensorType(sensor, type));
 }
 Int16 TBrick::ClearSensorValue(Int16 sensor) {
-  return Invoke(DispId::ClearSensorValue, {sensor});
+  return Issue(op::ClearSensorValue(sensor));
 }
 Int16 TBrick::SelectProgram(Int16 slot) {
-  return Invoke(DispId::SelectProgram, {slot});
+  return Issue(op::SelectProgram(slot));
 }
 Int16 TBrick::Else() {
-  return Invoke(DispId::Else, {});
+  return Issue(op::Else());
 }
 Int16 TBrick::EndIf() {
-  return Invoke(DispId::EndIf, {});
+  return Issue(op::EndIf());
 }
 Int16 TBrick::EndLoop() {
-  return Invoke(DispId::EndLoop, {});
+  return Issue(op::EndLoop());
 }
 Int16 TBrick::EndWhile() {
-  return Invoke(DispId::EndWhile, {});
+  return Issue(op::EndWhile());
 }
 Int16 TBrick::If(Int16 source1, Int16 value1, Int16 comparison, Int16 source2, Int16 value2) {
-  return Invoke(DispId::If, {source1, value1, comparison, source2, value2});
+  return Issue(op::If({{source1, value1}, comparison, {source2, value2}}));
 }
 Int16 TBrick::While(Int16 source1, Int16 value1, Int16 comparison, Int16 source2, Int16 value2) {
-  return Invoke(DispId::While, {source1, value1, comparison, source2, value2});
+  return Issue(op::While({{source1, value1}, comparison, {source2, value2}}));
 }
 Int16 TBrick::Wait(Int16 source, Int16 value) {
-  return Invoke(DispId::Wait, {source, value});
+  return Issue(op::Wait({source, value}));
 }
 Int16 TBrick::Loop(Int16 source, Int16 value) {
-  return Invoke(DispId::Loop, {source, value});
+  return Issue(op::Loop({source, value}));
 }
 Int16 TBrick::CallSubroutine(Int16 subroutine) {
-  return Invoke(DispId::CallSubroutine, {subroutine});
+  return Issue(op::CallSubroutine(subroutine));
 }
 Int16 TBrick::BrickAlive() {
-  return Invoke(DispId::BrickAlive, {});
+  return Issue(op::BrickAlive());
 }
 Int16 TBrick::LinkQuery() {
-  return Invoke(DispId::LinkQuery, {});
+  return Issue(op::LinkQuery());
 }
 
 void TBrick::EventRelay::OnInputChange(Int16 number, Int16 value) {

@@ -4,144 +4,18 @@
 #include <initializer_list>
 #include <string>
 
+#include "brick/OperationBuilders.h"
 #include "plotter/ResidentLayout.h"
 #include "plotter/SlopeTable.h"
 
 namespace zevo {
 namespace {
 
+// The listings below are written in the brick's own notation, with the layout's names: an operand
+// is a pair of source kind and value, a condition two operands around a comparison code.
+using namespace op;
 using namespace resident;
-
-// The listings below are written in the brick's own notation: an operand is a pair of source kind
-// and value, a condition two operands around a comparison code.
 using Operations = std::vector<BrickOperation>;
-
-struct Operand {
-  std::int16_t source;
-  std::int16_t value;
-};
-
-Operand Constant(std::int16_t value) {
-  return {kSourceConstant, value};
-}
-Operand Variable(std::int16_t number) {
-  return {kSourceVariable, number};
-}
-Operand Sensor(std::int16_t number) {
-  return {kSourceSensor, number};
-}
-
-struct Condition {
-  Operand first;
-  std::int16_t comparison;
-  Operand second;
-};
-
-Condition operator>(Operand first, Operand second) {
-  return {first, kGreaterThan, second};
-}
-Condition operator<(Operand first, Operand second) {
-  return {first, kLessThan, second};
-}
-Condition operator==(Operand first, Operand second) {
-  return {first, kEqualTo, second};
-}
-
-BrickOperation Op(DispId dispId, std::vector<BrickArgument> arguments = {}) {
-  return {dispId, std::move(arguments)};
-}
-BrickOperation WithNumber(DispId dispId, std::int16_t number) {
-  return Op(dispId, {number});
-}
-BrickOperation WithMotors(DispId dispId, const char* motors) {
-  return Op(dispId, {std::string(motors)});
-}
-BrickOperation WithOperand(DispId dispId, Operand operand) {
-  return Op(dispId, {operand.source, operand.value});
-}
-BrickOperation OnVariable(DispId dispId, std::int16_t variable, Operand operand) {
-  return Op(dispId, {variable, operand.source, operand.value});
-}
-BrickOperation Tested(DispId dispId, Condition condition) {
-  return Op(dispId, {condition.first.source, condition.first.value, condition.comparison,
-                     condition.second.source, condition.second.value});
-}
-
-BrickOperation StartTask(std::int16_t task) {
-  return WithNumber(DispId::StartTask, task);
-}
-BrickOperation StopTask(std::int16_t task) {
-  return WithNumber(DispId::StopTask, task);
-}
-BrickOperation HaltAll() {
-  return Op(DispId::HaltAll);
-}
-BrickOperation MotorsOn(const char* motors) {
-  return WithMotors(DispId::MotorsOn, motors);
-}
-BrickOperation MotorsOff(const char* motors) {
-  return WithMotors(DispId::MotorsOff, motors);
-}
-BrickOperation SetForward(const char* motors) {
-  return WithMotors(DispId::SetForward, motors);
-}
-BrickOperation SetReverse(const char* motors) {
-  return WithMotors(DispId::SetReverse, motors);
-}
-BrickOperation SetPower(const char* motors, Operand power) {
-  return Op(DispId::SetPower, {std::string(motors), power.source, power.value});
-}
-BrickOperation PlaySystemSound(std::int16_t sound) {
-  return WithNumber(DispId::PlaySystemSound, sound);
-}
-BrickOperation SetVariable(std::int16_t variable, Operand operand) {
-  return OnVariable(DispId::SetVariable, variable, operand);
-}
-BrickOperation AddToVariable(std::int16_t variable, Operand operand) {
-  return OnVariable(DispId::AddToVariable, variable, operand);
-}
-BrickOperation SubtractFromVariable(std::int16_t variable, Operand operand) {
-  return OnVariable(DispId::SubtractFromVariable, variable, operand);
-}
-BrickOperation DivideVariable(std::int16_t variable, Operand operand) {
-  return OnVariable(DispId::DivideVariable, variable, operand);
-}
-BrickOperation MultiplyVariable(std::int16_t variable, Operand operand) {
-  return OnVariable(DispId::MultiplyVariable, variable, operand);
-}
-BrickOperation SetSensorType(std::int16_t sensor, std::int16_t type) {
-  return Op(DispId::SetSensorType, {sensor, type});
-}
-BrickOperation ClearSensorValue(std::int16_t sensor) {
-  return WithNumber(DispId::ClearSensorValue, sensor);
-}
-BrickOperation Else() {
-  return Op(DispId::Else);
-}
-BrickOperation EndIf() {
-  return Op(DispId::EndIf);
-}
-BrickOperation EndLoop() {
-  return Op(DispId::EndLoop);
-}
-BrickOperation EndWhile() {
-  return Op(DispId::EndWhile);
-}
-BrickOperation If(Condition condition) {
-  return Tested(DispId::If, condition);
-}
-BrickOperation While(Condition condition) {
-  return Tested(DispId::While, condition);
-}
-BrickOperation Wait(Operand time) {
-  return WithOperand(DispId::Wait, time);
-}
-BrickOperation Loop(Operand count) {
-  return WithOperand(DispId::Loop, count);
-}
-BrickOperation CallSubroutine(std::int16_t subroutine) {
-  return WithNumber(DispId::CallSubroutine, subroutine);
-}
 
 Operations Concat(std::initializer_list<Operations> parts) {
   Operations joined;
@@ -150,14 +24,12 @@ Operations Concat(std::initializer_list<Operations> parts) {
 }
 
 ProgramBlock Task(std::int16_t number, const Operations& body) {
-  return {DefinitionKind::Task, number,
-          Concat({{WithNumber(DispId::BeginTask, number)}, body, {Op(DispId::EndTask)}})};
+  return {DefinitionKind::Task, number, Concat({{BeginTask(number)}, body, {EndTask()}})};
 }
 
 ProgramBlock Subroutine(std::int16_t number, const Operations& body) {
-  return {
-      DefinitionKind::Subroutine, number,
-      Concat({{WithNumber(DispId::BeginSubroutine, number)}, body, {Op(DispId::EndSubroutine)}})};
+  return {DefinitionKind::Subroutine, number,
+          Concat({{BeginSubroutine(number)}, body, {EndSubroutine()}})};
 }
 
 // Task 0: sets up the counters and the power, starts the switch task and both homing tasks, waits
