@@ -18,8 +18,8 @@ Piece Echo(int afterMs = 0) {
 // The reply to the form written, with payload after its opcode.
 Piece Reply(int afterMs, Message payload = {}) {
   return {afterMs, [payload](const Message& written) {
-            Message reply{static_cast<std::uint8_t>(~written[0])};
-            reply.insert(reply.end(), payload.begin(), payload.end());
+            Message reply = payload;
+            reply.insert(reply.begin(), static_cast<std::uint8_t>(~written[0]));
             return EncodeFrame(reply);
           }};
 }
