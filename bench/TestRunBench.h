@@ -9,26 +9,10 @@
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "preview/Canvas.h"
+#include "preview/NullCanvas.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
-
-// A canvas that draws nothing: what the interpreter costs by itself.
-class NullCanvas : public Canvas {
- public:
-  void SetPenColour(Colour) override {}
-  void SetPenWidth(int width) override { penWidth_ = width; }
-  int PenWidth() const override { return penWidth_; }
-  void SetBrushColour(Colour) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void Rectangle(int, int, int, int) override {}
-  void Ellipse(int, int, int, int) override {}
-  void TextOut(int, int, std::string_view) override {}
-
- private:
-  int penWidth_ = 1;
-};
 
 class TestRun {
  public:

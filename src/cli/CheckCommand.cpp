@@ -2,7 +2,6 @@
 #include "cli/CheckCommand.h"
 
 #include <cstdio>
-#include <ostream>
 
 #include "cli/CommandLine.h"
 #include "cli/DrawingSize.h"
@@ -11,7 +10,7 @@
 #include "cli/StatusReport.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
-#include "preview/RecordingCanvas.h"
+#include "preview/NullCanvas.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::cli {
@@ -27,9 +26,8 @@ int RunCheck(std::span<const std::string_view> arguments) {
   RecordingMessageBox messages;
   PrintingLogList log(stdout);
   // The preview at the end of a clean run still interprets the list (it reports negative repeat
-  // counts), on a canvas whose drawing goes nowhere.
-  std::ostream nowhere(nullptr);
-  RecordingCanvas canvas(nowhere);
+  // counts), on a canvas that draws nothing.
+  NullCanvas canvas;
   Workbench workbench(editor, messages, log, canvas);
   workbench.SetUpSurface({size.width, size.height});
   return RunAndReport(fileName, editor, [&] {

@@ -1,9 +1,11 @@
 // The drawing operations of the surface's bitmap, as the preview uses them.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "preview/Colour.h"
+#include "preview/PenStep.h"
 
 namespace zevo {
 
@@ -29,6 +31,19 @@ class Canvas {
   // The text with its top-left corner at (x, y), on an opaque background of the brush colour;
   // the current position moves to the end of the text.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
+  // The steps' calls in order; a canvas may draw them all in one pass.
+  virtual void DrawSteps(std::span<const PenStep> steps);
 };
+
+inline void Canvas::DrawSteps(std::span<const PenStep> steps) {
+  for (const PenStep& step : steps) {
+    if (step.call == PenStep::Call::kSetPenWidth) {
+      SetPenWidth(step.x);
+      continue;
+    }
+    SetPenColour(step.colour);
+    LineTo(step.x, step.y);
+  }
+}
 
 }  // namespace zevo

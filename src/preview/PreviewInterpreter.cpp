@@ -12,24 +12,25 @@ namespace {
 constexpr std::int32_t kRepetitionsOfZero = 500;  // REPEAT 0 repeats its body 500 times
 constexpr int kRunPenWidth = 2;
 
-// Ends the run with the error of converting a text that is no integer.
-void EndWithConversionError(const PreparedRecord& record) {
+}  // namespace
+
+void PreviewInterpreter::EndWithConversionError(const PreparedRecord& record) {
+  pen_.Flush();
   ArgumentValue(*record.unconvertible);
 }
-
-}  // namespace
 
 void PreviewInterpreter::RunPreview(const CommandList& list, std::int32_t commandCount) {
   surface_.ClearSurface();
   program_.emplace(list, commandCount, surface_);
   if (commandCount >= 1) RunRecords(1, commandCount);
+  pen_.Flush();
 }
 
 // A repeat's body is passed over in one step: the indexes after a repeat up to its end record are
 // skipped without being interpreted, the end record with them.
 void PreviewInterpreter::RunRecords(std::int32_t first, std::int32_t last) {
   if (errors_.ErrorRaised()) return;
-  surface_.Drawing().SetPenWidth(kRunPenWidth);
+  pen_.SetPenWidth(kRunPenWidth);
   TurtleState& turtle = surface_.Turtle();
   for (std::int32_t index = first; index <= last; ++index) {
     const PreparedRecord& record = (*program_)[index];
@@ -64,16 +65,21 @@ void PreviewInterpreter::RunRecords(std::int32_t first, std::int32_t last) {
 
 void PreviewInterpreter::Forward(const PreparedRecord& record) {
   TurtleState& turtle = surface_.Turtle();
-  Canvas& canvas = surface_.Drawing();
-  canvas.SetPenColour(turtle.PenUp ? kGrey : kNavy);
-  if (record.unconvertible) EndWithConversionError(record);
+  const Colour colour = turtle.PenUp ? kGrey : kNavy;
+  if (record.unconvertible) {
+    pen_.Flush();
+    surface_.Drawing().SetPenColour(colour);
+    EndWithConversionError(record);
+  }
   MoveForward(turtle, record.pixels);
-  canvas.LineTo(NearestPixel(turtle.TurtleX.Exact()), NearestPixel(turtle.TurtleY.Exact()));
+  pen_.ColouredLineTo(colour, NearestPixel(turtle.TurtleX.Exact()),
+                      NearestPixel(turtle.TurtleY.Exact()));
 }
 
 // A circle of twice the pen width around the turtle: fuchsia for PEN UP, lime for PEN DOWN,
 // white (the brush as every marker leaves it) for the other kinds; rimmed with the current pen.
 void PreviewInterpreter::Pen(std::int32_t kind) {
+  pen_.Flush();
   TurtleState& turtle = surface_.Turtle();
   Canvas& canvas = surface_.Drawing();
   if (kind == 0) {
@@ -94,6 +100,7 @@ void PreviewInterpreter::Pen(std::int32_t kind) {
 
 bool PreviewInterpreter::Repeat(std::int32_t index, const PreparedRecord& record) {
   if (record.argument < 0) {
+    pen_.Flush();
     errors_.ReportError(kNegativeRepeat);
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include "language/CommandList.h"
 #include "language/ErrorSink.h"
+#include "preview/PenRun.h"
 #include "preview/PreparedProgram.h"
 #include "preview/Surface.h"
 
@@ -13,7 +14,8 @@ namespace zevo {
 
 class PreviewInterpreter {
  public:
-  PreviewInterpreter(Surface& surface, ErrorSink& errors) : surface_(surface), errors_(errors) {}
+  PreviewInterpreter(Surface& surface, ErrorSink& errors)
+      : surface_(surface), errors_(errors), pen_(surface.Drawing()) {}
 
   // ClearSurface, then records 1 to commandCount. A negative repeat count reports error 32; an
   // argument that is no integer ends the run with the conversion's ActionError, what was drawn
@@ -27,9 +29,13 @@ class PreviewInterpreter {
   void Pen(std::int32_t kind);
   // Runs a repeat's body; false when its count is negative and the activation must return.
   bool Repeat(std::int32_t index, const PreparedRecord& record);
+  // Ends the run with the error of converting a text that is no integer, the lines before it
+  // drawn.
+  void EndWithConversionError(const PreparedRecord& record);
 
   Surface& surface_;
   ErrorSink& errors_;
+  PenRun pen_;  // the moves' lines on their way to the surface's canvas
   std::optional<PreparedProgram> program_;
 };
 

@@ -1,20 +1,24 @@
-// The drawing surface's bitmap: a 700 × 600 QImage painted with QPainter, antialiasing off.
+// The drawing surface's bitmap: a 700 × 600 QImage whose lines, rectangles and ellipses are
+// written straight into its pixels, exactly as QPainter with antialiasing off would paint them.
 #pragma once
 
-#include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPen>
-#include <QPoint>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "preview/Canvas.h"
 #include "preview/Surface.h"
+#include "qtcanvas/DrawnSegments.h"
+#include "qtcanvas/QPainterCanvas.h"
+#include "qtcanvas/ShapeMasks.h"
 
 namespace zevo {
 
-// Needs a QGuiApplication for its font. The bitmap starts white; the painter stays active on it
-// for the canvas's life, so Image() always shows what has been drawn.
+// Needs a QGuiApplication for its font. The bitmap starts white; Image() always shows what has
+// been drawn. Short lines and small ellipses that lie wholly inside the bitmap are stamped from
+// QPainter's own masks, outlines of rectangles 1 pixel wide are filled in directly; text and
+// everything else goes to QPainter on the same bitmap.
 class QImageCanvas : public Canvas {
  public:
   QImageCanvas();
@@ -26,21 +30,36 @@ class QImageCanvas : public Canvas {
   QImage Visible(ImageSize image1) const;
 
   void SetPenColour(Colour colour) override;
-  void SetPenWidth(int width) override;
-  int PenWidth() const override { return pen_.width(); }
-  void SetBrushColour(Colour colour) override;
-  void MoveTo(int x, int y) override { position_ = QPoint(x, y); }
+  void SetPenWidth(int width) override { penWidth_ = width; }
+  int PenWidth() const override { return penWidth_; }
+  void SetBrushColour(Colour colour) override { brush_ = colour; }
+  void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, std::string_view text) override;
+  void DrawSteps(std::span<const PenStep> steps) override;
 
  private:
+  // Whether the box, grown by the pen's overhang, lies wholly inside the bitmap.
+  bool Inside(int left, int top, int right, int bottom) const;
+  bool Stampable(int x, int y) const;
+  void Stamp(std::span<const PixelRun> runs, int x, int y);
+  void FillRow(int y, int left, int right, std::uint32_t pixel);
+  // The painter with this canvas's pen, brush and position, for a call it draws instead.
+  QPainterCanvas& Painter();
+
   QImage image_;
-  QPainter painter_;
-  QPen pen_;
-  QColor brush_;
-  QPoint position_;
+  QPainterCanvas painter_;
+  std::uint32_t* bits_;
+  std::int64_t stride_;  // pixels from one row to the next
+  ShapeMasks masks_;
+  DrawnSegments drawn_;
+  Colour pen_ = kBlack;
+  Colour brush_ = kWhite;
+  int penWidth_ = 1;
+  int x_ = 0;
+  int y_ = 0;
 };
 
 }  // namespace zevo

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -248,6 +250,44 @@ TEST(PreviewInterpreter, ArgumentThatIsNoIntegerEndsTheRunWhenItsRecordIsReached
     }
     EXPECT_EQ(run.Drawing(), c.drawing) << c.program;
   }
+}
+
+// A recording canvas that also notes how many steps each batch of the run brings.
+class BatchCountingCanvas : public RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+  void DrawSteps(std::span<const PenStep> steps) override {
+    batches.push_back(steps.size());
+    RecordingCanvas::DrawSteps(steps);
+  }
+  std::vector<std::size_t> batches;
+};
+
+// 3001 widths and lines come in full batches; a marker and the run's end take what has gathered.
+TEST(PreviewInterpreter, HandsTheCanvasItsLinesInBatches) {
+  CommandList list;
+  const std::pair<const char*, const char*> records[] = {
+      {"D1", "1500"}, {"F", "1"}, {"]1", "0"}, {"P", "1"}, {"F", "1"}};
+  for (std::int32_t index = 1; const auto& [code, argument] : records) {
+    list[index].Code = code;
+    list[index++].Argument = argument;
+  }
+  std::ostringstream out;
+  BatchCountingCanvas canvas(out);
+  Surface surface(canvas);
+  surface.SetUpSurface({460, 413});
+  out.str("");
+  RecordingErrors errors;
+  PreviewInterpreter(surface, errors).RunPreview(list, 5);
+  EXPECT_EQ(canvas.batches, (std::vector<std::size_t>{1024, 1024, 953, 1}));
+  const std::vector<std::string> lines = TraceLines(out.str());
+  const auto marker = std::find(lines.begin(), lines.end(), "brush-colour 0 255 0");
+  ASSERT_NE(marker, lines.end());
+  EXPECT_EQ(std::count_if(lines.begin(), marker,
+                          [](const std::string& line) { return line.starts_with("line-to"); }),
+            18 + 1500)
+      << "the grid's lines, then the repeat's";
+  EXPECT_EQ(std::count(marker, lines.end(), kNavy), 1) << "the one line after the marker";
 }
 
 TEST(PreviewInterpreter, CoordinatesBeyondTheIntegerRangeAreClampedAndTheRunGoesOn) {

@@ -1,0 +1,82 @@
+// Taking the masks of lines and ellipses from QPainter's pixels on a scratch image.
+#include "qtcanvas/ShapeMasks.h"
+
+#include <QColor>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+
+namespace zevo {
+namespace {
+
+constexpr QRgb kBackground = 0xffffffff;
+constexpr QRgb kPen = 0xff0000ff;
+constexpr QRgb kBrush = 0xffff0000;
+
+bool InkAt(const QRgb* row, int x) {
+  return row[x] != kBackground;
+}
+
+}  // namespace
+
+ShapeMasks::ShapeMasks()
+    : scratch_(2 * kCentre + 1, 2 * kCentre + 1, QImage::Format_RGB32),
+      lines_(static_cast<std::size_t>(kLargestPenWidth * kLineSide * kLineSide)) {
+  painter_.begin(&scratch_);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setBrush(QColor::fromRgb(kBrush));
+}
+
+template <typename Draw>
+ShapeMasks::Mask ShapeMasks::Capture(int penWidth, Draw draw) {
+  painter_.fillRect(scratch_.rect(), QColor::fromRgb(kBackground));
+  painter_.setPen(QPen(QColor::fromRgb(kPen), penWidth));
+  draw(painter_, QPoint(kCentre, kCentre));
+  Mask mask{runs_.size(), 0, true};
+  for (int y = 0; y < scratch_.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
+    for (int x = 0; x < scratch_.width();) {
+      if (!InkAt(row, x)) {
+        ++x;
+        continue;
+      }
+      const int left = x;
+      while (x < scratch_.width() && row[x] == row[left]) ++x;
+      runs_.push_back({static_cast<std::int16_t>(y - kCentre),
+                       static_cast<std::int16_t>(left - kCentre),
+                       static_cast<std::int16_t>(x - kCentre), row[left] == kPen});
+    }
+  }
+  mask.count = runs_.size() - mask.first;
+  return mask;
+}
+
+std::span<const PixelRun> ShapeMasks::RunsOf(Mask mask) const {
+  return std::span(runs_).subspan(mask.first, mask.count);
+}
+
+std::span<const PixelRun> ShapeMasks::Line(int penWidth, int dx, int dy) {
+  const auto index = static_cast<std::size_t>(
+      ((penWidth - 1) * kLineSide + dx + kLineReach) * kLineSide + dy + kLineReach);
+  Mask& mask = lines_[index];
+  if (!mask.taken) {
+    mask = Capture(penWidth, [dx, dy](QPainter& painter, QPoint anchor) {
+      painter.drawLine(anchor, anchor + QPoint(dx, dy));
+    });
+  }
+  return RunsOf(mask);
+}
+
+std::span<const PixelRun> ShapeMasks::Ellipse(int penWidth, int width, int height) {
+  const auto key = std::make_tuple(penWidth, width, height);
+  auto found = ellipses_.find(key);
+  if (found == ellipses_.end()) {
+    const Mask mask = Capture(penWidth, [width, height](QPainter& painter, QPoint anchor) {
+      painter.drawEllipse(QRect(anchor.x(), anchor.y(), width - 1, height - 1));
+    });
+    found = ellipses_.emplace(key, mask).first;
+  }
+  return RunsOf(found->second);
+}
+
+}  // namespace zevo
