@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "language/RecordingLogList.h"
-#include "language/RecordingMessageBox.h"
+#include "host/RecordingLogList.h"
+#include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "qtcanvas/QImageCanvas.h"
 #include "qtcanvas/QPainterCanvas.h"
