@@ -2,28 +2,19 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "brick/OperationTable.h"
 
 namespace zevo {
 
-// The nine events of the control. A control delivers them through the host's loop (HostLoop),
-// never from inside the call that caused them.
+// The events the control raises, of the nine in its description (BrickEventTable). A control
+// delivers them through the host's loop (HostLoop), never from inside the call that caused them.
 class BrickEvents {
  public:
   virtual ~BrickEvents() = default;
-  virtual void OnInputChange(std::int16_t number, std::int16_t value) = 0;
-  virtual void OnVariableChange(std::int16_t number, std::int16_t value) = 0;
   virtual void OnRetransmitInfo(std::int16_t retransmitCount) = 0;
   virtual void OnDownloadDone(std::int16_t errorCode, std::int16_t downloadNo) = 0;
-  virtual void OnDownloadTime(std::int32_t downloadTimeInMs) = 0;
-  virtual void OnAsyncronBrickError(std::int16_t number, std::string& description) = 0;
-  virtual void OnDownloadSize(std::int32_t downloadSizeInBytes) = 0;
-  virtual void OnDownloadTimeAndSize(std::int32_t timeInDeciSeconds, std::int32_t sizeInBytes) = 0;
-  virtual void OndownloadStatus(std::int32_t timeInMs, std::int32_t sizeInBytes,
-                                std::int16_t taskNo) = 0;
 };
 
 class BrickControl {

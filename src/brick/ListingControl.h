@@ -21,16 +21,8 @@ class ListingControl : public BrickControl, private BrickEvents {
   void SetEventSink(BrickEvents* events) override;
 
  private:
-  void OnInputChange(std::int16_t number, std::int16_t value) override;
-  void OnVariableChange(std::int16_t number, std::int16_t value) override;
   void OnRetransmitInfo(std::int16_t retransmitCount) override;
   void OnDownloadDone(std::int16_t errorCode, std::int16_t downloadNo) override;
-  void OnDownloadTime(std::int32_t downloadTimeInMs) override;
-  void OnAsyncronBrickError(std::int16_t number, std::string& description) override;
-  void OnDownloadSize(std::int32_t downloadSizeInBytes) override;
-  void OnDownloadTimeAndSize(std::int32_t timeInDeciSeconds, std::int32_t sizeInBytes) override;
-  void OndownloadStatus(std::int32_t timeInMs, std::int32_t sizeInBytes,
-                        std::int16_t taskNo) override;
 
   void List(const std::string& line);
 

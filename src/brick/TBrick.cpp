@@ -17,7 +17,6 @@ void Raise(const Slot& slot, TBrick& sender, Parameters&&... parameters) {
 }  // namespace
 
 using Int16 = TBrick::Int16;
-using Int32 = TBrick::Int32;
 
 TBrick::TBrick(BrickControl& control, const ControlData& storedData)
     : control_(control), storedData_(storedData) {
@@ -143,32 +142,11 @@ Int16 TBrick::LinkQuery() {
   return Issue(op::LinkQuery());
 }
 
-void TBrick::EventRelay::OnInputChange(Int16 number, Int16 value) {
-  Raise(owner_.OnInputChange, owner_, number, value);
-}
-void TBrick::EventRelay::OnVariableChange(Int16 number, Int16 value) {
-  Raise(owner_.OnVariableChange, owner_, number, value);
-}
 void TBrick::EventRelay::OnRetransmitInfo(Int16 retransmitCount) {
   Raise(owner_.OnRetransmitInfo, owner_, retransmitCount);
 }
 void TBrick::EventRelay::OnDownloadDone(Int16 errorCode, Int16 downloadNo) {
   Raise(owner_.OnDownloadDone, owner_, errorCode, downloadNo);
-}
-void TBrick::EventRelay::OnDownloadTime(Int32 downloadTimeInMs) {
-  Raise(owner_.OnDownloadTime, owner_, downloadTimeInMs);
-}
-void TBrick::EventRelay::OnAsyncronBrickError(Int16 number, std::string& description) {
-  Raise(owner_.OnAsyncronBrickError, owner_, number, description);
-}
-void TBrick::EventRelay::OnDownloadSize(Int32 downloadSizeInBytes) {
-  Raise(owner_.OnDownloadSize, owner_, downloadSizeInBytes);
-}
-void TBrick::EventRelay::OnDownloadTimeAndSize(Int32 timeInDeciSeconds, Int32 sizeInBytes) {
-  Raise(owner_.OnDownloadTimeAndSize, owner_, timeInDeciSeconds, sizeInBytes);
-}
-void TBrick::EventRelay::OndownloadStatus(Int32 timeInMs, Int32 sizeInBytes, Int16 taskNo) {
-  Raise(owner_.OndownloadStatus, owner_, timeInMs, sizeInBytes, taskNo);
 }
 
 }  // namespace zevo

@@ -16,7 +16,6 @@ namespace zevo {
 class TBrick {
  public:
   using Int16 = std::int16_t;
-  using Int32 = std::int32_t;
 
   // Attaches itself as the control's event sink for its whole life; storedData is the persisted
   // state the control was created with.
@@ -70,33 +69,18 @@ class TBrick {
   Int16 BrickAlive();
   Int16 LinkQuery();
 
-  // The nine event slots; an empty slot ignores its event. Sender is this TBrick.
-  std::function<void(TBrick& sender, Int16 number, Int16 value)> OnInputChange;
-  std::function<void(TBrick& sender, Int16 number, Int16 value)> OnVariableChange;
+  // The slots of the events the control raises (of the nine in BrickEventTable); an empty slot
+  // ignores its event. Sender is this TBrick.
   std::function<void(TBrick& sender, Int16 retransmitCount)> OnRetransmitInfo;
   std::function<void(TBrick& sender, Int16 errorCode, Int16 downloadNo)> OnDownloadDone;
-  std::function<void(TBrick& sender, Int32 downloadTimeInMs)> OnDownloadTime;
-  std::function<void(TBrick& sender, Int16 number, std::string& description)> OnAsyncronBrickError;
-  std::function<void(TBrick& sender, Int32 downloadSizeInBytes)> OnDownloadSize;
-  std::function<void(TBrick& sender, Int32 timeInDeciSeconds, Int32 sizeInBytes)>
-      OnDownloadTimeAndSize;
-  std::function<void(TBrick& sender, Int32 timeInMs, Int32 sizeInBytes, Int16 taskNo)>
-      OndownloadStatus;
 
  private:
   // Hands the control's events to the slots above.
   class EventRelay : public BrickEvents {
    public:
     explicit EventRelay(TBrick& owner) : owner_(owner) {}
-    void OnInputChange(Int16 number, Int16 value) override;
-    void OnVariableChange(Int16 number, Int16 value) override;
     void OnRetransmitInfo(Int16 retransmitCount) override;
     void OnDownloadDone(Int16 errorCode, Int16 downloadNo) override;
-    void OnDownloadTime(Int32 downloadTimeInMs) override;
-    void OnAsyncronBrickError(Int16 number, std::string& description) override;
-    void OnDownloadSize(Int32 downloadSizeInBytes) override;
-    void OnDownloadTimeAndSize(Int32 timeInDeciSeconds, Int32 sizeInBytes) override;
-    void OndownloadStatus(Int32 timeInMs, Int32 sizeInBytes, Int16 taskNo) override;
 
    private:
     TBrick& owner_;

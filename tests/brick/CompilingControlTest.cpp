@@ -82,19 +82,12 @@ struct Outcome {
 
 class OutcomeSink : public BrickEvents {
  public:
-  void OnInputChange(std::int16_t, std::int16_t) override {}
-  void OnVariableChange(std::int16_t, std::int16_t) override {}
   void OnRetransmitInfo(std::int16_t retransmitCount) override {
     retransmits.push_back(retransmitCount);
   }
   void OnDownloadDone(std::int16_t errorCode, std::int16_t downloadNo) override {
     outcomes.push_back({errorCode, downloadNo});
   }
-  void OnDownloadTime(std::int32_t) override {}
-  void OnAsyncronBrickError(std::int16_t, std::string&) override {}
-  void OnDownloadSize(std::int32_t) override {}
-  void OnDownloadTimeAndSize(std::int32_t, std::int32_t) override {}
-  void OndownloadStatus(std::int32_t, std::int32_t, std::int16_t) override {}
   std::vector<Outcome> outcomes;
   std::vector<std::int16_t> retransmits;
 };
