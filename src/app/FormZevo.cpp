@@ -17,6 +17,7 @@
 #include "app/ProgramFile.h"
 #include "app/QtFileDialog.h"
 #include "app/WindowPlacement.h"
+#include "brick/ControlData.h"
 
 namespace zevo {
 namespace {
@@ -115,7 +116,11 @@ void TFormZevo::CreateControls() {
 
   Button1 = Placed(new QPushButton(QString::fromLatin1(texts::kTestButton), client), "Button1",
                    scale.Rect(9, 396, 115, 54));
-  Brick1 = Placed(new QLabel(client), "Brick1", scale.Rect(127, 399, 34, 34));
+  // The control's size is part of its stored state.
+  const ControlData& brickData = workbench_.Brick1().StoredData();
+  Brick1 = Placed(new QLabel(client), "Brick1",
+                  scale.Rect(127, 399, brickData.WidthInPixels(kDesignPixelsPerInch),
+                             brickData.HeightInPixels(kDesignPixelsPerInch)));
   Brick1->setPixmap(DrawBrickIcon(Brick1->width()));
   Panel1 = Placed(new QFrame(client), "Panel1", scale.Rect(297, 0, 448, 369));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
