@@ -89,8 +89,11 @@ std::string Blocks(const ProgramMemory& memory, int slot, DefinitionKind kind, i
     }
     const int first = number;
     while (number + 1 < count && memory.Code(slot, kind, number + 1) != nullptr) ++number;
-    list += (list.empty() ? "" : " ") + std::to_string(first);
-    if (number > first) list += "-" + std::to_string(number);
+    // Appended piece by piece: a temporary string put in front of another makes GCC 12 at -O3
+    // warn of an overlapping copy that cannot happen.
+    if (!list.empty()) list += ' ';
+    list += std::to_string(first);
+    if (number > first) list.append("-").append(std::to_string(number));
     ++number;
   }
   return list;
@@ -103,7 +106,8 @@ void AddSlots(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
         Blocks(brick.Memory(), slot, DefinitionKind::Subroutine, kSubroutines);
     std::string value;
     if (!tasks.empty()) value = "tasks " + tasks;
-    if (!subroutines.empty()) value += (value.empty() ? "" : "; ") + ("subroutines " + subroutines);
+    if (!subroutines.empty())
+      value.append(value.empty() ? "" : "; ").append("subroutines " + subroutines);
     rows.push_back({t::kSlotsGroup, "Slot " + std::to_string(slot + 1),
                     value.empty() ? t::kEmptySlot : value,
                     slot == brick.SelectedSlot() ? t::kSelected : ""});
