@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "BuildInfo.h"
 #include "app/AppTexts.h"
 #include "app/DesignScale.h"
 #include "app/GuardedAction.h"
@@ -28,7 +29,9 @@ TFormHelp::TFormHelp(MessageBoxes& messageBoxes, QWidget* parent)
     : QWidget(parent, Qt::Window), Memo1(new QPlainTextEdit(this)), messageBoxes_(messageBoxes) {
   const DesignScale scale = DesignScale::OfPrimaryScreen();
   setObjectName(QStringLiteral("FormHelp"));
-  setWindowTitle(QString::fromLatin1(texts::kHelpCaption));
+  // The caption carries the version, as the help is where a user looks for it.
+  setWindowTitle(QString::fromLatin1(texts::kHelpCaption) + ' ' +
+                 QString::fromLatin1(build_info::kVersion));
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(scale.SansSerif(14));
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -85,9 +88,13 @@ void TFormHelp::showEvent(QShowEvent* event) {
 
 QString HelpFilePath() {
   const QString name = QString::fromLatin1(texts::kHelpFileName);
-  if (QFileInfo::exists(name)) return name;
-  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-  return QFileInfo::exists(beside) ? beside : name;
+  const QDir programs(QCoreApplication::applicationDirPath());
+  const QString installed = QString::fromLatin1(build_info::kDataFolderFromPrograms);
+  for (const QString& path :
+       {name, programs.filePath(name), programs.filePath(installed + '/' + name)}) {
+    if (QFileInfo::exists(path)) return path;
+  }
+  return name;
 }
 
 }  // namespace zevo

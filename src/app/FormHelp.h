@@ -16,10 +16,10 @@ class TFormHelp : public QWidget {
   // Help1Click of the main window: shows the window without making it modal and brings it to the
   // front. A help file that cannot be read is reported again after this.
   void ShowHelp();
-  // Every activation replaces the memo's text by HELP1.txt: from the current directory, else the
-  // one beside the program. Throws ActionError "Cannot open file HELP1.txt" when neither can be
-  // read, unless that was reported since the last ShowHelp or successful load: closing the report
-  // activates the window again, and that must not report again.
+  // Every activation replaces the memo's text by HELP1.txt (see HelpFilePath). Throws ActionError
+  // "Cannot open file HELP1.txt" when none can be read, unless that was reported since the last
+  // ShowHelp or successful load: closing the report activates the window again, and that must not
+  // report again.
   void FormActivate();
 
   QPlainTextEdit* Memo1;
@@ -34,8 +34,8 @@ class TFormHelp : public QWidget {
   bool placed_ = false;
 };
 
-// Where the help window reads HELP1.txt: the current directory's, else the one beside the program;
-// the plain name when neither exists.
+// Where the help window reads HELP1.txt: the current directory's, else the one beside the program,
+// else the installed data folder's; the plain name when none exists.
 QString HelpFilePath();
 
 }  // namespace zevo

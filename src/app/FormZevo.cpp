@@ -255,8 +255,11 @@ void TFormZevo::New1Click() {
 void TFormZevo::Open1Click() {
   SavePrompt();
   if (!OpenDialog1->Execute()) return;
+  OpenFile(OpenDialog1->FileName());
+}
+
+void TFormZevo::OpenFile(const QString& fileName) {
   FormPaint();
-  const QString fileName = OpenDialog1->FileName();
   setWindowTitle(texts::kCaptionBeforeFileName + fileName);
   ListBox1->clear();
   Memo1->setPlainText(ReadProgramFile(fileName));

@@ -48,6 +48,8 @@ class TFormZevo : public QMainWindow {
   void FormClose();
   void New1Click();
   void Open1Click();
+  // What Open does once the dialog has chosen fileName; also `zevo FILE`.
+  void OpenFile(const QString& fileName);
   void Save1Click();
   void SaveAs1Click();
   void Help1Click();

@@ -1,15 +1,27 @@
-// The program entry: the main window, then the help window, the slot dialog and the virtual
-// brick's window, then the loop.
+// The program entry: the command line, the main window, then the help window, the slot dialog
+// and the virtual brick's window, then the loop.
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 
+#include "BuildInfo.h"
+#include "app/BrickIcon.h"
 #include "app/FormBrick.h"
 #include "app/FormHelp.h"
 #include "app/FormSlot.h"
 #include "app/FormZevo.h"
+#include "app/GuardedAction.h"
+#include "app/ProgramArguments.h"
 #include "app/QtMessageBoxes.h"
 
 int main(int argc, char** argv) {
+  const zevo::ProgramArguments arguments = zevo::ParseProgramArguments(argc, argv);
+  if (arguments.exitStatus) return *arguments.exitStatus;
   QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zevo"));
+  QApplication::setApplicationVersion(QString::fromLatin1(zevo::build_info::kVersion));
+  QApplication::setDesktopFileName(QStringLiteral("org.zevo.zevo"));
+  QApplication::setWindowIcon(QIcon(zevo::BrickIconFile()));
   zevo::QtMessageBoxes messageBoxes;
   zevo::TFormZevo FormZevo(messageBoxes);
   zevo::TFormHelp FormHelp(messageBoxes);
@@ -18,6 +30,13 @@ int main(int argc, char** argv) {
   zevo::TFormBrick FormBrick(FormZevo.Brick1Station(), FormZevo.Bench(), messageBoxes);
   FormBrick.AttachTo(*FormZevo.Brick1, *FormZevo.Button1, *FormZevo.Button2);
   FormZevo.show();
+  if (arguments.file) {
+    // Once the window is up, so that a file that cannot be opened is reported over it.
+    const QString fileName = QString::fromLocal8Bit(*arguments.file);
+    QTimer::singleShot(0, &FormZevo, [&] {
+      zevo::RunGuarded(messageBoxes, [&] { FormZevo.OpenFile(fileName); });
+    });
+  }
   // The loop ends when the main window closes; the other windows do not keep it running.
   return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "cli/CheckCommand.h"
 #include "cli/Command.h"
 #include "cli/CommandLineError.h"
@@ -24,7 +25,7 @@ const std::vector<Command>& Commands() {
 }
 
 void PrintHelp() {
-  std::puts("usage: zevoc COMMAND [ARGUMENTS]\n");
+  std::puts("usage: zevoc COMMAND [ARGUMENTS]\n       zevoc --help | --version\n");
   std::puts("Runs the actions of the ZEVO window on a drawing program, without a window.");
   std::puts("FILE is a .ZVO program (- reads standard input); --size WxH sets the drawing area");
   std::puts("(default 460x413).\n");
@@ -58,6 +59,10 @@ int Run(std::span<const std::string_view> arguments) {
   if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
     PrintHelp();
     return arguments.empty() ? kExitUsage : kExitOk;
+  }
+  if (arguments[0] == "--version") {
+    std::printf("zevoc %s\n", build_info::kVersion);
+    return kExitOk;
   }
   for (const Command& command : Commands()) {
     if (command.name == arguments[0]) return RunCommand(command, arguments.subspan(1));

@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
+#include "BuildInfo.h"
 #include "FileBytes.h"
 #include "ScriptedDialogs.h"
 #include "app/DesignScale.h"
@@ -33,12 +35,18 @@ class FormHelpTest : public QObject {
   void EveryActivationReloadsTheFile();
   void ActivationKeepsTheReadersPlace();
   void ReportsAnUnreadableFileOncePerShow();
-  void FallsBackToTheFileBesideTheProgram();
+  void LooksHereThenBesideTheProgramThenInTheDataFolder();
 
  private:
   QString Here() const { return QDir::current().filePath(QStringLiteral("HELP1.txt")); }
   QString Beside() const {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HELP1.txt"));
+  }
+  // Where an installation keeps it, relative to the program.
+  QString Installed() const {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QString::fromLatin1(build_info::kDataFolderFromPrograms) +
+                  QStringLiteral("/HELP1.txt"));
   }
   QTemporaryDir dir_;
   QString startDir_;
@@ -54,6 +62,7 @@ void FormHelpTest::init() {
 
 void FormHelpTest::cleanup() {
   QFile::remove(Beside());
+  QFile::remove(Installed());
   QDir::setCurrent(startDir_);
 }
 
@@ -61,7 +70,7 @@ void FormHelpTest::IsTheDesignedWindow() {
   DialogJournal journal;
   ScriptedMessageBoxes boxes(journal);
   TFormHelp help(boxes);
-  QCOMPARE(help.windowTitle(), QStringLiteral("ZEVO-Hilfe"));
+  QCOMPARE(help.windowTitle(), QStringLiteral("ZEVO-Hilfe ") + build_info::kVersion);
   QVERIFY(!help.isVisible());
   QVERIFY(!help.testAttribute(Qt::WA_QuitOnClose));
   QVERIFY(!help.Memo1->isReadOnly());
@@ -135,14 +144,17 @@ void FormHelpTest::ReportsAnUnreadableFileOncePerShow() {
   QCOMPARE(journal.entries, once + once + once);
 }
 
-void FormHelpTest::FallsBackToTheFileBesideTheProgram() {
-  WriteBytes(Beside(), "beside");
+void FormHelpTest::LooksHereThenBesideTheProgramThenInTheDataFolder() {
+  QVERIFY(QDir().mkpath(QFileInfo(Installed()).path()));
+  WriteBytes(Installed(), "installed");
   DialogJournal journal;
   ScriptedMessageBoxes boxes(journal);
   TFormHelp help(boxes);
   Activate(help);
+  QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("installed"));
+  WriteBytes(Beside(), "beside");
+  Activate(help);
   QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("beside"));
-  // The current directory's file comes first.
   WriteBytes(Here(), "here");
   Activate(help);
   QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("here"));
