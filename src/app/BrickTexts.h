@@ -32,6 +32,10 @@ inline constexpr char kLeavesTravelArea[] =
     "The preview's path leaves the travel area at %2 mm east, %3 mm north: the brick would halt "
     "there (sensor %1's guard).";
 inline constexpr char kWithinTravelArea[] = "The preview's path stays within the travel area.";
+// %1 strokes kept of the path.
+inline constexpr char kKeptWithinTravelArea[] =
+    "The preview's first %1 distinct strokes stay within the travel area; the rest was not "
+    "checked.";
 inline constexpr char kNoPreview[] = "No preview yet: press \"Test\" in the main window.";
 
 // Brick1's tooltip for the brick's state.

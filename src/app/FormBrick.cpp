@@ -68,8 +68,8 @@ bool SaveSvg(const PaperPicture& picture, const PaperContent& content, const QSt
 
 }  // namespace
 
-TFormBrick::TFormBrick(SimulatedBrick& simulated, const Workbench& workbench,
-                       MessageBoxes& messageBoxes, QWidget* parent)
+TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window),
       simulated_(simulated),
       workbench_(workbench),
@@ -95,6 +95,7 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, const Workbench& workbench,
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(BrickDriver::kTickInterval);
   ConnectHandlers();
+  workbench.AddPreviewObserver([this] { Guarded([this] { TakePreview(); }); });
   TakePreview();
   ShowState();
   // The whole paper and the state with their roles, as far as the screen allows.
@@ -183,14 +184,10 @@ void TFormBrick::Guarded(const std::function<void()>& handler) {
   RunGuarded(messageBoxes_, handler);
 }
 
-void TFormBrick::AttachTo(QLabel& brick1, QPushButton& test, QPushButton& download) {
+void TFormBrick::AttachTo(QLabel& brick1) {
   brick1_ = &brick1;
   brick1.installEventFilter(this);
   brick1.setCursor(Qt::PointingHandCursor);
-  // Connected after the main window's own handlers, so the Test has run when these do.
-  for (QPushButton* button : {&test, &download}) {
-    connect(button, &QPushButton::clicked, this, [this] { Guarded([this] { TakePreview(); }); });
-  }
   ShowBrick1State();
 }
 
@@ -254,17 +251,9 @@ void TFormBrick::ExportPaper(const QString& fileName) {
 }
 
 void TFormBrick::TakePreview() {
-  const FrontEnd& front = workbench_.Front();
-  const std::optional<int> code = front.ReportedCode();
-  // A scan error stops the Test before the preview; a negative repeat count stops it on the way.
-  constexpr int kNegativeRepeat = 32;
-  const bool previewed = !code || *code == kNegativeRepeat;
   const TurtleState& turtle = workbench_.Turtle();
   const int gridStep = turtle.GridStep > 0 ? turtle.GridStep : kDesignedGridStep;
-  Paper->SetPreview(previewed ? PaperPath::OfCommands(front.Commands(), front.CommandCount(),
-                                                      workbench_.DrawingArea())
-                              : PaperPath(),
-                    gridStep);
+  Paper->SetPreview(workbench_.LastPreviewPath(), gridStep);
   ShowLimitCheck();
 }
 
@@ -335,6 +324,10 @@ void TFormBrick::ShowProgress() {
 void TFormBrick::ShowLimitCheck() {
   if (Paper->Preview().Empty()) return LimitLabel->setText(Latin1(t::kNoPreview));
   const std::optional<TravelExit>& exit = Paper->Exit();
+  if (!exit && Paper->Preview().UnkeptMoves() > 0) {
+    return LimitLabel->setText(
+        Latin1(t::kKeptWithinTravelArea).arg(Paper->Preview().Strokes().size()));
+  }
   if (!exit) return LimitLabel->setText(Latin1(t::kWithinTravelArea));
   LimitLabel->setText(Latin1(t::kLeavesTravelArea)
                           .arg(exit->sensor)

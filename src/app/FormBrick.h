@@ -28,12 +28,12 @@ class TFormBrick : public QWidget {
   // The grid step of the main window at its designed size, until a Test gives the preview's.
   static constexpr int kDesignedGridStep = 46;
 
-  TFormBrick(SimulatedBrick& simulated, const Workbench& workbench, MessageBoxes& messageBoxes,
+  // Every Test of the workbench gives the window its preview's path.
+  TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
              QWidget* parent = nullptr);
 
-  // Brick1 opens this window when clicked and shows the brick's state; "Test" and "Download"
-  // give it the preview's path.
-  void AttachTo(QLabel& brick1, QPushButton& test, QPushButton& download);
+  // Brick1 opens this window when clicked and shows the brick's state.
+  void AttachTo(QLabel& brick1);
 
   // The handlers.
   void Brick1Click();
@@ -41,7 +41,7 @@ class TFormBrick : public QWidget {
   void StopClick();
   void ResetClick();
   void ExportClick();
-  // Takes the preview's path of the last Test.
+  // Takes the workbench's preview's path of the last Test.
   void TakePreview();
   // One tick of the timer: advances the brick at the chosen speed and shows its state.
   void TimerTick();

@@ -83,6 +83,7 @@ class TFormZevo : public QMainWindow {
 
   // One window's state and actions: the front end, the drawing surface and the preview.
   const Workbench& Bench() const { return workbench_; }
+  Workbench& Bench() { return workbench_; }
   // The drawing bitmap that Image1 shows.
   const QImage& Drawing() const { return canvas_.Image(); }
   // Behind Brick1: the compiling control, with the virtual brick and its plotter on port 1.

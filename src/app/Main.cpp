@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   zevo::TFormSlot FormSlot(&FormZevo);
   FormZevo.AttachWindows(FormHelp, FormSlot);
   zevo::TFormBrick FormBrick(FormZevo.Brick1Station(), FormZevo.Bench(), messageBoxes);
-  FormBrick.AttachTo(*FormZevo.Brick1, *FormZevo.Button1, *FormZevo.Button2);
+  FormBrick.AttachTo(*FormZevo.Brick1);
   FormZevo.show();
   if (arguments.file) {
     // Once the window is up, so that a file that cannot be opened is reported over it.

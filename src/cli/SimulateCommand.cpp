@@ -23,9 +23,8 @@
 #include "host/RecordingLogList.h"
 #include "language/TextEditor.h"
 #include "plotter/ResidentLayout.h"
-#include "simulator/PreviewPath.h"
+#include "preview/RecordingCanvas.h"
 #include "simulator/SimulatedBrick.h"
-#include "workbench/PaperPath.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::cli {
@@ -66,7 +65,9 @@ class Simulation {
  public:
   Simulation(Editor& editor, std::int16_t slotIndex, bool bytes)
       : slot_(slotIndex),
-        workbench_(editor, messages_, log_, preview_, {station_.Control(), loop_, slot_}) {
+        noDrawing_(nullptr),
+        canvas_(noDrawing_),
+        workbench_(editor, messages_, log_, canvas_, {station_.Control(), loop_, slot_}) {
     workbench_.SetUpSurface(kDrawingArea);
     if (bytes) {
       station_.Link().SetWatcher([](const Message& request, const std::optional<Message>& reply) {
@@ -124,7 +125,7 @@ class Simulation {
   SimulatedPaper Paper() const {
     const TurtleState& turtle = workbench_.Turtle();
     return {station_.Plotter().Description(), station_.Plotter().Trace(),
-            PaperPath::OfPreview(preview_, turtle), turtle.GridStep, drawingStart_};
+            workbench_.LastPreviewPath(), turtle.GridStep, drawingStart_};
   }
 
  private:
@@ -134,7 +135,8 @@ class Simulation {
   // The window's error boxes: a Test error also becomes the status line.
   PrintingMessageBox messages_{std::cout};
   RecordingLogList log_;
-  PreviewPath preview_;
+  std::ostream noDrawing_;  // the preview is drawn but not shown
+  RecordingCanvas canvas_;
   Workbench workbench_;
   SimTime runStart_{0};
   SimTime elapsed_{0};

@@ -12,6 +12,15 @@ namespace {
 constexpr std::int32_t kRepetitionsOfZero = 500;  // REPEAT 0 repeats its body 500 times
 constexpr int kRunPenWidth = 2;
 
+PixelPoint TurtlePixel(const TurtleState& turtle) {
+  return {NearestPixel(turtle.TurtleX.Exact()), NearestPixel(turtle.TurtleY.Exact())};
+}
+
+PenMarkKind MarkKind(std::int32_t kind) {
+  if (kind == 0) return PenMarkKind::kLifts;
+  return kind == 1 ? PenMarkKind::kLowers : PenMarkKind::kOther;
+}
+
 }  // namespace
 
 void PreviewInterpreter::EndWithConversionError(const PreparedRecord& record) {
@@ -71,9 +80,11 @@ void PreviewInterpreter::Forward(const PreparedRecord& record) {
     surface_.Drawing().SetPenColour(colour);
     EndWithConversionError(record);
   }
+  const PixelPoint from = TurtlePixel(turtle);
   MoveForward(turtle, record.pixels);
-  pen_.ColouredLineTo(colour, NearestPixel(turtle.TurtleX.Exact()),
-                      NearestPixel(turtle.TurtleY.Exact()));
+  const PixelPoint to = TurtlePixel(turtle);
+  pen_.ColouredLineTo(colour, to.x, to.y);
+  if (path_ != nullptr) path_->Move(from, to, !turtle.PenUp);
 }
 
 // A circle of twice the pen width around the turtle: fuchsia for PEN UP, lime for PEN DOWN,
@@ -96,6 +107,7 @@ void PreviewInterpreter::Pen(std::int32_t kind) {
                  NearestPixel(y + radius));
   canvas.SetBrushColour(kWhite);
   canvas.MoveTo(NearestPixel(x), NearestPixel(y));
+  if (path_ != nullptr) path_->Mark(MarkKind(kind));
 }
 
 bool PreviewInterpreter::Repeat(std::int32_t index, const PreparedRecord& record) {

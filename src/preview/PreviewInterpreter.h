@@ -6,6 +6,7 @@
 
 #include "language/CommandList.h"
 #include "language/ErrorSink.h"
+#include "preview/PathSink.h"
 #include "preview/PenRun.h"
 #include "preview/PreparedProgram.h"
 #include "preview/Surface.h"
@@ -14,8 +15,9 @@ namespace zevo {
 
 class PreviewInterpreter {
  public:
-  PreviewInterpreter(Surface& surface, ErrorSink& errors)
-      : surface_(surface), errors_(errors), pen_(surface.Drawing()) {}
+  // path, when given, hears of every move and marker as it is drawn.
+  PreviewInterpreter(Surface& surface, ErrorSink& errors, PathSink* path = nullptr)
+      : surface_(surface), errors_(errors), path_(path), pen_(surface.Drawing()) {}
 
   // ClearSurface, then records 1 to commandCount. A negative repeat count reports error 32; an
   // argument that is no integer ends the run with the conversion's ActionError, what was drawn
@@ -35,6 +37,7 @@ class PreviewInterpreter {
 
   Surface& surface_;
   ErrorSink& errors_;
+  PathSink* path_;
   PenRun pen_;  // the moves' lines on their way to the surface's canvas
   std::optional<PreparedProgram> program_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zevo {
 namespace {
@@ -20,6 +21,8 @@ const QColor kPreviewTravel(150, 150, 150, 90);
 const QColor kBeyondLimit(230, 0, 0);
 const QColor kHome(255, 0, 0);
 const QColor kCarriage(200, 90, 0);
+// Strokes along one line beyond this many leave every pixel of the faint colours as it is.
+constexpr std::uint32_t kDarkestOverlap = 255;
 
 QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
   return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
@@ -79,16 +82,23 @@ void PaperPicture::PaintPreview(QPainter& painter, const PaperPath& path,
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   const auto& strokes = path.Strokes();
+  const std::uint64_t exitMove = exit ? strokes.at(exit->stroke).firstMove : 0;
   for (std::size_t i = 0; i < strokes.size(); ++i) {
     const PaperStroke& stroke = strokes[i];
     const bool beyond = exit && i >= exit->stroke;
     const QPointF from = FromZero(beyond && i == exit->stroke ? exit->at : stroke.from);
-    if (beyond) {
-      painter.setPen(Pen(kBeyondLimit, 2, Qt::DashLine));
-    } else {
+    const QPointF to = FromZero(stroke.to);
+    if (!beyond) {
+      // The faint colours darken with every stroke along the same line, until they no longer can.
       painter.setPen(Pen(stroke.penDown ? kPreviewDrawn : kPreviewTravel, 4));
+      for (std::uint32_t n = std::min(stroke.times, kDarkestOverlap); n > 0; --n)
+        painter.drawLine(from, to);
     }
-    painter.drawLine(from, FromZero(stroke.to));
+    // A stroke the path runs along again after its exit is beyond the limit as well.
+    if (beyond || (exit && stroke.lastMove > exitMove)) {
+      painter.setPen(Pen(kBeyondLimit, 2, Qt::DashLine));
+      painter.drawLine(from, to);
+    }
   }
   if (exit) {
     const QPointF at = FromZero(exit->at);

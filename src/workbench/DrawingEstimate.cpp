@@ -6,17 +6,10 @@
 #include <numbers>
 
 #include "plotter/SlopeTable.h"
+#include "preview/AxisAngle.h"
 
 namespace zevo {
 namespace {
-
-// The angle of a move off the nearer motor axis, in whole degrees as the heading variable
-// holds it: 0 to 45.
-int AngleOffAxis(double east, double north) {
-  const double degrees = std::atan2(std::fabs(east), std::fabs(north)) * 180.0 / std::numbers::pi;
-  const long angle = std::lround(std::min(degrees, 90.0 - degrees));
-  return static_cast<int>(angle);
-}
 
 double HomingSeconds(PaperPoint carriage, double speed, const PlotterTimes& times) {
   const double farther = std::max({carriage.eastMm, carriage.northMm, 0.0});
@@ -24,10 +17,18 @@ double HomingSeconds(PaperPoint carriage, double speed, const PlotterTimes& time
 }
 
 double PenSeconds(const PaperPath& path, const PlotterTimes& times) {
-  double seconds = 0.0;
-  for (const PenMark& mark : path.PenMarks()) {
-    if (mark.lifts) seconds += times.penUp;
-    if (mark.lowers) seconds += times.penDown;
+  const PenChanges pens = path.Pens();
+  return double(pens.lifts) * times.penUp + double(pens.lowers) * times.penDown;
+}
+
+// Every move starts the same way; its length takes the time of its angle's speed.
+double MoveSeconds(const PaperPath& path, double speedMmPerSecond, const PlotterTimes& times) {
+  double seconds = double(path.Moves()) * times.moveStart;
+  const auto& lengths = path.LengthMmByAngle();
+  for (std::size_t angle = 0; angle < lengths.size(); ++angle) {
+    if (lengths[angle] > 0)
+      seconds +=
+          lengths[angle] / DrawingEstimate::SpeedAtAngle(static_cast<int>(angle), speedMmPerSecond);
   }
   return seconds;
 }
@@ -35,9 +36,11 @@ double PenSeconds(const PaperPath& path, const PlotterTimes& times) {
 }  // namespace
 
 double DrawingEstimate::MoveSpeed(PaperPoint from, PaperPoint to, double speedMmPerSecond) {
-  const double east = to.eastMm - from.eastMm;
-  const double north = to.northMm - from.northMm;
-  const int angle = AngleOffAxis(east, north);
+  return SpeedAtAngle(AngleOffAxis(to.eastMm - from.eastMm, to.northMm - from.northMm),
+                      speedMmPerSecond);
+}
+
+double DrawingEstimate::SpeedAtAngle(int angle, double speedMmPerSecond) {
   // On an axis only the faster motor runs; at 45 degrees both run without pause.
   if (angle == 0) return speedMmPerSecond;
   if (angle == kSlopeRows) return speedMmPerSecond * std::numbers::sqrt2;
@@ -48,14 +51,8 @@ double DrawingEstimate::MoveSpeed(PaperPoint from, PaperPoint to, double speedMm
 
 DrawingEstimate::DrawingEstimate(const PaperPath& path, PaperPoint carriage,
                                  double speedMmPerSecond, PlotterTimes times)
-    : total_(HomingSeconds(carriage, speedMmPerSecond, times) + PenSeconds(path, times)) {
-  for (const PaperStroke& stroke : path.Strokes()) {
-    const double length =
-        std::hypot(stroke.to.eastMm - stroke.from.eastMm, stroke.to.northMm - stroke.from.northMm);
-    total_ += times.moveStart;
-    if (length > 0) total_ += length / MoveSpeed(stroke.from, stroke.to, speedMmPerSecond);
-  }
-}
+    : total_(HomingSeconds(carriage, speedMmPerSecond, times) + PenSeconds(path, times) +
+             MoveSeconds(path, speedMmPerSecond, times)) {}
 
 double DrawingEstimate::RemainingSeconds(double elapsed) const {
   return std::max(total_ - elapsed, 0.0);

@@ -1,5 +1,6 @@
 // How long the plotter takes for a preview's path: homing from where the carriage stands, then
 // every move and pen change of the drawing task, at the speeds the resident program gives them.
+// It reads the path's totals, so it covers every move however many the path kept as strokes.
 #pragma once
 
 #include "workbench/PaperPath.h"
@@ -32,6 +33,8 @@ class DrawingEstimate {
   // Carriage speed along a move of the drawing task: the pulse tasks run the two axis motors in
   // the slope table's ratio for the angle of the move off the nearer motor axis.
   static double MoveSpeed(PaperPoint from, PaperPoint to, double speedMmPerSecond);
+  // The same for a move at the angle off the nearer axis, 0 to 45 whole degrees.
+  static double SpeedAtAngle(int angle, double speedMmPerSecond);
 
  private:
   double total_ = 0.0;

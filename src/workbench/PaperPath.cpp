@@ -1,52 +1,44 @@
 // One grid cell of the preview is one centimetre, and one unit of FORWARD one millimetre.
 #include "workbench/PaperPath.h"
 
-#include "host/ActionError.h"
-#include "language/ErrorSink.h"
-#include "preview/PreviewInterpreter.h"
+#include <cmath>
+#include <utility>
 
 namespace zevo {
-namespace {
 
-// The errors of the run stay with it: the window's Test has shown them already.
-class QuietErrors : public ErrorSink {
- public:
-  bool ErrorRaised() const override { return raised_; }
-  void ReportError(int) override { raised_ = true; }
-
- private:
-  bool raised_ = false;
-};
-
-}  // namespace
+PaperPath::PaperPath(std::vector<PaperStroke> strokes, PenChanges pens)
+    : previewed_(true), strokes_(std::move(strokes)), moves_(strokes_.size()), pens_(pens) {
+  for (std::size_t i = 0; i < strokes_.size(); ++i) {
+    PaperStroke& stroke = strokes_[i];
+    stroke.firstMove = stroke.lastMove = i;
+    const double east = stroke.to.eastMm - stroke.from.eastMm;
+    const double north = stroke.to.northMm - stroke.from.northMm;
+    lengthMmByAngle_.at(static_cast<std::size_t>(AngleOffAxis(east, north))) +=
+        std::hypot(east, north);
+  }
+}
 
 PaperPath PaperPath::OfPreview(const PreviewPath& preview, const TurtleState& turtle) {
   if (turtle.GridStep <= 0) return {};
   const double mmPerPixel = 10.0 / turtle.GridStep;
-  const auto mm = [&](int x, int y) {
-    return PaperPoint{(x - turtle.StartX) * mmPerPixel, (turtle.StartY - y) * mmPerPixel};
+  const auto mm = [&](PixelPoint point) {
+    return PaperPoint{(point.x - turtle.StartX) * mmPerPixel,
+                      (turtle.StartY - point.y) * mmPerPixel};
   };
-  std::vector<PaperStroke> strokes;
-  for (const PathSegment& segment : preview.Segments()) {
-    strokes.push_back({mm(segment.x1, segment.y1), mm(segment.x2, segment.y2), segment.penDown});
+  PaperPath path;
+  path.previewed_ = true;
+  path.strokes_.reserve(preview.strokes.size());
+  for (const PathStroke& stroke : preview.strokes) {
+    path.strokes_.push_back({mm(stroke.from), mm(stroke.to), stroke.penDown, stroke.times,
+                             stroke.firstMove, stroke.lastMove});
   }
-  return {std::move(strokes), preview.PenMarks()};
-}
-
-PaperPath PaperPath::OfCommands(const CommandList& list, std::int32_t commandCount,
-                                ImageSize image1) {
-  PreviewPath preview;
-  Surface surface(preview);
-  surface.SetUpSurface(image1);
-  if (surface.Turtle().GridStep <= 0) return {};
-  QuietErrors errors;
-  PreviewInterpreter interpreter(surface, errors);
-  try {
-    interpreter.RunPreview(list, commandCount);
-  } catch (const ActionError&) {
-    // The preview ends at the argument that is no integer; what it drew stays.
+  path.moves_ = preview.moves;
+  path.unkeptMoves_ = preview.unkeptMoves;
+  for (std::size_t angle = 0; angle < preview.lengthByAngle.size(); ++angle) {
+    path.lengthMmByAngle_[angle] = preview.lengthByAngle[angle] * mmPerPixel;
   }
-  return OfPreview(preview, surface.Turtle());
+  path.pens_ = {preview.lowers, preview.lifts};
+  return path;
 }
 
 }  // namespace zevo

@@ -1,15 +1,14 @@
-// The preview's path on the plotter's paper: its moves and PEN records in millimetres east and
-// north of the turtle's start, which is where the plotter's counters read zero after homing.
+// The preview's path on the plotter's paper: its strokes and totals in millimetres east and north
+// of the turtle's start, which is where the plotter's counters read zero after homing.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
-#include "language/CommandList.h"
-#include "preview/Surface.h"
+#include "preview/AxisAngle.h"
+#include "preview/PreviewPath.h"
 #include "preview/TurtleState.h"
-#include "simulator/PreviewPath.h"
 
 namespace zevo {
 
@@ -20,33 +19,51 @@ struct PaperPoint {
   friend bool operator==(const PaperPoint&, const PaperPoint&) = default;
 };
 
-// One FORWARD of the preview: drawn (pen down) or travel (pen lifted).
+// A line of the preview, drawn (pen down) or travel (pen lifted), and the moves that ran along it.
 struct PaperStroke {
   PaperPoint from;
   PaperPoint to;
   bool penDown = false;
+  std::uint32_t times = 1;
+  std::uint64_t firstMove = 0;
+  std::uint64_t lastMove = 0;
+};
+
+// The PEN records that lower and that lift the pen.
+struct PenChanges {
+  std::uint64_t lowers = 0;
+  std::uint64_t lifts = 0;
 };
 
 class PaperPath {
  public:
+  // No path: the last Test did not reach its preview.
   PaperPath() = default;
-  PaperPath(std::vector<PaperStroke> strokes, std::vector<PenMark> penMarks)
-      : strokes_(std::move(strokes)), penMarks_(std::move(penMarks)) {}
-  // The path a preview drew, with the scale and start position of its surface.
+  // A path along the strokes in their order, each run along once.
+  PaperPath(std::vector<PaperStroke> strokes, PenChanges pens);
+  // The path a preview drew, with the scale and start position of its surface; no path when the
+  // drawing area had no grid.
   static PaperPath OfPreview(const PreviewPath& preview, const TurtleState& turtle);
-  // Runs the preview of records 1 to commandCount on a drawing area of the size image1 (the
-  // scale of the last layout). A run that the preview ends early (a negative repeat count, an
-  // argument that is no integer) keeps what it drew up to there.
-  static PaperPath OfCommands(const CommandList& list, std::int32_t commandCount, ImageSize image1);
 
+  // No preview: an empty program's preview is a path without strokes.
+  bool Empty() const { return !previewed_; }
+  // The distinct strokes in the order the path first runs along them.
   const std::vector<PaperStroke>& Strokes() const { return strokes_; }
-  // PEN records; beforeSegment counts strokes.
-  const std::vector<PenMark>& PenMarks() const { return penMarks_; }
-  bool Empty() const { return strokes_.empty() && penMarks_.empty(); }
+  // The totals cover every move, the strokes only up to the recorder's bound.
+  std::uint64_t Moves() const { return moves_; }
+  std::uint64_t UnkeptMoves() const { return unkeptMoves_; }
+  const std::array<double, kLargestAxisAngle + 1>& LengthMmByAngle() const {
+    return lengthMmByAngle_;
+  }
+  PenChanges Pens() const { return pens_; }
 
  private:
+  bool previewed_ = false;
   std::vector<PaperStroke> strokes_;
-  std::vector<PenMark> penMarks_;
+  std::uint64_t moves_ = 0;
+  std::uint64_t unkeptMoves_ = 0;
+  std::array<double, kLargestAxisAngle + 1> lengthMmByAngle_{};
+  PenChanges pens_;
 };
 
 }  // namespace zevo

@@ -37,7 +37,8 @@ class TravelLimits {
   double EastMm() const { return -east_.lowest / double(countsPerMm_); }
   bool Inside(PaperPoint point) const;
   // The first place where the path, followed from its start, leaves the area; the guards are
-  // tested north counter first, as the travel-limit task tests them.
+  // tested north counter first, as the travel-limit task tests them. Exact while the path kept
+  // every stroke; of a path with unkept moves it checks the kept strokes only.
   std::optional<TravelExit> FirstExit(const PaperPath& path) const;
 
  private:

@@ -11,7 +11,7 @@ Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas&
                      BrickHost brick)
     : frontEnd_(editor, messages, log, this),
       surface_(canvas),
-      interpreter_(surface_, frontEnd_),
+      interpreter_(surface_, frontEnd_, &recorder_),
       brick1_(brick.control),
       transfer_(brick1_, brick.loop, brick.slot, messages) {
   brick1_.OnDownloadDone = [this](TBrick& sender, std::int16_t errorCode, std::int16_t downloadNo) {
@@ -29,7 +29,21 @@ Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas&
 }
 
 void Workbench::Button1Click() {
-  frontEnd_.Button1Click();
+  previewed_ = false;
+  try {
+    frontEnd_.Button1Click();
+  } catch (...) {
+    KeepPreviewPath();
+    throw;
+  }
+  KeepPreviewPath();
+}
+
+void Workbench::KeepPreviewPath() {
+  previewPath_ =
+      previewed_ ? PaperPath::OfPreview(recorder_.Path(), surface_.Turtle()) : PaperPath();
+  recorder_.Clear();
+  for (const auto& observer : previewObservers_) observer();
 }
 
 void Workbench::Button2Click() {
@@ -51,6 +65,8 @@ void Workbench::ResetPen() {
 }
 
 void Workbench::RunPreview() {
+  previewed_ = true;
+  recorder_.Clear();
   interpreter_.RunPreview(frontEnd_.Commands(), frontEnd_.CommandCount());
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "brick/BrickHost.h"
 #include "brick/BrickTransfer.h"
@@ -15,9 +17,11 @@
 #include "language/FrontEnd.h"
 #include "language/TestRunHooks.h"
 #include "preview/Canvas.h"
+#include "preview/PathRecorder.h"
 #include "preview/PreviewInterpreter.h"
 #include "preview/Surface.h"
 #include "preview/TurtleState.h"
+#include "workbench/PaperPath.h"
 
 namespace zevo {
 
@@ -32,7 +36,8 @@ class Workbench : private TestRunHooks {
   Workbench& operator=(const Workbench&) = delete;
 
   // "Test": checks the editor's text, files the command list and, without an error, draws the
-  // preview. An ActionError (an argument that is no integer) ends it and reaches the host.
+  // preview. An ActionError (an argument that is no integer) ends it and reaches the host. The
+  // path of what it drew is kept, and the observers hear of it, however the Test ends.
   void Button1Click();
   // The last step of the window's layout, with the size it has just given Image1: wipes the
   // drawing and shows the empty grid with the red start marker.
@@ -48,6 +53,14 @@ class Workbench : private TestRunHooks {
 
   TBrick& Brick1() { return brick1_; }
 
+  // The preview's path of the last Test on the plotter's paper; none before the first Test and
+  // after a Test that stopped before its preview. A preview that ended early keeps what it drew.
+  const PaperPath& LastPreviewPath() const { return previewPath_; }
+  // Called after every Test, also one of "Download".
+  void AddPreviewObserver(std::function<void()> observer) {
+    previewObservers_.push_back(std::move(observer));
+  }
+
   const FrontEnd& Front() const { return frontEnd_; }
   const TurtleState& Turtle() const { return surface_.Turtle(); }
   // The size of Image1 at the last layout, which the preview's scale follows.
@@ -59,10 +72,16 @@ class Workbench : private TestRunHooks {
 
   void ResetPen() override;
   void RunPreview() override;
+  // Keeps the recorded path of the Test that has just ended and tells the observers.
+  void KeepPreviewPath();
 
   FrontEnd frontEnd_;
   Surface surface_;
+  PathRecorder recorder_;
   PreviewInterpreter interpreter_;
+  bool previewed_ = false;
+  PaperPath previewPath_;
+  std::vector<std::function<void()>> previewObservers_;
   std::unique_ptr<RecordingBrick> ownBrick_;  // outlives Brick1, which detaches from its control
   TBrick brick1_;
   BrickTransfer transfer_;

@@ -27,7 +27,6 @@ struct BrickWindowFixture {
     editor.SetText(program);
     workbench.PLOTTERprogram1Click();
     workbench.Button2Click();
-    form.TakePreview();
     loop.ProcessPendingMessages();
   }
 

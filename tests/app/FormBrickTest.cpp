@@ -74,7 +74,7 @@ void FormBrickTest::OpensFromBrick1WithItsStateInTheTooltip() {
   ScriptedMessageBoxes boxes{journal};
   TFormZevo main(boxes);
   BrickWindowFixture f;
-  f.form.AttachTo(*main.Brick1, *main.Button1, *main.Button2);
+  f.form.AttachTo(*main.Brick1);
   main.show();
   QVERIFY(!f.form.isVisible());
   QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kIdleTip));

@@ -30,11 +30,30 @@ class RecordingErrors : public ErrorSink {
 
 using Records = std::initializer_list<std::pair<const char*, const char*>>;
 
+// Writes each report of the path port as a line among the canvas's.
+class TracePath : public PathSink {
+ public:
+  explicit TracePath(std::ostream& out) : out_(out) {}
+  void Move(PixelPoint from, PixelPoint to, bool penDown) override {
+    out_ << "move " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y
+         << (penDown ? " down" : " up") << '\n';
+  }
+  void Mark(PenMarkKind kind) override {
+    constexpr const char* kKinds[] = {"lowers", "lifts", "other"};
+    out_ << "mark " << kKinds[static_cast<int>(kind)] << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+};
+
 // A preview run on a recording canvas after the layout's set-up of a drawing area; Drawing()
 // gives the calls after the run's ClearSurface.
 class PreviewRun {
  public:
-  explicit PreviewRun(Records records, ImageSize image1 = {460, 413}) {
+  // withPath: the path port's reports go among the canvas's lines.
+  explicit PreviewRun(Records records, ImageSize image1 = {460, 413}, bool withPath = false)
+      : interpreter_(surface_, errors_, withPath ? &path_ : nullptr) {
     for (const auto& [code, argument] : records) {
       ++commandCount_;
       list_[commandCount_].Code = code;
@@ -64,7 +83,8 @@ class PreviewRun {
   RecordingCanvas canvas_{out_};
   Surface surface_{canvas_};
   RecordingErrors errors_;
-  PreviewInterpreter interpreter_{surface_, errors_};
+  TracePath path_{out_};
+  PreviewInterpreter interpreter_;
   std::size_t clearLines_ = 0;
 };
 
@@ -128,6 +148,28 @@ TEST(PreviewInterpreter, DrawsMovesMarkersAndRepeats) {
     EXPECT_EQ(run.Drawing(), c.drawing) << c.program;
     EXPECT_TRUE(run.Errors().empty()) << c.program;
   }
+}
+
+TEST(PreviewInterpreter, ReportsEachMoveAndMarkerBesideItsDrawing) {
+  PreviewRun run({{"F", "10"},
+                  {"P", "1"},
+                  {"K", "30"},
+                  {"F", "10"},
+                  {"P", "2"},
+                  {"P", "0"},
+                  {"F", "0"},
+                  {"F", "x"}},
+                 {460, 413}, true);
+  EXPECT_THROW(run.Run(), ActionError);
+  const std::vector<std::string> expected = {
+      kPenWidth2, kGrey, "line-to 4 367", "move 4 413 4 367 up", "brush-colour 0 255 0",
+      "ellipse 0 363 8 371", kWhiteBrush, "move-to 4 367", "mark lowers", kNavy, "line-to 27 327",
+      "move 4 367 27 327 down", "ellipse 23 323 31 331", kWhiteBrush, "move-to 27 327",
+      "mark other", "brush-colour 255 0 255", "ellipse 23 323 31 331", kWhiteBrush,
+      "move-to 27 327", "mark lifts", kGrey, "line-to 27 327", "move 27 327 27 327 up",
+      // The argument that is no integer ends the run before its move.
+      kGrey};
+  EXPECT_EQ(run.Drawing(), expected);
 }
 
 struct TurtleCase {

@@ -30,7 +30,7 @@
 #include "plotter/PlotterProgram.h"
 #include "plotter/ResidentLayout.h"
 #include "plotter/SlopeTable.h"
-#include "simulator/PreviewPath.h"
+#include "preview/RecordingCanvas.h"
 #include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
 
@@ -619,18 +619,17 @@ std::vector<std::pair<PointMm, PointMm>> PreviewLines(const std::string& text) {
   TextEditor editor(text);
   RecordingMessageBox messages;
   RecordingLogList log;
-  PreviewPath canvas;
+  std::ostream nowhere(nullptr);
+  RecordingCanvas canvas(nowhere);
   Workbench workbench(editor, messages, log, canvas);
   workbench.SetUpSurface({460, 413});
   workbench.Button1Click();
-  const TurtleState& turtle = workbench.Turtle();
-  const double pixelsPerMm = turtle.GridStep / 10.0;
-  const auto mm = [&](int x, int y) {
-    return PointMm{(x - turtle.StartX) / pixelsPerMm, (turtle.StartY - y) / pixelsPerMm};
-  };
   std::vector<std::pair<PointMm, PointMm>> lines;
-  for (const PathSegment& segment : canvas.Segments()) {
-    if (segment.penDown) lines.push_back({mm(segment.x1, segment.y1), mm(segment.x2, segment.y2)});
+  for (const PaperStroke& stroke : workbench.LastPreviewPath().Strokes()) {
+    if (stroke.penDown) {
+      lines.push_back(
+          {{stroke.from.eastMm, stroke.from.northMm}, {stroke.to.eastMm, stroke.to.northMm}});
+    }
   }
   return lines;
 }

@@ -37,8 +37,7 @@ TEST(DrawingEstimate, MovesAtTheSpeedThePulseTasksGive) {
 
 TEST(DrawingEstimate, AddsHomingMovesAndPenChanges) {
   const PlotterTimes times;
-  const PaperPath path({{{0, 0}, {0, 50}, true}, {{0, 50}, {50, 50}, true}},
-                       {{0, true, false}, {2, false, true}});
+  const PaperPath path({{{0, 0}, {0, 50}, true}, {{0, 50}, {50, 50}, true}}, PenChanges{1, 1});
   const DrawingEstimate estimate(path, {30, 20}, 10.0);
   const double expected =
       times.homingStart + 3.0 + times.penDown + times.penUp + 2 * (times.moveStart + 5.0);

@@ -1,0 +1,39 @@
+// The recorder of the path port: the preview's path of one run, each distinct stroke kept once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "preview/PathSink.h"
+#include "preview/PreviewPath.h"
+
+namespace zevo {
+
+class PathRecorder : public PathSink {
+ public:
+  // At most this many distinct strokes are kept, about as many as the pixels of the plotter's
+  // paper at the preview's scale: a path that runs along more cannot show more. Moves beyond them
+  // count in the totals only.
+  static constexpr std::size_t kKeptStrokes = std::size_t{1} << 18;
+
+  void Move(PixelPoint from, PixelPoint to, bool penDown) override;
+  void Mark(PenMarkKind kind) override;
+
+  const PreviewPath& Path() const { return path_; }
+  // Forgets the path and the memory it took, for the next run.
+  void Clear();
+
+ private:
+  // The slot of the stroke's index in the table: the one holding it, or the empty one where it
+  // belongs.
+  std::uint32_t& Slot(PixelPoint from, PixelPoint to, bool penDown);
+  void Grow();
+
+  PreviewPath path_;
+  // Open addressing over the kept strokes: each slot holds a stroke's index + 1, or 0 when empty;
+  // never more than half full.
+  std::vector<std::uint32_t> slots_;
+};
+
+}  // namespace zevo

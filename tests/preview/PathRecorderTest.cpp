@@ -1,0 +1,82 @@
+// The recorder of the preview's path: each distinct stroke once with its repeats counted, the
+// totals over every move, and the bound on the strokes it keeps.
+#include "preview/PathRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace zevo {
+namespace {
+
+TEST(PathRecorder, KeepsEachStrokeOnceInTheOrderFirstDrawn) {
+  PathRecorder recorder;
+  const PixelPoint a{0, 0};
+  const PixelPoint b{30, 40};
+  recorder.Move(a, b, false);
+  recorder.Move(b, a, false);  // back along it: a stroke of its own direction
+  recorder.Move(a, b, true);   // the same line drawn: a stroke of its own pen
+  recorder.Move(b, a, false);
+  recorder.Move(a, b, false);
+  recorder.Move(b, b, false);  // a move of no length
+  const PreviewPath& path = recorder.Path();
+  ASSERT_EQ(path.strokes.size(), 4u);
+  const auto expect = [&](std::size_t i, PixelPoint from, PixelPoint to, bool penDown,
+                          std::uint32_t times, std::uint64_t first, std::uint64_t last) {
+    SCOPED_TRACE(i);
+    const PathStroke& stroke = path.strokes[i];
+    EXPECT_EQ(stroke.from, from);
+    EXPECT_EQ(stroke.to, to);
+    EXPECT_EQ(stroke.penDown, penDown);
+    EXPECT_EQ(stroke.times, times);
+    EXPECT_EQ(stroke.firstMove, first);
+    EXPECT_EQ(stroke.lastMove, last);
+  };
+  expect(0, a, b, false, 2, 0, 4);
+  expect(1, b, a, false, 2, 1, 3);
+  expect(2, a, b, true, 1, 2, 2);
+  expect(3, b, b, false, 1, 5, 5);
+  EXPECT_EQ(path.moves, 6u);
+  EXPECT_EQ(path.unkeptMoves, 0u);
+  // 53.13 degrees off north is 36.87 off the east axis.
+  EXPECT_DOUBLE_EQ(path.lengthByAngle[37], 5 * 50.0);
+  EXPECT_DOUBLE_EQ(std::accumulate(path.lengthByAngle.begin(), path.lengthByAngle.end(), 0.0),
+                   250.0);
+}
+
+TEST(PathRecorder, CountsMarkersByKind) {
+  PathRecorder recorder;
+  for (const PenMarkKind kind :
+       {PenMarkKind::kLowers, PenMarkKind::kLifts, PenMarkKind::kOther, PenMarkKind::kLowers}) {
+    recorder.Mark(kind);
+  }
+  EXPECT_EQ(recorder.Path().lowers, 2u);
+  EXPECT_EQ(recorder.Path().lifts, 1u);
+  EXPECT_EQ(recorder.Path().otherMarks, 1u);
+  EXPECT_TRUE(recorder.Path().strokes.empty());
+}
+
+TEST(PathRecorder, BeyondItsBoundOnlyCountsNewStrokesButGoesOnWithKeptOnes) {
+  PathRecorder recorder;
+  const std::size_t bound = PathRecorder::kKeptStrokes;
+  for (std::int32_t x = 0; x < static_cast<std::int32_t>(bound) + 3; ++x) {
+    recorder.Move({x, 0}, {x + 1, 0}, true);
+  }
+  recorder.Move({0, 0}, {1, 0}, true);  // a kept stroke again
+  const PreviewPath& path = recorder.Path();
+  EXPECT_EQ(path.strokes.size(), bound);
+  EXPECT_EQ(path.moves, bound + 4);
+  EXPECT_EQ(path.unkeptMoves, 3u);
+  EXPECT_EQ(path.strokes.front().times, 2u);
+  EXPECT_EQ(path.strokes.front().lastMove, bound + 3);
+  EXPECT_DOUBLE_EQ(path.lengthByAngle[0], double(bound + 4));
+  recorder.Clear();
+  EXPECT_EQ(recorder.Path().moves, 0u);
+  EXPECT_TRUE(recorder.Path().strokes.empty());
+  recorder.Move({0, 0}, {1, 0}, true);
+  EXPECT_EQ(recorder.Path().strokes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zevo
