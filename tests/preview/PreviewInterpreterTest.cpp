@@ -30,7 +30,7 @@ class RecordingErrors : public ErrorSink {
 
 using Records = std::initializer_list<std::pair<const char*, const char*>>;
 
-// Writes each report of the path port as a line among the canvas's.
+// Writes each report of the path port as a line.
 class TracePath : public PathSink {
  public:
   explicit TracePath(std::ostream& out) : out_(out) {}
@@ -51,7 +51,7 @@ class TracePath : public PathSink {
 // gives the calls after the run's ClearSurface.
 class PreviewRun {
  public:
-  // withPath: the path port's reports go among the canvas's lines.
+  // withPath: the run reports its path to PathReports().
   explicit PreviewRun(Records records, ImageSize image1 = {460, 413}, bool withPath = false)
       : interpreter_(surface_, errors_, withPath ? &path_ : nullptr) {
     for (const auto& [code, argument] : records) {
@@ -73,6 +73,7 @@ class PreviewRun {
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(clearLines_));
     return lines;
   }
+  std::vector<std::string> PathReports() const { return TraceLines(pathOut_.str()); }
   const TurtleState& Turtle() const { return surface_.Turtle(); }
   const std::vector<int>& Errors() const { return errors_.codes; }
 
@@ -83,7 +84,8 @@ class PreviewRun {
   RecordingCanvas canvas_{out_};
   Surface surface_{canvas_};
   RecordingErrors errors_;
-  TracePath path_{out_};
+  std::ostringstream pathOut_;
+  TracePath path_{pathOut_};
   PreviewInterpreter interpreter_;
   std::size_t clearLines_ = 0;
 };
@@ -150,7 +152,7 @@ TEST(PreviewInterpreter, DrawsMovesMarkersAndRepeats) {
   }
 }
 
-TEST(PreviewInterpreter, ReportsEachMoveAndMarkerBesideItsDrawing) {
+TEST(PreviewInterpreter, ReportsEachMoveAndMarkerToThePath) {
   PreviewRun run({{"F", "10"},
                   {"P", "1"},
                   {"K", "30"},
@@ -161,15 +163,14 @@ TEST(PreviewInterpreter, ReportsEachMoveAndMarkerBesideItsDrawing) {
                   {"F", "x"}},
                  {460, 413}, true);
   EXPECT_THROW(run.Run(), ActionError);
+  // Each move from the pixel of the last one (or of the marker) to the one its line goes to;
+  // the argument that is no integer ends the run before its move.
   const std::vector<std::string> expected = {
-      kPenWidth2, kGrey, "line-to 4 367", "move 4 413 4 367 up", "brush-colour 0 255 0",
-      "ellipse 0 363 8 371", kWhiteBrush, "move-to 4 367", "mark lowers", kNavy, "line-to 27 327",
-      "move 4 367 27 327 down", "ellipse 23 323 31 331", kWhiteBrush, "move-to 27 327",
-      "mark other", "brush-colour 255 0 255", "ellipse 23 323 31 331", kWhiteBrush,
-      "move-to 27 327", "mark lifts", kGrey, "line-to 27 327", "move 27 327 27 327 up",
-      // The argument that is no integer ends the run before its move.
-      kGrey};
-  EXPECT_EQ(run.Drawing(), expected);
+      "move 4 413 4 367 up", "mark lowers", "move 4 367 27 327 down",
+      "mark other",          "mark lifts",  "move 27 327 27 327 up"};
+  EXPECT_EQ(run.PathReports(), expected);
+  const std::vector<std::string> drawing = run.Drawing();
+  EXPECT_NE(std::find(drawing.begin(), drawing.end(), "line-to 27 327"), drawing.end());
 }
 
 struct TurtleCase {
