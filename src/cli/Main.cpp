@@ -9,6 +9,7 @@
 #include "cli/CommandLineError.h"
 #include "cli/DownloadCommand.h"
 #include "cli/InstallCommand.h"
+#include "cli/ListingCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/TraceCommand.h"
@@ -18,8 +19,8 @@ namespace {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands{
-      CheckCommand(),    TraceCommand(),   RenderCommand(),
-      DownloadCommand(), InstallCommand(), SimulateCommand(),
+      CheckCommand(),   TraceCommand(),    RenderCommand(),  DownloadCommand(),
+      InstallCommand(), SimulateCommand(), ListingCommand(),
   };
   return kCommands;
 }

@@ -1,0 +1,119 @@
+// zevoc listing [FILE] [--slot N]: "PLO&TTER-program" and (with FILE) "Download" through the
+// compiling control into the virtual brick; each block's byte code as the control sent it, one
+// instruction a line, the install's blocks in install order and then FILE's task 1; then the
+// status line.
+#include "cli/ListingCommand.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "brick/Disassembler.h"
+#include "brick/QueueHostLoop.h"
+#include "brick/SlotChoice.h"
+#include "cli/CommandLine.h"
+#include "cli/DrawingSize.h"
+#include "cli/PrintingMessageBox.h"
+#include "cli/ProgramFile.h"
+#include "cli/StatusReport.h"
+#include "host/RecordingLogList.h"
+#include "language/TextEditor.h"
+#include "plotter/PlotterProgram.h"
+#include "plotter/ResidentLayout.h"
+#include "preview/RecordingCanvas.h"
+#include "simulator/SimulatedBrick.h"
+#include "workbench/Workbench.h"
+
+namespace zevo::cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {{"--slot", true}};
+constexpr std::string_view kReportName = "listing";
+// The longest block name is "subroutine N"; the widest instruction takes eight bytes, each
+// written as two digits and a space.
+constexpr int kBlockColumn = 12;
+constexpr int kBytesColumn = 8 * 3 - 1;
+
+// A window whose Brick1 is the compiling control with the virtual brick behind it.
+class CompilingWindow {
+ public:
+  CompilingWindow(Editor& editor, std::int16_t slotIndex)
+      : slotIndex_(slotIndex),
+        slot_(slotIndex),
+        noDrawing_(nullptr),
+        canvas_(noDrawing_),
+        workbench_(editor, messages_, log_, canvas_, {station_.Control(), loop_, slot_}) {
+    const DrawingSize designed;
+    workbench_.SetUpSurface({designed.width, designed.height});
+  }
+
+  // One of the window's actions, then the events it left pending, as the window's loop would.
+  void Run(void (Workbench::*action)()) {
+    (workbench_.*action)();
+    loop_.ProcessPendingMessages();
+  }
+  const Workbench& Bench() const { return workbench_; }
+
+  // "1 task 0       000c  13 05 02 07  ...  power "02" const 7": the slot as the user sees it,
+  // the block, address and bytes in hex, then the instruction with its jump target resolved to
+  // an address.
+  void PrintBlock(DefinitionKind kind, int number) {
+    const ByteCode* code = station_.Control().SentCode(slotIndex_, kind, number);
+    if (code == nullptr) return;
+    const std::string block = std::string(kind == DefinitionKind::Task ? "task " : "subroutine ") +
+                              std::to_string(number);
+    for (const DisassembledLine& line : Disassemble(*code)) {
+      std::string bytes;
+      for (std::uint8_t byte : line.bytes) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        bytes += (bytes.empty() ? "" : " ") + std::string(digits);
+      }
+      char prefix[64];
+      std::snprintf(prefix, sizeof prefix, "%d %-*s %04zx  %-*s  ", slotIndex_ + 1, kBlockColumn,
+                    block.c_str(), line.address, kBytesColumn, bytes.c_str());
+      std::cout << prefix << line.text << '\n';
+    }
+  }
+
+ private:
+  int slotIndex_;
+  QueueHostLoop loop_;
+  SimulatedBrick station_{loop_};
+  FixedSlotChoice slot_;
+  // The window's error boxes print in the listing's stream.
+  PrintingMessageBox messages_{std::cout};
+  RecordingLogList log_;
+  std::ostream noDrawing_;  // the preview is drawn but not shown
+  RecordingCanvas canvas_;
+  Workbench workbench_;
+};
+
+int RunListing(std::span<const std::string_view> arguments) {
+  const CommandLine commandLine(arguments, kOptions, 0, 1);
+  const auto slotIndex = static_cast<std::int16_t>(commandLine.Number("--slot", 1, 5, 1) - 1);
+  const bool withFile = commandLine.PositionalCount() == 1;
+  const std::string_view fileName = withFile ? commandLine.Positional(0) : kReportName;
+  TextEditor editor(withFile ? ReadProgramFile(fileName) : "");
+  CompilingWindow window(editor, slotIndex);
+  return RunAndReport(fileName, editor, [&]() -> std::optional<int> {
+    window.Run(&Workbench::PLOTTERprogram1Click);
+    for (const ProgramBlock& block : PlotterProgram()) window.PrintBlock(block.kind, block.number);
+    if (!withFile) return std::nullopt;
+    window.Run(&Workbench::Button2Click);
+    if (const std::optional<int> code = window.Bench().Front().ReportedCode()) return code;
+    window.PrintBlock(DefinitionKind::Task, resident::kDrawingTask);
+    return std::nullopt;
+  });
+}
+
+}  // namespace
+
+Command ListingCommand() {
+  return {"listing", "[FILE] [--slot N]",
+          "the byte code of \"PLO&TTER-program\" and of FILE's task 1, one instruction a line: "
+          "slot, block, address, bytes, instruction, jump target",
+          RunListing};
+}
+
+}  // namespace zevo::cli
