@@ -5,6 +5,7 @@
 
 #include "BuildInfo.h"
 #include "cli/CheckCommand.h"
+#include "cli/CheckedOutput.h"
 #include "cli/Command.h"
 #include "cli/CommandLineError.h"
 #include "cli/DownloadCommand.h"
@@ -78,5 +79,5 @@ int Run(std::span<const std::string_view> arguments) {
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return zevo::cli::Run(arguments);
+  return zevo::cli::RunWithCheckedOutput([&] { return zevo::cli::Run(arguments); });
 }

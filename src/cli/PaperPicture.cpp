@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QString>
 
 #include "cli/GuiApplication.h"
 #include "qtcanvas/PaperPicture.h"
@@ -12,7 +11,7 @@
 
 namespace zevo::cli {
 
-bool WritePaperPicture(const std::string& path, const SimulatedPaper& paper) {
+QImage PaperImage(const SimulatedPaper& paper) {
   const TravelLimits limits = TravelLimits::OfPlotterProgram();
   PaperPicture picture(paper.plotter, limits, paper.gridStep);
   picture.SetCounterZero(paper.drawingStart);
@@ -28,7 +27,7 @@ bool WritePaperPicture(const std::string& path, const SimulatedPaper& paper) {
                              {pen.eastMm, pen.northMm},
                              pen.penDown});
   painter.end();
-  return image.save(QString::fromStdString(path), "PNG");
+  return image;
 }
 
 }  // namespace zevo::cli

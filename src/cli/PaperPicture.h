@@ -1,8 +1,8 @@
-// The paper after a simulated plot, written as PNG: the window's picture of the paper, with the
-// preview's path measured from where the drawing task began.
+// The paper after a simulated plot: the window's picture of the paper, with the preview's path
+// measured from where the drawing task began.
 #pragma once
 
-#include <string>
+#include <QImage>
 #include <vector>
 
 #include "simulator/PlotterModel.h"
@@ -18,7 +18,6 @@ struct SimulatedPaper {
   PaperPoint drawingStart;
 };
 
-// Writes the picture as PNG; false when the file cannot be written.
-bool WritePaperPicture(const std::string& path, const SimulatedPaper& paper);
+QImage PaperImage(const SimulatedPaper& paper);
 
 }  // namespace zevo::cli

@@ -1,4 +1,4 @@
-// Reading a whole program file, or standard input, byte for byte.
+// Reading a whole program file, or standard input, byte for byte, up to the largest program file.
 #include "cli/ProgramFile.h"
 
 #include <cerrno>
@@ -7,16 +7,26 @@
 #include <memory>
 
 #include "cli/CommandLineError.h"
+#include "language/ProgramFileLimit.h"
 
 namespace zevo::cli {
 namespace {
 
-// Empty when all of stream was read; otherwise the reason it could not be.
+// Empty when all of stream was read; otherwise the reason it could not be. Reading stops one byte
+// past the largest program file, so that a stream without end is not read to its end.
 std::string ReadAll(std::FILE* stream, std::string& bytes) {
   char buffer[65536];
   std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, count);
-  return std::ferror(stream) ? std::strerror(errno) : "";
+  while (bytes.size() <= kLargestProgramFile &&
+         (count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+    bytes.append(buffer, count);
+  }
+  if (std::ferror(stream)) return std::strerror(errno);
+  if (bytes.size() > kLargestProgramFile) {
+    return "longer than " + std::to_string(kLargestProgramFile) +
+           " bytes, the most a program file may hold";
+  }
+  return "";
 }
 
 [[noreturn]] void Unreadable(std::string_view path, const std::string& reason) {

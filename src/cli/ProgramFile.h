@@ -6,7 +6,8 @@
 
 namespace zevo::cli {
 
-// The file's bytes as they stand; throws CommandLineError (exit status 2) when it cannot be read.
+// The file's bytes as they stand; throws CommandLineError (exit status 2) when it cannot be read or
+// holds more than kLargestProgramFile bytes.
 std::string ReadProgramFile(std::string_view path);
 
 }  // namespace zevo::cli

@@ -3,17 +3,15 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QString>
 #include <optional>
-#include <string>
 
 #include "cli/CommandLine.h"
 #include "cli/CommandLineError.h"
 #include "cli/DrawingSize.h"
 #include "cli/GuiApplication.h"
+#include "cli/PictureOutput.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
-#include "host/ActionError.h"
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
@@ -31,6 +29,7 @@ int RunRender(std::span<const std::string_view> arguments) {
   const std::optional<std::string_view> out = commandLine.Value("--out");
   if (!out) throw CommandLineError("missing --out PNG");
   const std::string_view fileName = commandLine.Positional(0);
+  const PictureOutput picture(*out, fileName);
   TextEditor editor(ReadProgramFile(fileName));
   // The canvas's font needs a GUI application.
   std::optional<QGuiApplication> application;
@@ -41,15 +40,13 @@ int RunRender(std::span<const std::string_view> arguments) {
   Workbench workbench(editor, messages, log, canvas);
   const ImageSize image1{size.width, size.height};
   workbench.SetUpSurface(image1);
-  const QString path = QString::fromLocal8Bit(out->data(), static_cast<qsizetype>(out->size()));
-  // The picture belongs to the action: a picture that cannot be written is its failure, so the
-  // status line never says ok without the file.
-  return RunAndReport(fileName, editor, [&] {
+  // The picture belongs to the action: the status line says ok only with the file written, and a
+  // Test that reports an error writes none, so that an existing picture stays as it was.
+  return RunAndReport(fileName, editor, [&]() -> std::optional<int> {
     workbench.Button1Click();
-    if (!canvas.Visible(image1).save(path, "PNG")) {
-      throw ActionError("cannot write '" + std::string(*out) + "'");
-    }
-    return workbench.Front().ReportedCode();
+    if (const std::optional<int> code = workbench.Front().ReportedCode()) return code;
+    picture.Write(canvas.Visible(image1));
+    return std::nullopt;
   });
 }
 

@@ -15,8 +15,8 @@
 #include "brick/QueueHostLoop.h"
 #include "brick/SlotChoice.h"
 #include "cli/CommandLine.h"
-#include "cli/CommandLineError.h"
 #include "cli/PaperPicture.h"
+#include "cli/PictureOutput.h"
 #include "cli/PrintingMessageBox.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
@@ -148,12 +148,16 @@ int RunSimulate(std::span<const std::string_view> arguments) {
   const auto slotIndex = static_cast<std::int16_t>(commandLine.Number("--slot", 1, 5, 1) - 1);
   const SimTime limit =
       std::chrono::seconds(commandLine.Number("--seconds", 1, 24 * 3600, kDefaultSeconds));
-  const std::optional<std::string_view> out = commandLine.Value("--out");
   const bool withFile = commandLine.PositionalCount() == 1;
   const std::string_view fileName = withFile ? commandLine.Positional(0) : kReportName;
+  std::optional<PictureOutput> picture;
+  if (const std::optional<std::string_view> out = commandLine.Value("--out")) {
+    picture.emplace(*out, withFile ? fileName : std::string_view());
+  }
   TextEditor editor(withFile ? ReadProgramFile(fileName) : "");
   Simulation simulation(editor, slotIndex, commandLine.Has("--bytes"));
-  const int status = RunAndReport(fileName, editor, [&]() -> std::optional<int> {
+  // As for render, the picture belongs to the action: no ok without it.
+  return RunAndReport(fileName, editor, [&]() -> std::optional<int> {
     simulation.RunAction(&Workbench::PLOTTERprogram1Click);
     if (withFile) {
       simulation.RunAction(&Workbench::Button2Click);
@@ -161,12 +165,9 @@ int RunSimulate(std::span<const std::string_view> arguments) {
     }
     simulation.Run(limit);
     simulation.PrintSummary();
+    if (picture) picture->Write(PaperImage(simulation.Paper()));
     return std::nullopt;
   });
-  if (out && !WritePaperPicture(std::string(*out), simulation.Paper())) {
-    throw CommandLineError("cannot write '" + std::string(*out) + "'", false);
-  }
-  return status;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "cli/StatusReport.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "cli/Command.h"
@@ -29,13 +30,14 @@ int ReportError(std::string_view fileName, const TextEditor& editor, int code) {
   return kExitError;
 }
 
+}  // namespace
+
 int ReportFailure(std::string_view fileName, const std::string& text) {
+  std::fflush(stdout);
   PrintLine(stdout, "failure " + text);
   PrintLine(stderr, std::string(fileName) + ": " + text);
   return kExitError;
 }
-
-}  // namespace
 
 TextPoint PointOf(const Editor& editor, int position) {
   TextPoint point;
@@ -58,8 +60,9 @@ int RunAndReport(std::string_view fileName, const TextEditor& editor,
   try {
     code = action();
   } catch (const ActionError& error) {
-    std::fflush(stdout);
     return ReportFailure(fileName, error.what());
+  } catch (const std::bad_alloc& error) {
+    return ReportFailure(fileName, DefaultErrorText(error));
   }
   if (code) return ReportError(fileName, editor, *code);
   PrintLine(stdout, "ok");

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "language/TextEditor.h"
@@ -18,10 +19,14 @@ TextPoint PointOf(const Editor& editor, int position);
 
 // Runs an action of the window on editor's text; action gives the error code it reported, if any.
 // Prints on standard output, always last, "ok", "error CODE START LENGTH MESSAGE" with the
-// selection the report made, or "failure TEXT" when an ActionError escaped the action; on an error
-// or failure also "FILE:LINE:COLUMN: Error : MESSAGE" or "FILE: TEXT" on standard error. Returns
-// the exit status.
+// selection the report made, or "failure TEXT" when an ActionError escaped the action ("failure
+// out of memory" for an allocation that failed); on an error or failure also
+// "FILE:LINE:COLUMN: Error : MESSAGE" or "FILE: TEXT" on standard error. Returns the exit status.
 int RunAndReport(std::string_view fileName, const TextEditor& editor,
                  const std::function<std::optional<int>()>& action);
+
+// "failure TEXT" on standard output after what is printed there, "FILE: TEXT" on standard error;
+// returns the exit status 1.
+int ReportFailure(std::string_view fileName, const std::string& text);
 
 }  // namespace zevo::cli

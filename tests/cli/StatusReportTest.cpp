@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "cli/CheckedOutput.h"
 #include "cli/Command.h"
 #include "host/ActionError.h"
 #include "language/TextEditor.h"
@@ -62,6 +64,26 @@ TEST(StatusReport, EndsWithOkErrorOrFailureAndTheExitStatusOfEach) {
   EXPECT_EQ(failure.exitStatus, kExitError);
   EXPECT_EQ(failure.out, "failure '' is not a valid integer value\n");
   EXPECT_EQ(failure.err, "drawing.zvo: '' is not a valid integer value\n");
+}
+
+// A failed allocation anywhere, inside an action or around it, still ends with a status line.
+TEST(StatusReport, AnAllocationThatFailsIsTheFailureOutOfMemory) {
+  const TextEditor editor("FORWARD 10 *");
+  const Printed inAction =
+      RunPrinted(editor, []() -> std::optional<int> { throw std::bad_alloc(); });
+  EXPECT_EQ(inAction.exitStatus, kExitError);
+  EXPECT_EQ(inAction.out, "failure out of memory\n");
+  EXPECT_EQ(inAction.err, "drawing.zvo: out of memory\n");
+
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int exitStatus = RunWithCheckedOutput([]() -> int {
+    std::fputs("D1 4\n", stdout);
+    throw std::bad_alloc();
+  });
+  EXPECT_EQ(exitStatus, kExitError);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "D1 4\nfailure out of memory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "zevoc: out of memory\n");
 }
 
 }  // namespace
