@@ -29,6 +29,7 @@ inline constexpr char kYesButton[] = "&Yes";
 inline constexpr char kNoButton[] = "&No";
 inline constexpr char kCannotOpenFile[] = "Cannot open file ";
 inline constexpr char kCannotCreateFile[] = "Cannot create file ";
+inline constexpr char kTextExceedsMemoCapacity[] = "Text exceeds memo capacity";
 // %1 file name, %2 the character, %3 its code point in hex, %4 line, %5 column.
 inline constexpr char kUnstorableCharacter[] =
     "Cannot save file %1: the character \"%2\" (U+%3) in line %4, column %5 cannot be stored in "

@@ -2,7 +2,9 @@
 // budgets, so the main window goes on working while the brick draws.
 #include "app/FormBrick.h"
 
+#include <QBuffer>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,11 +16,14 @@
 #include <QScrollBar>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
+#include <optional>
+#include <string>
 
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
 #include "app/GuardedAction.h"
 #include "host/ActionError.h"
+#include "qtcanvas/PictureFile.h"
 
 namespace zevo {
 namespace {
@@ -44,26 +49,34 @@ QString OneDecimal(double value) {
   return QString::number(value, 'f', 1);
 }
 
-bool SavePng(const PaperPicture& picture, const PaperContent& content, const QString& fileName) {
+QImage PaperImage(const PaperPicture& picture, const PaperContent& content) {
   QImage image(picture.Size(), QImage::Format_RGB32);
   QPainter painter(&image);
   picture.PaintAll(painter, content);
   painter.end();
-  return image.save(fileName, "PNG");
+  return image;
 }
 
-bool SaveSvg(const PaperPicture& picture, const PaperContent& content, const QString& fileName) {
+// The drawing encoded in memory first, so that its file is written whole or not at all.
+std::optional<std::string> SaveSvg(const PaperPicture& picture, const PaperContent& content,
+                                   const QString& fileName) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setFileName(fileName);
+  svg.setOutputDevice(&buffer);
   svg.setSize(picture.Size());
   // The reference resolution of SVG viewers: one pixel of the picture is one pixel on screen.
   svg.setResolution(kSvgDotsPerInch);
   svg.setViewBox(QRect(QPoint(0, 0), picture.Size()));
   svg.setTitle(Latin1(t::kCaption));
   QPainter painter;
-  if (!painter.begin(&svg)) return false;
+  if (!painter.begin(&svg)) return std::string("the drawing cannot be encoded as SVG");
   picture.PaintAll(painter, content);
-  return painter.end();
+  painter.end();
+  return WriteWholeFile(
+      QFile::encodeName(fileName).toStdString(),
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -245,9 +258,11 @@ void TFormBrick::ExportPaper(const QString& fileName) {
   const std::vector<TracePoint> trace = simulated_.Plotter().Trace();
   const PaperContent content = Paper->Content(trace);
   const bool svg = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-  const bool saved = svg ? SaveSvg(Paper->Picture(), content, fileName)
-                         : SavePng(Paper->Picture(), content, fileName);
-  if (!saved) throw ActionError(t::kCannotExport + fileName.toStdString());
+  const std::optional<std::string> failure =
+      svg ? SaveSvg(Paper->Picture(), content, fileName)
+          : WritePngFile(QFile::encodeName(fileName).toStdString(),
+                         PaperImage(Paper->Picture(), content));
+  if (failure) throw ActionError(t::kCannotExport + fileName.toStdString() + ": " + *failure);
 }
 
 void TFormBrick::TakePreview() {

@@ -45,7 +45,8 @@ class TFormBrick : public QWidget {
   void TakePreview();
   // One tick of the timer: advances the brick at the chosen speed and shows its state.
   void TimerTick();
-  // Writes the paper as PNG, or as SVG when the name ends in ".svg".
+  // Writes the paper as PNG, or as SVG when the name ends in ".svg", whole or not at all; throws
+  // ActionError "Cannot create file NAME: REASON" when it cannot, and an existing file stays.
   void ExportPaper(const QString& fileName);
 
   QPushButton* RunButton;

@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include "host/ActionError.h"
+
 namespace zevo {
 
 bool RunGuarded(MessageBoxes& messageBoxes, const std::function<void()>& action) {
@@ -10,7 +12,7 @@ bool RunGuarded(MessageBoxes& messageBoxes, const std::function<void()>& action)
     action();
     return true;
   } catch (const std::exception& error) {
-    messageBoxes.ShowDefaultError(error.what());
+    messageBoxes.ShowDefaultError(DefaultErrorText(error));
     return false;
   }
 }

@@ -8,7 +8,8 @@
 namespace zevo {
 
 // Runs action; an exception that escapes it (ActionError or any other standard exception) is
-// shown with its text in the default error box, and what the action did before stays done.
+// shown with its text in the default error box ("out of memory" for an allocation that failed),
+// and what the action did before stays done.
 // True when the action ran to its end.
 bool RunGuarded(MessageBoxes& messageBoxes, const std::function<void()>& action);
 

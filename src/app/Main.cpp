@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <csignal>
 
 #include "BuildInfo.h"
 #include "app/BrickIcon.h"
@@ -17,6 +18,9 @@
 int main(int argc, char** argv) {
   const zevo::ProgramArguments arguments = zevo::ParseProgramArguments(argc, argv);
   if (arguments.exitStatus) return *arguments.exitStatus;
+  // A write beyond a file-size limit fails as on a full disk, with a message, instead of ending the
+  // program with the text unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zevo"));
   QApplication::setApplicationVersion(QString::fromLatin1(zevo::build_info::kVersion));

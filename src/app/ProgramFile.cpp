@@ -8,10 +8,25 @@
 #include "app/AppTexts.h"
 #include "app/Windows1252.h"
 #include "host/ActionError.h"
+#include "language/ProgramFileLimit.h"
 #include "language/ProgramText.h"
 
 namespace zevo {
 namespace {
+
+constexpr qint64 kLimit = static_cast<qint64>(kLargestProgramFile);
+
+// The file's bytes up to one byte more than a program file may hold, which tells a file that is
+// too large; a pipe may take several reads, a device without end is not read to its end.
+QByteArray ReadUpToLimit(QFile& file) {
+  QByteArray bytes;
+  while (bytes.size() <= kLimit) {
+    const QByteArray part = file.read(kLimit + 1 - bytes.size());
+    if (part.isEmpty()) break;
+    bytes += part;
+  }
+  return bytes;
+}
 
 [[noreturn]] void ThrowFileError(const char* prefix, const QString& fileName) {
   throw ActionError(prefix + fileName.toStdString());
@@ -31,8 +46,9 @@ namespace {
 QString ReadProgramFile(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) ThrowFileError(texts::kCannotOpenFile, fileName);
-  const QByteArray bytes = file.readAll();
+  const QByteArray bytes = ReadUpToLimit(file);
   if (file.error() != QFileDevice::NoError) ThrowFileError(texts::kCannotOpenFile, fileName);
+  if (bytes.size() > kLimit) throw ActionError(texts::kTextExceedsMemoCapacity);
   const std::string text = ReadProgramText(std::string_view(bytes.constData(), bytes.size()));
   return DecodeWindows1252(text).replace(QString::fromLatin1(kLineBreak.data(), 2), "\n");
 }

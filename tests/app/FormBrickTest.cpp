@@ -2,13 +2,21 @@
 // Stop, Reset, the speeds, the travel-limit mark and the export.
 #include "app/FormBrick.h"
 
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <functional>
 
 #include "BrickWindowFixture.h"
+#include "ErrorText.h"
+#include "FileBytes.h"
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
 #include "app/FormZevo.h"
@@ -66,7 +74,10 @@ class FormBrickTest : public QObject {
   void SpeedChangesTheSimulatedTimeOfATick();
   void MarksWhereThePreviewLeavesTheTravelArea();
   void ExportWritesAPngAndAnSvgThatOpen();
+  void ExportToAnUnwritablePlaceIsReported_data();
   void ExportToAnUnwritablePlaceIsReported();
+  void ExportBeyondAFileSizeLimitKeepsTheOldFile_data();
+  void ExportBeyondAFileSizeLimitKeepsTheOldFile();
 };
 
 void FormBrickTest::OpensFromBrick1WithItsStateInTheTooltip() {
@@ -264,10 +275,56 @@ void FormBrickTest::ExportWritesAPngAndAnSvgThatOpen() {
   QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), f.form.Paper->Picture().Size()));
 }
 
+void FormBrickTest::ExportToAnUnwritablePlaceIsReported_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("missing folder") << "no-such-folder/paper.png"
+                                  << "No such file or directory";
+  QTest::newRow("full device, PNG") << "full.png"
+                                    << "No space left on device";
+  QTest::newRow("full device, SVG") << "full.svg"
+                                    << "No space left on device";
+}
+
+// The box names the file and why. The names in the folder are links to the full device.
 void FormBrickTest::ExportToAnUnwritablePlaceIsReported() {
+  QFETCH(QString, name);
+  QFETCH(QString, reason);
   BrickWindowFixture f;
-  const QString name = QStringLiteral("/nonexistent-folder/paper.png");
-  QVERIFY_THROWS_EXCEPTION(ActionError, f.form.ExportPaper(name));
+  QTemporaryDir dir;
+  for (const char* link : {"full.png", "full.svg"}) {
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), dir.filePath(QString::fromLatin1(link))));
+  }
+  const QString path = dir.filePath(name);
+  QCOMPARE(ErrorOf([&] { f.form.ExportPaper(path); }),
+           QStringLiteral("Cannot create file ") + path + QStringLiteral(": ") + reason);
+}
+
+// A file-size limit below the picture: the old file stays as it was, no other file is left.
+void FormBrickTest::ExportBeyondAFileSizeLimitKeepsTheOldFile_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("PNG") << "paper.png";
+  QTest::newRow("SVG") << "paper.svg";
+}
+
+void FormBrickTest::ExportBeyondAFileSizeLimitKeepsTheOldFile() {
+  QFETCH(QString, name);
+  BrickWindowFixture f;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(name);
+  WriteBytes(path, "old paper");
+  rlimit limit{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit lowered{512, limit.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+  const QString error = ErrorOf([&] { f.form.ExportPaper(path); });
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, handler);
+  QCOMPARE(error,
+           QStringLiteral("Cannot create file ") + path + QStringLiteral(": File too large"));
+  QCOMPARE(ReadBytes(path), QByteArray("old paper"));
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({name}));
 }
 
 }  // namespace zevo

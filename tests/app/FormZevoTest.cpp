@@ -51,6 +51,7 @@ class FormZevoTest : public QObject {
   void SaveAfterOpenWritesWithoutAsking();
   void SaveWithoutANameAsksForOne();
   void FailedOpenKeepsWhatItDidBefore();
+  void OpenOfAFileTooLargeKeepsTheText();
   void FailedSaveAsKeepsTheTextModified();
   void FailedSaveStopsNewAndKeepsTheWindowOpen();
   void ShiftEnterBreaksTheLine();
@@ -307,6 +308,19 @@ void FormZevoTest::FailedOpenKeepsWhatItDidBefore() {
   QCOMPARE(window.Text(), QStringLiteral("FORWARD 10 *"));
   QCOMPARE(form.SaveDialog1->FileName(), Path("kept.ZVO"));
   QVERIFY(!form.Modified);
+}
+
+void FormZevoTest::OpenOfAFileTooLargeKeepsTheText() {
+  ScriptedWindow window;
+  window.Type(QStringLiteral("FORWARD 10 *"));
+  window.form.Modified = false;
+  window.openDialog->Answer(QStringLiteral("/dev/zero"));
+  window.form.Open1->trigger();
+  QCOMPARE(window.journal.entries,
+           QStringList({"open from ''", "ZEVO: Text exceeds memo capacity"}));
+  QCOMPARE(window.Text(), QStringLiteral("FORWARD 10 *"));
+  window.form.Button1->click();
+  QCOMPARE(window.form.ListBox1->item(0)->text(), QStringLiteral("F 10"));
 }
 
 void FormZevoTest::FailedSaveAsKeepsTheTextModified() {

@@ -5,23 +5,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ErrorText.h"
 #include "FileBytes.h"
 #include "host/ActionError.h"
+#include "language/ProgramFileLimit.h"
 
 namespace zevo {
 namespace {
 
 QByteArray Bytes(const char* text, int size) {
   return QByteArray(text, size);
-}
-
-QString ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ActionError& error) {
-    return QString::fromStdString(error.what());
-  }
-  return {};
 }
 
 }  // namespace
@@ -38,6 +31,7 @@ class ProgramFileTest : public QObject {
   void CrLfFilesRoundTripByteForByte();
   void ReportsFilesThatCannotBeOpenedOrCreated();
   void RefusesUnstorableCharactersAndKeepsTheOldFile();
+  void ReadsNoMoreThanTheLargestProgramFile();
 
  private:
   QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
@@ -120,6 +114,18 @@ void ProgramFileTest::RefusesUnstorableCharactersAndKeepsTheOldFile() {
                           "replace the character and save again.")
                .arg(path));
   QCOMPARE(ReadBytes(path), QByteArray("FORWARD 10\r\n*"));
+}
+
+// A file one byte larger than a program file may hold, or one without end, does not reach the
+// editor; one of the largest size does.
+void ProgramFileTest::ReadsNoMoreThanTheLargestProgramFile() {
+  const qsizetype largest = static_cast<qsizetype>(kLargestProgramFile);
+  WriteBytes(Path("largest.ZVO"), QByteArray("*") + QByteArray(largest - 1, ' '));
+  QCOMPARE(ReadProgramFile(Path("largest.ZVO")).size(), largest);
+  WriteBytes(Path("larger.ZVO"), QByteArray(largest + 1, ' '));
+  const QString tooLarge = QStringLiteral("Text exceeds memo capacity");
+  QCOMPARE(ErrorOf([&] { ReadProgramFile(Path("larger.ZVO")); }), tooLarge);
+  QCOMPARE(ErrorOf([&] { ReadProgramFile(QStringLiteral("/dev/zero")); }), tooLarge);
 }
 
 }  // namespace zevo
