@@ -24,6 +24,7 @@
 #include "app/GuardedAction.h"
 #include "host/ActionError.h"
 #include "qtcanvas/PictureFile.h"
+#include "qtcanvas/WholeFile.h"
 
 namespace zevo {
 namespace {

@@ -2,7 +2,6 @@
 #include "app/ProgramFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <string>
 
 #include "app/AppTexts.h"
@@ -10,6 +9,7 @@
 #include "host/ActionError.h"
 #include "language/ProgramFileLimit.h"
 #include "language/ProgramText.h"
+#include "qtcanvas/WholeFile.h"
 
 namespace zevo {
 namespace {
@@ -65,11 +65,7 @@ void WriteProgramFile(const QString& fileName, const QString& text) {
       bytes += byte;
     }
   }
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
+  if (WriteWholeFile(QFile::encodeName(fileName).toStdString(), bytes)) {
     ThrowFileError(texts::kCannotCreateFile, fileName);
   }
 }

@@ -2,6 +2,7 @@
 #include "app/ProgramFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +102,12 @@ void ProgramFileTest::ReportsFilesThatCannotBeOpenedOrCreated() {
            QStringLiteral("Cannot create file ") + noFolder);
   QCOMPARE(ErrorOf([&] { ReadProgramFile(dir_.path()); }),
            QStringLiteral("Cannot open file ") + dir_.path());
+  // A device is written in place, never replaced by a file: a full one refuses the text.
+  const QString full = Path("full.ZVO");
+  QVERIFY(QFile::link(QStringLiteral("/dev/full"), full));
+  QCOMPARE(ErrorOf([&] { WriteProgramFile(full, QStringLiteral("A")); }),
+           QStringLiteral("Cannot create file ") + full);
+  QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
 
 void ProgramFileTest::RefusesUnstorableCharactersAndKeepsTheOldFile() {
