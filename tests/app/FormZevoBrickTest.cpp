@@ -34,9 +34,9 @@ struct BrickWindow {
                          [](const SoundPlayed& sound) { return sound.sound == 3; });
   }
 
-  std::vector<std::string> Listing(int slot, DefinitionKind kind, int number) const {
+  std::vector<std::string> Listing(int slotIndex, DefinitionKind kind, int number) const {
     std::vector<std::string> texts;
-    const ByteCode* code = Brick().Memory().Code(slot, kind, number);
+    const ByteCode* code = Brick().Memory().Code(slotIndex, kind, number);
     if (code == nullptr) return texts;
     for (const DisassembledLine& line : Disassemble(*code)) texts.push_back(line.text);
     return texts;

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"StopTask", Op(D::StopTask, {std::int16_t{7}}), "81 07", "stop-task 7"},
         EncodingCase{"HaltAll", Op(D::HaltAll), "50", "stop-all"},
         EncodingCase{"Call", Op(D::CallSubroutine, {std::int16_t{4}}), "17 04", "call 4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 std::vector<BrickOperation> Ops(std::initializer_list<BrickOperation> operations) {
   return operations;
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "test const 5 > var 3 else 0007"},
                       MirrorCase{"TwoVariablesStay", Condition(D::If, V, 14, kLessThan, V, 11),
                                  "test var 14 < var 11 else 0007"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ControlLayout, ASecondConstantBeyondEightBitsGoesThroughAScratchVariable) {
   EXPECT_EQ(Texts(CompileOps({Condition(D::If, C, 5, kGreaterThan, C, 300), Op(D::EndIf)})),
@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DefinitionKind::Task,
                     "Task 1 cannot be sent to the brick: its byte code takes 6145 bytes, more than "
                     "the brick's 6144 bytes of program memory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zevo::test

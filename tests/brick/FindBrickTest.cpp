@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                              false,
                              4,
                              Join({Probe(1), Probe(2), Probe(3), Probe(4, false)})}),
-    [](const testing::TestParamInfo<FindCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FindCase>& row) { return row.param.name; });
 
 // Records how many control calls had been made each time pending messages were let through.
 class CountingLoop : public HostLoop {

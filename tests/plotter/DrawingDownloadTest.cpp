@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"D1", "3"}, {"F", "10"}, {"D2", "2"}},
                      Task1({"Loop 2 3", "SetVariable 0 2 10", "CallSubroutine 0", "Loop 2 2",
                             "EndLoop", "EndLoop"})}),
-    [](const testing::TestParamInfo<DownloadCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DownloadCase>& row) { return row.param.name; });
 
 TEST(DrawingDownload, SelectsTheCurrentSlot) {
   test::BrickFixture brick({}, 1);  // "Slot 2"

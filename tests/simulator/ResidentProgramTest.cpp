@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                       BandCase{"BothAt826AreTakenForMotor2sAlone",
                                [](auto& p) { p.rawBothSwitches = 826; }, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct LimitCase {
   const char* name;
@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(ResidentProgram, TravelLimits,
                                            LimitCase{"Sensor2At15", 2, 15, false},
                                            LimitCase{"Sensor2AtMinus1901", 2, -1901, true},
                                            LimitCase{"Sensor2AtMinus1900", 2, -1900, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // What the pulse tasks did to the axis motors in the last move of a drawing: for each motor, the
 // runs of motors-on and motors-off instructions in a row, and the directions it was on in.
@@ -450,7 +450,7 @@ TEST_P(AxisHeadings, RunOnlyTheRightMotorInTheRightDirection) {
 INSTANTIATE_TEST_SUITE_P(ResidentProgram, AxisHeadings,
                          ::testing::Values(HeadingCase{0, 0, true}, HeadingCase{90, 2, true},
                                            HeadingCase{180, 0, false}, HeadingCase{270, 2, false}),
-                         [](const auto& info) { return std::to_string(info.param.heading); });
+                         [](const auto& row) { return std::to_string(row.param.heading); });
 
 TEST(ResidentProgram, AtFortyFiveBothMotorsRunForwardWithoutPause) {
   const MoveWatch watch = WatchLastMove("DIRECTION 45 FORWARD 5");

@@ -207,8 +207,8 @@ TEST_F(RunningTest, TestsTakeTheBranchTheirComparisonGives) {
   };
   std::vector<Case> cases;
   for (std::int16_t relation : {kGreaterThan, kLessThan, kEqualTo}) {
-    for (std::int16_t a : {-1901, -1, 0, 15, 16, 300, 990}) {
-      for (std::int16_t b : {-1900, 15, 300}) {
+    for (std::int16_t a : std::initializer_list<std::int16_t>{-1901, -1, 0, 15, 16, 300, 990}) {
+      for (std::int16_t b : std::initializer_list<std::int16_t>{-1900, 15, 300}) {
         const bool holds = relation == kGreaterThan ? a > b
                            : relation == kLessThan  ? a < b
                                                     : a == b;
