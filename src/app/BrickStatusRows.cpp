@@ -13,9 +13,11 @@ namespace {
 
 namespace t = brick_texts;
 
-template <std::size_t N>
-std::string RoleOf(const std::array<const char*, N>& roles, int index) {
-  return index >= 0 && index < static_cast<int>(N) ? roles[static_cast<std::size_t>(index)] : "";
+template <typename Text, std::size_t N>
+std::string RoleOf(const std::array<Text, N>& roles, int index) {
+  return index >= 0 && index < static_cast<int>(N)
+             ? std::string(roles[static_cast<std::size_t>(index)])
+             : "";
 }
 
 std::string Millimetres(double mm) {
@@ -48,7 +50,7 @@ void AddVariables(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
 void AddSensors(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (int sensor = 0; sensor < kSensors; ++sensor) {
     const SensorState& state = brick.Sensors()[static_cast<std::size_t>(sensor)];
-    const std::string type = RoleOf(t::kSensorTypes, state.type);
+    const std::string type = RoleOf(kSensorTypeNames, state.type);
     rows.push_back({t::kSensorsGroup, "sensor " + std::to_string(sensor),
                     (type.empty() ? "type " + std::to_string(state.type) : type) + ": " +
                         std::to_string(brick.SensorReading(sensor)),

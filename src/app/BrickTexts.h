@@ -64,9 +64,6 @@ inline constexpr char kPenDown[] = "pen down";
 inline constexpr char kPenUp[] = "pen up";
 inline constexpr char kHalted[] = "halted";
 
-// Sensor type codes 0 to 4.
-inline constexpr std::array<const char*, 5> kSensorTypes{"raw", "touch", "temperature", "light",
-                                                         "rotation"};
 inline constexpr std::array<const char*, 3> kSensorRoles{
     "north-south travel counter", "home switches", "east-west travel counter"};
 // The built-in sounds 0 to 5, with what each means in ZEVO.

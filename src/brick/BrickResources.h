@@ -2,7 +2,9 @@
 // program memory.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace zevo {
 
@@ -12,8 +14,10 @@ inline constexpr int kSubroutines = 8;
 inline constexpr int kVariables = 32;
 inline constexpr int kTimers = 4;
 inline constexpr int kSensors = 3;
-// Sensor type codes 0 (raw) to 4 (rotation).
+// Sensor type codes 0 to 4, and the name of each as listings and the brick window show it.
 inline constexpr int kSensorTypes = 5;
+inline constexpr std::array<std::string_view, kSensorTypes> kSensorTypeNames{
+    "raw", "touch", "temperature", "light", "rotation"};
 inline constexpr int kMotors = 3;
 // Power levels 0 to 7.
 inline constexpr int kHighestPower = 7;

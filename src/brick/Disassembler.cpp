@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "brick/BrickResources.h"
+
 namespace zevo {
 namespace {
 
@@ -15,7 +17,7 @@ std::string Hex(int value, int digits) {
 
 std::string MotorList(int bits) {
   std::string list;
-  for (int motor = 0; motor < 3; ++motor) {
+  for (int motor = 0; motor < kMotors; ++motor) {
     if ((bits & (1 << motor)) != 0) list += static_cast<char>('0' + motor);
   }
   return "\"" + list + "\"";
@@ -48,9 +50,9 @@ std::string DirectionText(int value) {
 }
 
 std::string SensorTypeText(int type) {
-  static constexpr std::array<const char*, 5> kTypes{"raw", "switch", "temperature", "light",
-                                                     "rotation"};
-  return type < 5 ? kTypes[static_cast<std::size_t>(type)] : "type " + std::to_string(type);
+  return type >= 0 && type < kSensorTypes
+             ? std::string(kSensorTypeNames[static_cast<std::size_t>(type)])
+             : "type " + std::to_string(type);
 }
 
 std::string SensorModeText(int mode) {
