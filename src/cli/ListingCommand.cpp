@@ -67,7 +67,8 @@ class CompilingWindow {
       for (std::uint8_t byte : line.bytes) {
         char digits[4];
         std::snprintf(digits, sizeof digits, "%02x", byte);
-        bytes += (bytes.empty() ? "" : " ") + std::string(digits);
+        if (!bytes.empty()) bytes += ' ';
+        bytes += digits;
       }
       char prefix[64];
       std::snprintf(prefix, sizeof prefix, "%d %-*s %04zx  %-*s  ", slotIndex_ + 1, kBlockColumn,
