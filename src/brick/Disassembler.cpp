@@ -91,7 +91,19 @@ std::string Operands(const Instruction& instruction) {
     case Opcode::SubtractFromVariable:
     case Opcode::DivideVariable:
     case Opcode::MultiplyVariable:
+    case Opcode::AbsoluteValue:
+    case Opcode::SignOf:
+    case Opcode::AndVariable:
+    case Opcode::OrVariable:
       return "var " + std::to_string(v[0]) + ", " + OperandText(v[1], v[2]);
+    case Opcode::PlayTone:
+      return std::to_string(v[0]) + " Hz " + std::to_string(v[1]);
+    case Opcode::SetClock:
+      return std::to_string(v[0]) + ":" + std::to_string(v[1]);
+    case Opcode::Display:
+    case Opcode::SendMessage:
+    case Opcode::AddToDatalog:
+      return OperandText(v[0], v[1]);
     case Opcode::MotorsOnOff:
       return MotorActionText(v[0]);
     case Opcode::Direction:
@@ -109,6 +121,7 @@ std::string Operands(const Instruction& instruction) {
       return OperandText(v[0] & 0x0F, v[2]) + " " + RelationText(v[0] >> 6) + " " +
              OperandText(v[1], v[3]);
     case Opcode::StopAll:
+    case Opcode::ClearMessage:
     case Opcode::Jump:
     case Opcode::JumpFar:
     case Opcode::LoopCounter:

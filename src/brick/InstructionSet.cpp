@@ -25,12 +25,13 @@ constexpr std::uint16_t kAnySource =
     SourceBit(kSourceVariable) | SourceBit(kSourceTimer) | SourceBit(kSourceConstant) |
     SourceBit(kSourceMotorStatus) | SourceBit(kSourceRandom) | SourceBit(kSourceProgramSlot) |
     SourceBit(kSourceSensor) | SourceBit(kSourceSensorType) | SourceBit(kSourceSensorMode) |
-    SourceBit(kSourceSensorRaw) | SourceBit(kSourceSensorBoolean);
+    SourceBit(kSourceSensorRaw) | SourceBit(kSourceSensorBoolean) | SourceBit(kSourceClock) |
+    SourceBit(kSourceMessage);
 constexpr std::uint16_t kVariableOrConstant =
     SourceBit(kSourceVariable) | SourceBit(kSourceConstant);
 constexpr std::uint16_t kWaitSources = kVariableOrConstant | SourceBit(kSourceRandom);
 
-constexpr std::array<InstructionInfo, 24> kInstructions{{
+constexpr std::array<InstructionInfo, 38> kInstructions{{
     {Opcode::SetPower, "power", {F::Motors, F::Source, F::Argument8}, 3, kVariableOrConstant},
     {Opcode::SetVariable, "set", {F::Variable, F::Source, F::Argument16}, 3, kAnySource},
     {Opcode::AddToVariable, "add", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
@@ -75,6 +76,20 @@ constexpr std::array<InstructionInfo, 24> kInstructions{{
     {Opcode::SetLoopCounter, "set-loop", {F::LoopSelector, F::Count}, 2},
     {Opcode::LoopCounter, "loop", {F::NearForward}, 1},
     {Opcode::LoopCounterFar, "loop-far", {F::FarOffset}, 1},
+    {Opcode::PlayTone, "tone", {F::Argument16, F::Count}, 2},
+    {Opcode::ClearTimer, "clear-timer", {F::Timer}, 1},
+    {Opcode::SetClock, "set-clock", {F::Argument8, F::Argument8}, 2},
+    {Opcode::Display, "display", {F::Source, F::Argument16}, 2, kAnySource},
+    {Opcode::SendMessage, "send-message", {F::Source, F::Argument8}, 2, kAnySource},
+    {Opcode::ClearMessage, "clear-message", {}, 0},
+    {Opcode::InfraredRange, "range", {F::Argument8}, 1},
+    {Opcode::CreateDatalog, "datalog", {F::Argument16}, 1},
+    {Opcode::AddToDatalog, "log", {F::Source, F::Argument8}, 2, kAnySource},
+    {Opcode::AbsoluteValue, "abs", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
+    {Opcode::SignOf, "sign", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
+    {Opcode::AndVariable, "and", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
+    {Opcode::OrVariable, "or", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
+    {Opcode::PowerDownTime, "power-down", {F::Argument8}, 1},
 }};
 
 // The shape of one row: fieldCount fields listed and none after them; a jump field only as the
@@ -103,7 +118,7 @@ constexpr bool EveryRowWellFormedWithItsOwnOpcode() {
 
 static_assert(EveryRowWellFormedWithItsOwnOpcode());
 
-constexpr std::array<SourceInfo, 11> kSources{{
+constexpr std::array<SourceInfo, 13> kSources{{
     {kSourceVariable, "var", 0, kVariables - 1},
     {kSourceTimer, "timer", 0, kTimers - 1},
     {kSourceConstant, "const", kInt16Lowest, kInt16Highest},
@@ -115,6 +130,8 @@ constexpr std::array<SourceInfo, 11> kSources{{
     {kSourceSensorMode, "sensor-mode", 0, kSensors - 1},
     {kSourceSensorRaw, "raw", 0, kSensors - 1},
     {kSourceSensorBoolean, "boolean", 0, kSensors - 1},
+    {kSourceClock, "clock", 0, 0},
+    {kSourceMessage, "message", 0, 0},
 }};
 
 void Put16(int value, ByteCode& code) {
@@ -244,6 +261,8 @@ bool FitsField(Field field, int value) {
       return within(0, kTasks - 1);
     case F::Subroutine:
       return within(0, kSubroutines - 1);
+    case F::Timer:
+      return within(0, kTimers - 1);
     case F::Source:
       return within(0, 15);
     case F::LoopSelector:

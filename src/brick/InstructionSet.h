@@ -42,6 +42,21 @@ enum class Opcode : std::uint8_t {
   SetLoopCounter = 0x82,
   LoopCounter = 0x37,
   LoopCounterFar = 0x92,
+  // Further instructions of the firmware, which programs from other tools use.
+  PlayTone = 0x23,
+  ClearTimer = 0xA1,
+  SetClock = 0x22,
+  Display = 0x33,
+  SendMessage = 0xB2,
+  ClearMessage = 0x90,
+  InfraredRange = 0x31,
+  CreateDatalog = 0x52,
+  AddToDatalog = 0x62,
+  AbsoluteValue = 0x74,
+  SignOf = 0x64,
+  AndVariable = 0x84,
+  OrVariable = 0x94,
+  PowerDownTime = 0xB1,
 };
 
 // What one operand field of an instruction holds and how it is laid out in bytes.
@@ -61,6 +76,7 @@ enum class Field : std::uint8_t {
   Sound,
   Task,
   Subroutine,
+  Timer,
   LoopSelector,  // always 02: the loop counter
   Count,         // loop count 0-255
   NearJump,      // 1 byte: under 80 forward, from 80 backward by o - 80

@@ -17,6 +17,8 @@ inline constexpr std::int16_t kSourceSensorType = 10;
 inline constexpr std::int16_t kSourceSensorMode = 11;
 inline constexpr std::int16_t kSourceSensorRaw = 12;
 inline constexpr std::int16_t kSourceSensorBoolean = 13;
+inline constexpr std::int16_t kSourceClock = 14;    // the brick's clock in minutes
+inline constexpr std::int16_t kSourceMessage = 15;  // the last infrared message received
 
 // The first operand compared with the second; If and While take the first three.
 inline constexpr std::int16_t kGreaterThan = 0;

@@ -2,6 +2,8 @@
 // a block that is out of order, does not add up or has a wrong checksum stores nothing.
 #include "simulator/ProgramMemory.h"
 
+#include <algorithm>
+
 namespace zevo {
 namespace {
 
@@ -42,6 +44,7 @@ std::size_t ProgramMemory::Used() const {
 std::uint8_t ProgramMemory::StartDownload(int slot, DefinitionKind kind, int number,
                                           std::size_t length) {
   download_.reset();
+  lastBlock_.reset();
   if (number < 0 || number >= Count(kind)) return kStatusBadNumber;
   const ByteCode* replaced = Code(slot, kind, number);
   if (Used() - (replaced ? replaced->size() : 0) + length > kProgramMemory) {
@@ -53,8 +56,13 @@ std::uint8_t ProgramMemory::StartDownload(int slot, DefinitionKind kind, int num
 
 std::uint8_t ProgramMemory::Block(int blockNumber, std::span<const std::uint8_t> data,
                                   std::uint8_t checksum) {
+  if (BlockChecksum(data) != checksum) return download_ ? kStatusBadChecksum : kStatusNoDownload;
+  // A computer that missed the reply sends the block again; it is in memory already.
+  if (lastBlock_ && lastBlock_->first == blockNumber &&
+      std::equal(data.begin(), data.end(), lastBlock_->second.begin(), lastBlock_->second.end())) {
+    return kStatusDone;
+  }
   if (!download_) return kStatusNoDownload;
-  if (BlockChecksum(data) != checksum) return kStatusBadChecksum;
   const bool last = blockNumber == 0;
   const std::size_t total = download_->data.size() + data.size();
   const bool inOrder = last || blockNumber == download_->nextBlock;
@@ -63,6 +71,7 @@ std::uint8_t ProgramMemory::Block(int blockNumber, std::span<const std::uint8_t>
   }
   download_->data.insert(download_->data.end(), data.begin(), data.end());
   ++download_->nextBlock;
+  lastBlock_.emplace(blockNumber, ByteCode(data.begin(), data.end()));
   if (last) {
     Place(download_->slot, download_->kind, download_->number) = std::move(download_->data);
     download_.reset();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "brick/BrickMessage.h"
 #include "brick/BrickResources.h"
@@ -42,6 +43,8 @@ class ProgramMemory {
   std::array<std::array<std::optional<ByteCode>, kTasks>, kProgramSlots> tasks_;
   std::array<std::array<std::optional<ByteCode>, kSubroutines>, kProgramSlots> subroutines_;
   std::optional<Download> download_;
+  // The last block taken, so that the same block sent again is answered as taken.
+  std::optional<std::pair<int, ByteCode>> lastBlock_;
 };
 
 }  // namespace zevo

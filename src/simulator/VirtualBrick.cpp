@@ -26,6 +26,12 @@ int Word(const Message& message, std::size_t at) {
   return message[at] | (message[at + 1] << 8);
 }
 
+bool IsNumberedDownload(std::uint8_t first) {
+  const auto code = static_cast<MessageCode>(BaseOpcode(first));
+  return code == MessageCode::StartTaskDownload || code == MessageCode::StartSubroutineDownload ||
+         code == MessageCode::DownloadBlock;
+}
+
 Message ReplyWith(const Message& request, std::initializer_list<std::uint8_t> payload) {
   Message reply;
   reply.reserve(1 + payload.size());
@@ -54,8 +60,9 @@ bool VirtualBrick::AnyTaskRunning() const {
 
 std::optional<Message> VirtualBrick::Receive(const Message& request) {
   if (request.empty()) return std::nullopt;
-  // An exact repeat of the message before is taken for a resend of one already carried out.
-  const bool repeat = lastMessage_ == request[0];
+  // An exact repeat of the message before is taken for a resend of one already carried out;
+  // a download's start and blocks are told apart by their numbers instead.
+  const bool repeat = lastMessage_ == request[0] && !IsNumberedDownload(request[0]);
   lastMessage_ = request[0];
   if (repeat) return std::nullopt;
   return Answer(request);
@@ -141,6 +148,9 @@ void VirtualBrick::PowerOn() {
   motors_ = {};
   sounds_.clear();
   stopAlls_.clear();
+  timerStart_ = {};
+  clockMinutes_ = 0;
+  clockSetAt_ = SimTime{0};
   nextTask_ = 0;
 }
 
@@ -273,12 +283,84 @@ void VirtualBrick::Execute(const Instruction& instruction, std::size_t address, 
       if (!Holds(v[0], v[2], v[1], v[3])) Jump(*task, address, instruction);
       return;
     case Opcode::SetLoopCounter:
-      task->loopCounter = v[1];
-      return;
+      return PushLoopCounter(*task, v[1]);
     case Opcode::LoopCounter:
     case Opcode::LoopCounterFar:
-      if (task->loopCounter == 0) return Jump(*task, address, instruction);
-      --task->loopCounter;
+      return LoopCounter(*task, address, instruction);
+    case Opcode::AbsoluteValue:
+    case Opcode::SignOf:
+    case Opcode::AndVariable:
+    case Opcode::OrVariable:
+      if (!TakesSource(instruction.opcode, v[1])) return;
+      return Arithmetic(instruction.opcode, v[0], ReadValue(v[1], v[2]));
+    default:
+      return Further(instruction);
+  }
+}
+
+// A full stack drops its outermost counter to take the new one.
+void VirtualBrick::PushLoopCounter(TaskState& task, int count) {
+  if (task.loopDepth == kLoopCounters) {
+    std::copy(task.loopCounters.begin() + 1, task.loopCounters.end(), task.loopCounters.begin());
+    --task.loopDepth;
+  }
+  task.loopCounters[static_cast<std::size_t>(task.loopDepth++)] = count;
+}
+
+// The innermost counter counts down; when it has run out it is dropped and the loop left.
+void VirtualBrick::LoopCounter(TaskState& task, std::size_t address,
+                               const Instruction& instruction) {
+  int* counter = task.loopDepth > 0
+                     ? &task.loopCounters[static_cast<std::size_t>(task.loopDepth - 1)]
+                     : nullptr;
+  if (counter != nullptr && *counter > 0) {
+    --*counter;
+    return;
+  }
+  if (counter != nullptr) --task.loopDepth;
+  Jump(task, address, instruction);
+}
+
+// The instructions that only set something on the brick, sound a tone or keep a value.
+void VirtualBrick::Further(const Instruction& instruction) {
+  const auto& v = instruction.values;
+  switch (instruction.opcode) {
+    case Opcode::PlayTone:
+      return Queue(
+          {kToneSound, now_, milliseconds{v[1] * kWaitTickMs}, static_cast<std::uint16_t>(v[0])});
+    case Opcode::ClearTimer:
+      timerStart_[static_cast<std::size_t>(v[0])] = now_;
+      return;
+    case Opcode::SetClock:
+      clockMinutes_ = v[0] * 60 + v[1];
+      clockSetAt_ = now_;
+      return;
+    case Opcode::Display:
+      settings_.displaySource = v[0];
+      settings_.displayArgument = v[1];
+      return;
+    case Opcode::SendMessage:
+      settings_.messagesSent.push_back(ReadValue(v[0], v[1]) & 0xFF);
+      return;
+    case Opcode::ClearMessage:
+      settings_.lastMessage = 0;
+      return;
+    case Opcode::InfraredRange:
+      settings_.infraredRange = v[0];
+      return;
+    case Opcode::CreateDatalog:
+      settings_.datalogSize = static_cast<std::uint16_t>(v[0]);
+      settings_.datalog.clear();
+      return;
+    case Opcode::AddToDatalog:
+      if (settings_.datalog.size() < settings_.datalogSize) {
+        settings_.datalog.push_back(ReadValue(v[0], v[1]));
+      }
+      return;
+    case Opcode::PowerDownTime:
+      settings_.powerDownMinutes = v[0];
+      return;
+    default:
       return;
   }
 }
@@ -315,6 +397,18 @@ void VirtualBrick::Arithmetic(Opcode opcode, int variable, int value) {
       return;
     case Opcode::MultiplyVariable:
       target = Wrapped(current * value);
+      return;
+    case Opcode::AbsoluteValue:
+      target = Wrapped(value < 0 ? -value : value);
+      return;
+    case Opcode::SignOf:
+      target = static_cast<std::int16_t>((value > 0) - (value < 0));
+      return;
+    case Opcode::AndVariable:
+      target = Wrapped(current & value);
+      return;
+    case Opcode::OrVariable:
+      target = Wrapped(current | value);
       return;
     default:
       // Truncating toward zero; dividing by zero leaves the variable as it is.
@@ -387,9 +481,27 @@ void VirtualBrick::StopAll(int byTask) {
 
 void VirtualBrick::PlaySound(int sound) {
   if (sound < 0 || sound >= static_cast<int>(kSoundDurations.size())) return;
-  const SimTime start =
-      sounds_.empty() ? now_ : std::max(now_, sounds_.back().start + sounds_.back().duration);
-  sounds_.push_back({sound, start, kSoundDurations[static_cast<std::size_t>(sound)]});
+  Queue({sound, now_, kSoundDurations[static_cast<std::size_t>(sound)]});
+}
+
+void VirtualBrick::Queue(SoundPlayed sound) {
+  if (!sounds_.empty()) {
+    sound.start = std::max(now_, sounds_.back().start + sounds_.back().duration);
+  }
+  sounds_.push_back(sound);
+}
+
+int VirtualBrick::TimerValue(int timer) const {
+  if (timer < 0 || timer >= kTimers) return 0;
+  return static_cast<int>((now_ - timerStart_[static_cast<std::size_t>(timer)]) /
+                          milliseconds{100}) &
+         0x7FFF;
+}
+
+int VirtualBrick::ClockMinutes() const {
+  constexpr int kMinutesADay = 24 * 60;
+  const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(now_ - clockSetAt_);
+  return static_cast<int>((clockMinutes_ + minutes.count()) % kMinutesADay);
 }
 
 void VirtualBrick::ClearSensor(int sensor) {
@@ -448,7 +560,7 @@ int VirtualBrick::ReadValue(int source, int argument) {
       return argument >= 0 && argument < kVariables ? variables_[static_cast<std::size_t>(argument)]
                                                     : 0;
     case kSourceTimer:
-      return static_cast<int>(now_ / milliseconds{100}) & 0x7FFF;
+      return TimerValue(argument);
     case kSourceConstant:
       return argument;
     case kSourceMotorStatus:
@@ -467,6 +579,10 @@ int VirtualBrick::ReadValue(int source, int argument) {
       return sensor ? plant_.RawReading(argument, now_) : 0;
     case kSourceSensorBoolean:
       return sensor ? (plant_.RawReading(argument, now_) < kBooleanThreshold ? 1 : 0) : 0;
+    case kSourceClock:
+      return ClockMinutes();
+    case kSourceMessage:
+      return settings_.lastMessage;
     default:
       return 0;
   }

@@ -25,6 +25,9 @@ struct BrickDescription {
   std::uint32_t randomSeed = 1;
 };
 
+// The loop counter of a task is a stack of this many counters.
+inline constexpr int kLoopCounters = 4;
+
 struct TaskState {
   bool running = false;
   int slot = 0;
@@ -32,7 +35,8 @@ struct TaskState {
   std::size_t address = 0;
   std::size_t returnAddress = 0;
   SimTime wakeAt{0};
-  int loopCounter = 0;
+  std::array<int, kLoopCounters> loopCounters{};  // the innermost at loopDepth - 1
+  int loopDepth = 0;
 };
 
 struct SensorState {
@@ -43,10 +47,26 @@ struct SensorState {
   bool lastBoolean = false;
 };
 
+inline constexpr int kToneSound = -1;
+
 struct SoundPlayed {
-  int sound;
+  int sound;      // a system sound, or kToneSound
   SimTime start;  // sounds queue: one starts when the one before has ended
   SimTime duration;
+  int frequency = 0;  // of a tone, in Hz
+};
+
+// What the instructions that neither move nor sound leave behind: the display, the infrared
+// messages and range, the data log, the idle time before switching off.
+struct BrickSettings {
+  int displaySource = 0;
+  int displayArgument = 0;
+  std::vector<int> messagesSent;
+  int lastMessage = 0;  // the last message received; this brick receives none
+  int infraredRange = 0;
+  std::size_t datalogSize = 0;
+  std::vector<int> datalog;
+  int powerDownMinutes = 0;
 };
 
 // A stop-all, from a task's byte code (task 0-9) or from a message (task -1).
@@ -88,6 +108,7 @@ class VirtualBrick {
   const std::array<MotorOutput, kMotors>& Motors() const { return motors_; }
   const std::vector<SoundPlayed>& Sounds() const { return sounds_; }
   const std::vector<StopAllDone>& StopAlls() const { return stopAlls_; }
+  const BrickSettings& Settings() const { return settings_; }
   // The value a task reads from sensor input (source 9) now.
   int SensorValue(int sensor);
   // The same value for a display: it does not count as a task's observation of the input.
@@ -116,6 +137,12 @@ class VirtualBrick {
   void EndAllTasks();
   void StopAll(int byTask);
   void PlaySound(int sound);
+  void Queue(SoundPlayed sound);
+  void Further(const Instruction& instruction);
+  void PushLoopCounter(TaskState& task, int count);
+  void LoopCounter(TaskState& task, std::size_t address, const Instruction& instruction);
+  int TimerValue(int timer) const;
+  int ClockMinutes() const;
   void ClearSensor(int sensor);
   int MotorStatus(int motor) const;
   int Random(int highest);
@@ -133,6 +160,10 @@ class VirtualBrick {
   std::array<MotorOutput, kMotors> motors_{};
   std::vector<SoundPlayed> sounds_;
   std::vector<StopAllDone> stopAlls_;
+  std::array<SimTime, kTimers> timerStart_{};
+  int clockMinutes_ = 0;  // set by the set-clock instruction at clockSetAt_
+  SimTime clockSetAt_{0};
+  BrickSettings settings_;
   int nextTask_ = 0;
   std::size_t instructionsRun_ = 0;
   std::uint32_t random_;

@@ -120,6 +120,97 @@ TEST_F(FirmwareTest, RefusedBlocksGetTheirStatusAndStoreNothing) {
 
 // A display reads the inputs as often as it likes; only the tasks' readings count edges, so a
 // press that no task saw counts nothing.
+TEST_F(FirmwareTest, ADownloadSentAgainIsTakenByItsNumbersOnce) {
+  const ByteCode code(25, 0x50);
+  const Message start = StartDownloadMessage(DefinitionKind::Task, 2, code.size());
+  const std::vector<Message> blocks = DownloadBlockMessages(code);
+  for (const Message& message : {start, start, blocks[0], blocks[0], blocks[1], blocks[1]}) {
+    EXPECT_EQ(Send(message), (Message{ReplyOpcode(message[0]), kStatusDone})) << int(message[0]);
+  }
+  ASSERT_NE(brick.Memory().Code(0, DefinitionKind::Task, 2), nullptr);
+  EXPECT_EQ(*brick.Memory().Code(0, DefinitionKind::Task, 2), code);
+}
+
+ByteCode Assembled(std::initializer_list<Instruction> instructions) {
+  ByteCode code;
+  for (const Instruction& instruction : instructions) Encode(instruction, code);
+  return code;
+}
+
+TEST_F(FirmwareTest, RunsTheFurtherInstructionsOfTheFirmware) {
+  using O = Opcode;
+  const ByteCode code = Assembled({
+      MakeInstruction(O::PlayTone, {440, 20}),
+      MakeInstruction(O::ClearTimer, {0}),
+      MakeInstruction(O::Wait, {C, 50}),
+      MakeInstruction(O::ClearTimer, {1}),
+      MakeInstruction(O::Wait, {C, 30}),
+      MakeInstruction(O::SetVariable, {0, kSourceTimer, 0}),
+      MakeInstruction(O::SetVariable, {1, kSourceTimer, 1}),
+      MakeInstruction(O::SetClock, {1, 30}),
+      MakeInstruction(O::SetVariable, {4, kSourceClock, 0}),
+      MakeInstruction(O::AbsoluteValue, {5, C, -7}),
+      MakeInstruction(O::SignOf, {6, C, -7}),
+      MakeInstruction(O::SetVariable, {7, C, 12}),
+      MakeInstruction(O::AndVariable, {7, C, 10}),
+      MakeInstruction(O::OrVariable, {7, C, 1}),
+      MakeInstruction(O::CreateDatalog, {2}),
+      MakeInstruction(O::AddToDatalog, {C, 5}),
+      MakeInstruction(O::AddToDatalog, {V, 7}),
+      MakeInstruction(O::AddToDatalog, {V, 7}),
+      MakeInstruction(O::Display, {V, 7}),
+      MakeInstruction(O::SendMessage, {C, 42}),
+      MakeInstruction(O::InfraredRange, {1}),
+      MakeInstruction(O::PowerDownTime, {10}),
+      MakeInstruction(O::ClearMessage, {}),
+      MakeInstruction(O::PlaySound, {1}),
+  });
+  ASSERT_EQ(Download(DefinitionKind::Task, 0, code)[0], kStatusDone);
+  brick.Run();
+  brick.Advance(2s);
+  const auto& v = brick.Variables();
+  EXPECT_EQ(v[0], 8);  // each timer from its own clearing
+  EXPECT_EQ(v[1], 3);
+  EXPECT_EQ(v[4], 90);
+  EXPECT_EQ(v[5], 7);
+  EXPECT_EQ(v[6], -1);
+  EXPECT_EQ(v[7], 9);
+  const BrickSettings& settings = brick.Settings();
+  EXPECT_EQ(settings.datalog, (std::vector<int>{5, 9}));
+  EXPECT_EQ(settings.displaySource, V);
+  EXPECT_EQ(settings.displayArgument, 7);
+  EXPECT_EQ(settings.messagesSent, (std::vector<int>{42}));
+  EXPECT_EQ(settings.infraredRange, 1);
+  EXPECT_EQ(settings.powerDownMinutes, 10);
+  ASSERT_EQ(brick.Sounds().size(), 2u);  // the task ran to its end
+  EXPECT_EQ(brick.Sounds()[0].sound, kToneSound);
+  EXPECT_EQ(brick.Sounds()[0].frequency, 440);
+  EXPECT_EQ(brick.Sounds()[0].duration, 200ms);
+  EXPECT_EQ(brick.Sounds()[1].sound, 1);
+}
+
+// Two loop counters nested in one task: the inner one is pushed on the outer one and dropped when
+// it runs out, so the outer count goes on.
+TEST_F(FirmwareTest, LoopCountersNestAsAStack) {
+  using O = Opcode;
+  const ByteCode code = Assembled({
+      MakeInstruction(O::SetLoopCounter, {2, 3}),    // 0
+      MakeInstruction(O::LoopCounter, {20}),         // 3: out to 24
+      MakeInstruction(O::SetLoopCounter, {2, 2}),    // 5
+      MakeInstruction(O::LoopCounter, {8}),          // 8: out to 17
+      MakeInstruction(O::AddToVariable, {2, C, 1}),  // 10
+      MakeInstruction(O::Jump, {-8}),                // 15: back to 8
+      MakeInstruction(O::AddToVariable, {3, C, 1}),  // 17
+      MakeInstruction(O::Jump, {-20}),               // 22: back to 3
+  });
+  ASSERT_EQ(Download(DefinitionKind::Task, 0, code)[0], kStatusDone);
+  brick.Run();
+  brick.Advance(1s);
+  EXPECT_FALSE(brick.AnyTaskRunning());
+  EXPECT_EQ(brick.Variables()[3], 3);
+  EXPECT_EQ(brick.Variables()[2], 6);
+}
+
 TEST_F(FirmwareTest, ADisplaysReadingCountsNoEdge) {
   ASSERT_TRUE(Send({0x42, 0x00, 0x40}));  // sensor 0 counts edges
   plant.raw[0] = 100;                     // the switch closes
