@@ -1,11 +1,10 @@
 // Probing serial ports 1 to 4 for the brick, then confirming the link when asked to.
 #include "brick/FindBrick.h"
 
+#include "brick/PortLinks.h"
+
 namespace zevo {
 namespace {
-
-constexpr TBrick::Int16 kFirstPort = 1;
-constexpr TBrick::Int16 kLastPort = 4;
 
 // A port whose link does not open is skipped; one that opened is left open when the brick does
 // not answer there.
@@ -18,7 +17,7 @@ bool BrickAnswersOn(TBrick& tbrick, TBrick::Int16 port) {
 
 bool FindBrick(TBrick& tbrick, HostLoop& loop) {
   bool found = false;
-  for (TBrick::Int16 port = kFirstPort; port <= kLastPort && !found; ++port) {
+  for (auto port = static_cast<TBrick::Int16>(kFirstPort); port <= kLastPort && !found; ++port) {
     loop.ProcessPendingMessages();
     found = BrickAnswersOn(tbrick, port);
   }

@@ -1,13 +1,16 @@
 // Wiring the window's workbench to the listed recording control, and running one action on it.
 #include "cli/BrickWindow.h"
 
+#include <iostream>
+
 #include "cli/DrawingSize.h"
+#include "device/TowerLink.h"
 
 namespace zevo::cli {
 
 BrickWindow::BrickWindow(Editor& editor, const BrickOptions& options, std::ostream& out)
     : recording_(loop_, options.control),
-      listing_(recording_, out),
+      listing_(ControlFor(options), out),
       slot_(options.slotIndex),
       messages_(out),
       noDrawing_(nullptr),
@@ -17,9 +20,23 @@ BrickWindow::BrickWindow(Editor& editor, const BrickOptions& options, std::ostre
   workbench_.SetUpSurface({designed.width, designed.height});
 }
 
+// Every port but the one given leads nowhere.
+BrickControl& BrickWindow::ControlFor(const BrickOptions& options) {
+  if (!options.port) return recording_;
+  if (options.port->binding.kind == PortBinding::Virtual) station_.emplace(loop_);
+  links_.emplace(station_ ? &station_->Link() : nullptr, device::OpenTowerLink);
+  links_->Bind(kFirstPort, {});
+  links_->Bind(options.port->port, options.port->binding);
+  compiling_.emplace(loop_, [this](int port) { return links_->Open(port); });
+  return *compiling_;
+}
+
 void BrickWindow::Run(const std::function<void(Workbench&)>& action) {
   action(workbench_);
   loop_.ProcessPendingMessages();
+  for (int port = kFirstPort; links_ && port <= kLastPort; ++port) {
+    if (!links_->Problem(port).empty()) std::cerr << "zevoc: " << links_->Problem(port) << '\n';
+  }
 }
 
 }  // namespace zevo::cli

@@ -1,11 +1,15 @@
-// A window for zevoc's download and install: its workbench talks to a recording control through
-// a listing that prints every call and event, and its error boxes print in the same stream.
+// A window for zevoc's download and install: its workbench talks to a recording control, or with
+// --port to the compiling control over that port, through a listing that prints every call and
+// event, and its error boxes print in the same stream.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
+#include "brick/CompilingControl.h"
 #include "brick/ListingControl.h"
+#include "brick/PortLinks.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/RecordingControl.h"
 #include "brick/SlotChoice.h"
@@ -14,6 +18,7 @@
 #include "host/Editor.h"
 #include "host/RecordingLogList.h"
 #include "preview/RecordingCanvas.h"
+#include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::cli {
@@ -23,13 +28,19 @@ class BrickWindow {
   BrickWindow(Editor& editor, const BrickOptions& options, std::ostream& out);
 
   // Runs one of the workbench's actions, then the events it left pending, as the window's loop
-  // would after the action returns.
+  // would after the action returns; a port's device that could not be opened is told on
+  // standard error.
   void Run(const std::function<void(Workbench&)>& action);
   const Workbench& Bench() const { return workbench_; }
 
  private:
+  BrickControl& ControlFor(const BrickOptions& options);
+
   QueueHostLoop loop_;
   RecordingControl recording_;
+  std::optional<SimulatedBrick> station_;  // the virtual brick of --port N=virtual
+  std::optional<PortLinks> links_;
+  std::optional<CompilingControl> compiling_;
   ListingControl listing_;
   FixedSlotChoice slot_;
   PrintingMessageBox messages_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BuildInfo.h"
+#include "cli/BrickCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CheckedOutput.h"
 #include "cli/Command.h"
@@ -21,7 +22,7 @@ namespace {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands{
       CheckCommand(),   TraceCommand(),    RenderCommand(),  DownloadCommand(),
-      InstallCommand(), SimulateCommand(), ListingCommand(),
+      InstallCommand(), SimulateCommand(), ListingCommand(), BrickCommand(),
   };
   return kCommands;
 }

@@ -1,11 +1,16 @@
 // The message reaches the brick when it has been sent; the reply takes its own time back.
 #include "simulator/VirtualBrickLink.h"
 
+#include "brick/Frame.h"
+
 namespace zevo {
 
 SimTime WireTime(std::size_t size) {
-  const std::size_t framed = 3 + 2 * size + 2;
-  return SimTime{static_cast<SimTime::rep>(framed * kLinkBitsPerByte * 1000000 / kLinkBaud)};
+  return BytesTime(FramedSize(size));
+}
+
+SimTime BytesTime(std::size_t count) {
+  return SimTime{static_cast<SimTime::rep>(count * kLinkBitsPerByte * 1000000 / kLinkBaud)};
 }
 
 std::optional<Message> VirtualBrickLink::Transact(const Message& request) {

@@ -19,8 +19,10 @@ inline constexpr int kLinkBaud = 2400;
 inline constexpr int kLinkBitsPerByte = 11;
 inline constexpr SimTime kLinkPauseAfterReply{30000};
 
-// The time a message of size bytes takes on the wire.
+// The time a message of size bytes takes on the wire, framed.
 SimTime WireTime(std::size_t size);
+// The time count bytes take on the wire as they stand.
+SimTime BytesTime(std::size_t count);
 
 class VirtualBrickLink : public Link {
  public:

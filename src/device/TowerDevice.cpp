@@ -1,0 +1,133 @@
+// Opening a tower's device with errors that say what to do, and its reads and writes by poll().
+#include "device/TowerDevice.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "device/DeviceTexts.h"
+
+namespace zevo::device {
+namespace {
+
+// The permission bits as ls -l shows them, with the file type in front.
+std::string ModeText(mode_t mode) {
+  std::string text = S_ISCHR(mode) ? "c" : S_ISDIR(mode) ? "d" : "-";
+  const char* letters = "rwxrwxrwx";
+  for (int bit = 0; bit < 9; ++bit) {
+    text += (mode & (0400 >> bit)) != 0 ? letters[bit] : '-';
+  }
+  return text;
+}
+
+[[noreturn]] void ThrowOpenProblem(const std::string& path, int error) {
+  struct stat status {};
+  if (error == ENOENT || error == ENODEV || error == ENXIO)
+    throw DeviceProblem(MissingDevice(path));
+  if ((error == EACCES || error == EPERM) && stat(path.c_str(), &status) == 0) {
+    const group* owner = getgrgid(status.st_gid);
+    const std::string group = owner != nullptr ? owner->gr_name : std::to_string(status.st_gid);
+    throw DeviceProblem(PermissionRefused(path, ModeText(status.st_mode), group));
+  }
+  if (error == EBUSY) throw DeviceProblem(DeviceInUse(path));
+  throw DeviceProblem(DeviceFailed(path, std::strerror(error)));
+}
+
+int MillisecondsUntil(LinkClock::TimePoint deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count(), 0, 60000));
+}
+
+}  // namespace
+
+bool SetLinkLineSettings(int fd) {
+  termios settings{};
+  if (tcgetattr(fd, &settings) != 0) return false;
+  cfmakeraw(&settings);
+  settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | CSTOPB | CRTSCTS);
+  settings.c_cflag |= CS8 | PARENB | PARODD | CLOCAL | CREAD;
+  settings.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+  cfsetispeed(&settings, B2400);
+  cfsetospeed(&settings, B2400);
+  // Some systems answer a change that leaves nothing to change with an error; what counts is the
+  // settings that hold afterwards.
+  tcsetattr(fd, TCSANOW, &settings);
+  termios now{};
+  return tcgetattr(fd, &now) == 0 && cfgetospeed(&now) == B2400 &&
+         (now.c_cflag & CSIZE) == CS8 && (now.c_lflag & (ICANON | ECHO)) == 0;
+}
+
+TowerDevice::TowerDevice(const std::string& path) : path_(path) {
+  fd_ = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) ThrowOpenProblem(path, errno);
+  // Another program holding the device (or this one on another port) would steal the replies.
+  if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    close(fd_);
+    throw DeviceProblem(DeviceInUse(path));
+  }
+  terminal_ = isatty(fd_) != 0;
+  if (terminal_) {
+    ioctl(fd_, TIOCEXCL);
+    if (!SetLinkLineSettings(fd_)) {
+      const int error = errno;
+      close(fd_);
+      throw DeviceProblem(DeviceFailed(path, std::strerror(error)));
+    }
+    tcflush(fd_, TCIOFLUSH);
+  }
+}
+
+TowerDevice::~TowerDevice() {
+  if (terminal_) ioctl(fd_, TIOCNXCL);
+  close(fd_);
+}
+
+bool TowerDevice::Write(std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(fd_, bytes.data() + done, bytes.size() - done);
+    if (written > 0) {
+      done += static_cast<std::size_t>(written);
+      continue;
+    }
+    if (written < 0 && errno != EAGAIN && errno != EINTR) return false;
+    pollfd ready{fd_, POLLOUT, 0};
+    if (poll(&ready, 1, 1000) <= 0) return false;
+  }
+  // The echo's deadline counts from the last byte on the wire.
+  return !terminal_ || tcdrain(fd_) == 0;
+}
+
+std::vector<std::uint8_t> TowerDevice::Read(LinkClock::TimePoint deadline) {
+  for (;;) {
+    pollfd ready{fd_, POLLIN, 0};
+    const int events = poll(&ready, 1, MillisecondsUntil(deadline));
+    if (events < 0 && errno == EINTR) continue;
+    if (events <= 0) return {};
+    std::vector<std::uint8_t> bytes(256);
+    const ssize_t count =
+        (ready.revents & POLLIN) != 0 ? read(fd_, bytes.data(), bytes.size()) : -1;
+    if (count > 0) {
+      bytes.resize(static_cast<std::size_t>(count));
+      return bytes;
+    }
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    // A device gone away answers at once; waiting out the deadline keeps the link's timing.
+    std::this_thread::sleep_until(deadline);
+    return {};
+  }
+}
+
+}  // namespace zevo::device

@@ -1,0 +1,45 @@
+// A tower's device as the serial link's byte port: a serial tower is a terminal set to 2400 baud,
+// 8 data bits, odd parity, 1 stop bit, raw; a USB tower is a character device read and written as
+// a file. Reads wait by poll() up to their deadline.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "brick/BytePort.h"
+#include "brick/SerialLink.h"
+
+namespace zevo::device {
+
+// Why a device cannot be opened, in words for the user.
+class DeviceProblem : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TowerDevice : public BytePort {
+ public:
+  // Opens path for this program alone; throws DeviceProblem.
+  explicit TowerDevice(const std::string& path);
+  ~TowerDevice() override;
+  TowerDevice(const TowerDevice&) = delete;
+  TowerDevice& operator=(const TowerDevice&) = delete;
+
+  bool Write(std::span<const std::uint8_t> bytes) override;
+  std::vector<std::uint8_t> Read(LinkClock::TimePoint deadline) override;
+
+  const std::string& Path() const { return path_; }
+  // A serial tower echoes; whether a USB tower does is found out on the link.
+  TowerEcho Echo() const { return terminal_ ? TowerEcho::Echoes : TowerEcho::Unknown; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool terminal_ = false;
+};
+
+// Puts a terminal into the link's line settings: 2400 baud, 8 data bits, odd parity, 1 stop bit,
+// no flow control, raw. False when the device refuses them.
+bool SetLinkLineSettings(int fd);
+
+}  // namespace zevo::device

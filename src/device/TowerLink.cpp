@@ -1,0 +1,18 @@
+// The device opened, its echo as the kind of tower says.
+#include "device/TowerLink.h"
+
+namespace zevo::device {
+
+TowerLink::TowerLink(const std::string& path)
+    : device_(path), link_(device_, clock_, device_.Echo()) {}
+
+std::unique_ptr<Link> OpenTowerLink(const std::string& path, std::string& problem) {
+  try {
+    return std::make_unique<TowerLink>(path);
+  } catch (const DeviceProblem& refused) {
+    problem = refused.what();
+    return nullptr;
+  }
+}
+
+}  // namespace zevo::device

@@ -1,0 +1,35 @@
+// The serial link through a tower's device, on the machine's clock.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "brick/SerialLink.h"
+#include "device/TowerDevice.h"
+
+namespace zevo::device {
+
+class TowerLink : public Link {
+ public:
+  // Throws DeviceProblem when the device cannot be opened.
+  explicit TowerLink(const std::string& path);
+
+  std::optional<Message> Transact(const Message& request) override {
+    return link_.Transact(request);
+  }
+  LinkFault Fault() const override { return link_.Fault(); }
+  int Retries() const override { return link_.Retries(); }
+
+  SerialLink& Serial() { return link_; }
+  const TowerDevice& Device() const { return device_; }
+
+ private:
+  TowerDevice device_;
+  SteadyLinkClock clock_;
+  SerialLink link_;
+};
+
+// A PortLinks::DeviceOpener: the tower's link, or nullptr with the reason in problem.
+std::unique_ptr<Link> OpenTowerLink(const std::string& path, std::string& problem);
+
+}  // namespace zevo::device
