@@ -1,5 +1,6 @@
-// zevoc download FILE [--slot N] [--brick-port P | --no-brick]: the Test run and the download of
-// task 1, every call and event on the control and every message box, then the status line.
+// zevoc download FILE [--slot N] [--brick-port P | --no-brick | --port N=DEVICE|virtual]: the Test
+// run and the download of task 1, every call and event on the control and every message box, then
+// the status line.
 #include "cli/DownloadCommand.h"
 
 #include <iostream>
@@ -28,8 +29,9 @@ int RunDownload(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command DownloadCommand() {
-  return {"download", "FILE [--slot N] [--brick-port P | --no-brick]",
-          "\"Download\" against a recording control: prints every call, event and message",
+  return {"download", "FILE [--slot N] [--brick-port P | --no-brick | --port N=DEVICE|virtual]",
+          "\"Download\" against a recording control, or through the link of --port: prints "
+          "every call, event and message",
           RunDownload};
 }
 

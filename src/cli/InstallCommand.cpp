@@ -1,5 +1,6 @@
-// zevoc install [--slot N] [--brick-port P | --no-brick]: the install sequence of the resident
-// plotter program, every call and event on the control, then the status line.
+// zevoc install [--slot N] [--brick-port P | --no-brick | --port N=DEVICE|virtual]: the install
+// sequence of the resident plotter program, every call and event on the control, then the status
+// line.
 #include "cli/InstallCommand.h"
 
 #include <iostream>
@@ -30,8 +31,9 @@ int RunInstall(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command InstallCommand() {
-  return {"install", "[--slot N] [--brick-port P | --no-brick]",
-          "\"PLO&TTER-program\" against a recording control: prints every call, event and message",
+  return {"install", "[--slot N] [--brick-port P | --no-brick | --port N=DEVICE|virtual]",
+          "\"PLO&TTER-program\" against a recording control, or through the link of --port: "
+          "prints every call, event and message",
           RunInstall};
 }
 

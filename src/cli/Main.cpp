@@ -12,6 +12,7 @@
 #include "cli/DownloadCommand.h"
 #include "cli/InstallCommand.h"
 #include "cli/ListingCommand.h"
+#include "cli/ProbeCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/TraceCommand.h"
@@ -21,8 +22,8 @@ namespace {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands{
-      CheckCommand(),   TraceCommand(),    RenderCommand(),  DownloadCommand(),
-      InstallCommand(), SimulateCommand(), ListingCommand(), BrickCommand(),
+      CheckCommand(),    TraceCommand(),   RenderCommand(), DownloadCommand(), InstallCommand(),
+      SimulateCommand(), ListingCommand(), BrickCommand(),  ProbeCommand(),
   };
   return kCommands;
 }

@@ -10,16 +10,28 @@ inline std::string MissingDevice(std::string_view path) {
   return "no device " + std::string(path) + ": is the tower plugged in, and is this its name?";
 }
 
-// group and mode as ls -l shows them.
+// group and mode as ls -l shows them; groupMayUse: the group may read and write it.
 inline std::string PermissionRefused(std::string_view path, std::string_view mode,
-                                     std::string_view group) {
-  return "permission refused on " + std::string(path) + " (" + std::string(mode) + ", group " +
-         std::string(group) + "): join the group with 'sudo usermod -aG " + std::string(group) +
+                                     std::string_view group, bool groupMayUse) {
+  const std::string refused = "permission refused on " + std::string(path) + " (" +
+                              std::string(mode) + ", group " + std::string(group) + "): ";
+  if (!groupMayUse) {
+    return refused +
+           "only its owner may use it; a udev rule must give a group read and write "
+           "access to it";
+  }
+  return refused + "join the group with 'sudo usermod -aG " + std::string(group) +
          " $USER' and log in again";
 }
 
 inline std::string DeviceInUse(std::string_view path) {
   return std::string(path) + " is in use by another program: close it and try again";
+}
+
+inline std::string LineSettingsRefused(std::string_view path) {
+  return std::string(path) +
+         " refuses the tower's line settings (2400 baud, 8 data bits, odd parity, 1 stop bit): "
+         "is it a serial port?";
 }
 
 inline std::string DeviceFailed(std::string_view path, std::string_view reason) {

@@ -38,7 +38,8 @@ std::string ModeText(mode_t mode) {
   if ((error == EACCES || error == EPERM) && stat(path.c_str(), &status) == 0) {
     const group* owner = getgrgid(status.st_gid);
     const std::string group = owner != nullptr ? owner->gr_name : std::to_string(status.st_gid);
-    throw DeviceProblem(PermissionRefused(path, ModeText(status.st_mode), group));
+    const bool groupMayUse = (status.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+    throw DeviceProblem(PermissionRefused(path, ModeText(status.st_mode), group, groupMayUse));
   }
   if (error == EBUSY) throw DeviceProblem(DeviceInUse(path));
   throw DeviceProblem(DeviceFailed(path, std::strerror(error)));
@@ -65,8 +66,8 @@ bool SetLinkLineSettings(int fd) {
   // settings that hold afterwards.
   tcsetattr(fd, TCSANOW, &settings);
   termios now{};
-  return tcgetattr(fd, &now) == 0 && cfgetospeed(&now) == B2400 &&
-         (now.c_cflag & CSIZE) == CS8 && (now.c_lflag & (ICANON | ECHO)) == 0;
+  return tcgetattr(fd, &now) == 0 && cfgetospeed(&now) == B2400 && (now.c_cflag & CSIZE) == CS8 &&
+         (now.c_lflag & (ICANON | ECHO)) == 0;
 }
 
 TowerDevice::TowerDevice(const std::string& path) : path_(path) {
@@ -81,9 +82,8 @@ TowerDevice::TowerDevice(const std::string& path) : path_(path) {
   if (terminal_) {
     ioctl(fd_, TIOCEXCL);
     if (!SetLinkLineSettings(fd_)) {
-      const int error = errno;
       close(fd_);
-      throw DeviceProblem(DeviceFailed(path, std::strerror(error)));
+      throw DeviceProblem(LineSettingsRefused(path));
     }
     tcflush(fd_, TCIOFLUSH);
   }

@@ -3,8 +3,8 @@
 
 namespace zevo::device {
 
-TowerLink::TowerLink(const std::string& path)
-    : device_(path), link_(device_, clock_, device_.Echo()) {}
+TowerLink::TowerLink(const std::string& path, LinkTiming timing)
+    : device_(path), link_(device_, clock_, device_.Echo(), timing) {}
 
 std::unique_ptr<Link> OpenTowerLink(const std::string& path, std::string& problem) {
   try {

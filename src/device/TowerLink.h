@@ -12,7 +12,7 @@ namespace zevo::device {
 class TowerLink : public Link {
  public:
   // Throws DeviceProblem when the device cannot be opened.
-  explicit TowerLink(const std::string& path);
+  explicit TowerLink(const std::string& path, LinkTiming timing = {});
 
   std::optional<Message> Transact(const Message& request) override {
     return link_.Transact(request);

@@ -1,0 +1,81 @@
+// The brick's alive message and its battery over one port: whether the tower echoed, whether the
+// brick answered, and its battery in millivolts, one line each, then the status line.
+#include "cli/ProbeCommand.h"
+
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "brick/BrickMessages.h"
+#include "brick/QueueHostLoop.h"
+#include "cli/BrickOptions.h"
+#include "cli/CommandLine.h"
+#include "device/TowerLink.h"
+#include "simulator/SimulatedBrick.h"
+
+namespace zevo::cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {{"--port", true}};
+constexpr std::string_view kReportName = "probe";
+
+int Failure(std::string_view text) {
+  std::cout << "failure " << text << std::endl;
+  std::cerr << kReportName << ": " << text << std::endl;
+  return kExitError;
+}
+
+std::string_view EchoText(bool virtualBrick, bool echoed, const SerialLink* serial) {
+  if (virtualBrick) return "echo virtual";
+  if (echoed) return "echo yes";
+  return serial != nullptr && serial->Echo() == TowerEcho::Silent ? "echo none" : "echo no";
+}
+
+int Probe(Link& link, SerialLink* serial, bool virtualBrick) {
+  bool echoed = false;
+  if (serial != nullptr) {
+    serial->SetWatcher(
+        [&echoed](const LinkEvent& event) { echoed = echoed || event.kind == LinkEvent::Echo; });
+  }
+  const std::optional<Message> alive =
+      link.Transact({static_cast<std::uint8_t>(MessageCode::Alive)});
+  std::cout << EchoText(virtualBrick, echoed, serial) << '\n'
+            << "brick " << (alive ? "yes" : "no") << '\n';
+  const std::optional<Message> battery =
+      alive ? link.Transact({static_cast<std::uint8_t>(MessageCode::Battery)}) : std::nullopt;
+  if (battery && battery->size() == 3) {
+    std::cout << "battery " << ((*battery)[1] | ((*battery)[2] << 8)) << '\n';
+  }
+  if (!alive) return Failure(kCommunicationProblem);
+  std::cout << "ok" << std::endl;
+  return kExitOk;
+}
+
+int RunProbe(std::span<const std::string_view> arguments) {
+  const CommandLine commandLine(arguments, kOptions, 0);
+  const std::optional<std::string_view> value = commandLine.Value("--port");
+  const BoundPort bound = value ? ParseBoundPort(*value) : BoundPort{1, {PortBinding::Virtual, {}}};
+  std::cout << "port " << bound.port << ' ' << BindingText(bound.binding) << '\n';
+  if (bound.binding.kind == PortBinding::Virtual) {
+    QueueHostLoop loop;
+    SimulatedBrick station(loop);
+    return Probe(station.Link(), nullptr, true);
+  }
+  try {
+    device::TowerLink link(bound.binding.device);
+    return Probe(link, &link.Serial(), false);
+  } catch (const device::DeviceProblem& problem) {
+    return Failure(problem.what());
+  }
+}
+
+}  // namespace
+
+Command ProbeCommand() {
+  return {"probe", "[--port N=DEVICE]",
+          "the link's health: the tower's echo, the brick's answer and its battery in mV; exit "
+          "status 0 only when the brick answered",
+          RunProbe};
+}
+
+}  // namespace zevo::cli

@@ -1,0 +1,10 @@
+// zevoc probe: the link's health, the first thing to run when "Communicationproblem" appears.
+#pragma once
+
+#include "cli/Command.h"
+
+namespace zevo::cli {
+
+Command ProbeCommand();
+
+}  // namespace zevo::cli

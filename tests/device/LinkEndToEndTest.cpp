@@ -1,0 +1,182 @@
+// "PLO&TTER-program" and "Download" through the serial link and a pseudo-terminal to the virtual
+// brick, against the same actions on the in-process link: the same program in the brick, the same
+// drawing; and over a line that loses, corrupts and holds back bytes, no transfer reported done
+// that the brick does not hold, within bounded time.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TerminalPeer.h"
+#include "brick/PortLinks.h"
+#include "brick/QueueHostLoop.h"
+#include "brick/SlotChoice.h"
+#include "device/TowerLink.h"
+#include "host/RecordingLogList.h"
+#include "host/RecordingMessageBox.h"
+#include "language/TextEditor.h"
+#include "simulator/PreviewPath.h"
+#include "simulator/SimulatedBrick.h"
+#include "workbench/Workbench.h"
+
+namespace zevo::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const char* const kSquare =
+    "DIRECTION E FORWARD 25\r\nDIRECTION N FORWARD 20\r\nPEN DOWN\r\n"
+    "REPEAT 4 [ FORWARD 50 RIGHT 90 ]\r\nPEN UP\r\n*\r\n";
+
+// A window whose Brick1 is the compiling control with port 1 bound to a device.
+class DeviceWindow {
+ public:
+  DeviceWindow(const std::string& device, LinkTiming timing)
+      : links_(nullptr,
+               [timing](const std::string& path, std::string& problem) -> std::unique_ptr<Link> {
+                 try {
+                   return std::make_unique<device::TowerLink>(path, timing);
+                 } catch (const device::DeviceProblem& refused) {
+                   problem = refused.what();
+                   return nullptr;
+                 }
+               }) {
+    links_.Bind(1, {PortBinding::Device, device});
+  }
+
+  void Install() { Run(&Workbench::PLOTTERprogram1Click); }
+  void Download() { Run(&Workbench::Button2Click); }
+
+  TextEditor editor{kSquare};
+  RecordingMessageBox messages;
+  QueueHostLoop loop;
+  PortLinks links_;
+  CompilingControl control{loop, [this](int port) { return links_.Open(port); }};
+
+ private:
+  void Run(void (Workbench::*action)()) {
+    (workbench_.*action)();
+    loop.ProcessPendingMessages();
+  }
+  FixedSlotChoice slot_{0};
+  RecordingLogList log_;
+  PreviewPath preview_;
+  Workbench workbench_{editor, messages, log_, preview_, {control, loop, slot_}};
+};
+
+// The same window on the in-process link, as the brick window's virtual brick.
+class VirtualWindow {
+ public:
+  void Install() { Run(&Workbench::PLOTTERprogram1Click); }
+  void Download() { Run(&Workbench::Button2Click); }
+  SimulatedBrick& Station() { return station_; }
+
+ private:
+  void Run(void (Workbench::*action)()) {
+    (workbench_.*action)();
+    loop_.ProcessPendingMessages();
+  }
+  TextEditor editor_{kSquare};
+  RecordingMessageBox messages_;
+  QueueHostLoop loop_;
+  SimulatedBrick station_{loop_};
+  FixedSlotChoice slot_{0};
+  RecordingLogList log_;
+  PreviewPath preview_;
+  Workbench workbench_{editor_, messages_, log_, preview_, {station_.Control(), loop_, slot_}};
+};
+
+void ExpectSameMemory(const ProgramMemory& a, const ProgramMemory& b) {
+  for (int slot = 0; slot < kProgramSlots; ++slot) {
+    for (DefinitionKind kind : {DefinitionKind::Task, DefinitionKind::Subroutine}) {
+      for (int number = 0; number < (kind == DefinitionKind::Task ? kTasks : kSubroutines);
+           ++number) {
+        const ByteCode* x = a.Code(slot, kind, number);
+        const ByteCode* y = b.Code(slot, kind, number);
+        ASSERT_EQ(x == nullptr, y == nullptr) << slot << " " << number;
+        if (x != nullptr) {
+          EXPECT_EQ(*x, *y) << slot << " " << number;
+        }
+      }
+    }
+  }
+}
+
+void RunFor(VirtualBrick& brick, SimTime time) {
+  brick.Run();
+  for (SimTime done{0}; done < time; done += 1ms) brick.Advance(1ms);
+}
+
+// Pseudo-terminals answer at once: waits a tenth of the real ones (and bytes held back a tenth as
+// long) keep the test quick without changing the rules.
+constexpr LinkTiming kQuickTiming{50ms, 100ms, 30ms, 9500ms, 4, 2};
+
+TEST(LinkEndToEndTest, TheSerialLinkDrawsWhatTheInProcessLinkDraws) {
+  PlotterModel plotter;
+  VirtualBrick brick(plotter);
+  TerminalPeer peer(brick);
+  DeviceWindow window(peer.DevicePath(), LinkTiming{});
+  window.Install();
+  window.Download();
+  peer.Stop();
+  EXPECT_TRUE(window.messages.Shown().empty());
+
+  VirtualWindow reference;
+  reference.Install();
+  reference.Download();
+  ExpectSameMemory(brick.Memory(), reference.Station().Brick().Memory());
+  EXPECT_EQ(brick.Variables(), reference.Station().Brick().Variables());
+
+  RunFor(brick, 20s);
+  RunFor(reference.Station().Brick(), 20s);
+  const PlotterModel& expected = reference.Station().Plotter();
+  EXPECT_GT(plotter.PenDownMm(), 0);
+  EXPECT_DOUBLE_EQ(plotter.PenDownMm(), expected.PenDownMm());
+  EXPECT_DOUBLE_EQ(plotter.EastMm(), expected.EastMm());
+  EXPECT_DOUBLE_EQ(plotter.NorthMm(), expected.NorthMm());
+}
+
+// Every definition the control counts as sent is in the brick exactly as compiled.
+void ExpectSentCodeHeld(const CompilingControl& control, const ProgramMemory& memory) {
+  for (DefinitionKind kind : {DefinitionKind::Task, DefinitionKind::Subroutine}) {
+    for (int number = 0; number < (kind == DefinitionKind::Task ? kTasks : kSubroutines);
+         ++number) {
+      const ByteCode* sent = control.SentCode(0, kind, number);
+      if (sent == nullptr) continue;
+      const ByteCode* held = memory.Code(0, kind, number);
+      ASSERT_NE(held, nullptr) << number;
+      EXPECT_EQ(*held, *sent) << number;
+    }
+  }
+}
+
+TEST(LinkEndToEndTest, AFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
+  int succeeded = 0;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    PlotterModel plotter;
+    VirtualBrick brick(plotter);
+    // Some lines bad enough that transfers fail, some where they get through.
+    TerminalPeer peer(brick, {seed % 2 == 0 ? 0.1 : 0.01, seed, 40ms});
+    DeviceWindow window(peer.DevicePath(), kQuickTiming);
+    const auto start = std::chrono::steady_clock::now();
+    window.Download();
+    peer.Stop();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(peer.Faults(), 0) << seed;
+    ExpectSentCodeHeld(window.control, brick.Memory());
+    for (const std::string& shown : window.messages.Shown()) {
+      EXPECT_TRUE(shown == "Communicationproblem" ||
+                  shown.starts_with("An error occured while transmitting task "))
+          << shown;
+    }
+    const bool sent = window.control.SentCode(0, DefinitionKind::Task, 1) != nullptr;
+    EXPECT_EQ(sent, window.messages.Shown().empty()) << seed;
+    EXPECT_LT(took, 60s) << seed;
+    succeeded += sent ? 1 : 0;
+  }
+  EXPECT_GT(succeeded, 0);
+  EXPECT_LT(succeeded, 8);
+}
+
+}  // namespace
+}  // namespace zevo::test

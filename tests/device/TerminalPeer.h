@@ -1,0 +1,107 @@
+// The virtual brick behind a pseudo-terminal on a thread of its own, as zevoc brick runs it but
+// without waiting out the wire's time; at a seeded rate the line between loses, corrupts or holds
+// back the bytes that cross it.
+#pragma once
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <random>
+#include <thread>
+
+#include "device/PseudoTerminal.h"
+#include "simulator/BrickPeer.h"
+
+namespace zevo::test {
+
+struct LineFaults {
+  double rate = 0;  // that a byte, in either direction, is lost, corrupted or held back
+  std::uint32_t seed = 1;
+  std::chrono::milliseconds longestHold{400};
+};
+
+class TerminalPeer {
+ public:
+  TerminalPeer(VirtualBrick& brick, LineFaults faults = {})
+      : peer_(brick, true, false), faults_(faults), random_(faults.seed) {
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~TerminalPeer() { Stop(); }
+
+  const std::string& DevicePath() const { return terminal_.DevicePath(); }
+  // Ends the thread; the brick is the caller's again.
+  void Stop() {
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
+  }
+  int Faults() const { return faultsMade_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Held {
+    Clock::time_point at;
+    std::uint8_t byte;
+  };
+
+  void Serve() {
+    while (running_) {
+      pollfd ready{terminal_.Fd(), POLLIN, 0};
+      poll(&ready, 1, 2);
+      std::uint8_t buffer[256];
+      const ssize_t count =
+          (ready.revents & POLLIN) != 0 ? read(terminal_.Fd(), buffer, sizeof buffer) : 0;
+      for (ssize_t i = 0; i < count; ++i) Cross(buffer[i], toBrick_);
+      Deliver(toBrick_, [this](std::uint8_t byte) {
+        for (const BrickPeer::Outgoing& out : peer_.Receive(std::span(&byte, 1))) {
+          for (std::uint8_t sent : out.bytes) Cross(sent, toComputer_);
+        }
+      });
+      Deliver(toComputer_, [this](std::uint8_t byte) {
+        if (write(terminal_.Fd(), &byte, 1) != 1) return;
+      });
+    }
+  }
+
+  // The byte lost, corrupted, held back, or on its way at once.
+  void Cross(std::uint8_t byte, std::deque<Held>& line) {
+    const double draw = std::uniform_real_distribution<double>(0, 1)(random_);
+    Clock::time_point at = line.empty() ? Clock::now() : line.back().at;
+    const double each = faults_.rate / 3;
+    if (draw < each) {
+      ++faultsMade_;
+      return;
+    }
+    if (draw < 2 * each) {
+      ++faultsMade_;
+      byte = static_cast<std::uint8_t>(byte ^ (1u << (random_() % 8)));
+    } else if (draw < faults_.rate) {
+      ++faultsMade_;
+      at += std::chrono::milliseconds(random_() % (faults_.longestHold.count() + 1));
+    }
+    line.push_back({at, byte});
+  }
+
+  template <typename Take>
+  void Deliver(std::deque<Held>& line, Take take) {
+    while (!line.empty() && line.front().at <= Clock::now()) {
+      const std::uint8_t byte = line.front().byte;
+      line.pop_front();
+      take(byte);
+    }
+  }
+
+  device::PseudoTerminal terminal_;
+  BrickPeer peer_;
+  LineFaults faults_;
+  std::mt19937 random_;
+  std::deque<Held> toBrick_;
+  std::deque<Held> toComputer_;
+  int faultsMade_ = 0;
+  std::atomic<bool> running_{true};
+  std::thread thread_;
+};
+
+}  // namespace zevo::test
