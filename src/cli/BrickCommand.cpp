@@ -19,8 +19,10 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineError.h"
 #include "cli/PaperPicture.h"
+#include "cli/PictureOutput.h"
 #include "device/PseudoTerminal.h"
 #include "device/TowerDevice.h"
+#include "host/ActionError.h"
 #include "plotter/ResidentLayout.h"
 #include "preview/TurtleState.h"
 #include "simulator/BrickPeer.h"
@@ -85,10 +87,15 @@ class BrickBehindTerminal {
       Send(terminal.Fd(), now);
       PrintEvents();
     }
-    PrintSummary();
-    if (out && !WritePaperPicture(std::string(*out), Paper())) {
-      throw CommandLineError("cannot write '" + std::string(*out) + "'", false);
+    if (out) {
+      try {
+        PictureOutput(*out, {}).Write(PaperImage(Paper()));
+      } catch (const ActionError& error) {
+        PrintSummary(std::string("failure ") + error.what());
+        return kExitError;
+      }
     }
+    PrintSummary("ok");
     return kExitOk;
   }
 
@@ -155,14 +162,14 @@ class BrickBehindTerminal {
     std::cout.flush();
   }
 
-  void PrintSummary() const {
+  void PrintSummary(const std::string& status) const {
     std::array<char, 64> length{};
     std::snprintf(length.data(), length.size(), "pen-down-mm %.2f", plotter_.PenDownMm());
     std::cout << Position(plotter_) << '\n'
               << "pen " << (plotter_.PenDown() ? "down" : "up") << '\n'
               << length.data() << '\n'
               << Seconds("simulated-seconds %.3f", brick_.Now()) << '\n'
-              << "ok" << std::endl;
+              << status << std::endl;
   }
 
   SimulatedPaper Paper() const {

@@ -15,7 +15,7 @@
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
-#include "simulator/PreviewPath.h"
+#include "preview/RecordingCanvas.h"
 #include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
 
@@ -60,8 +60,9 @@ class DeviceWindow {
   }
   FixedSlotChoice slot_{0};
   RecordingLogList log_;
-  PreviewPath preview_;
-  Workbench workbench_{editor, messages, log_, preview_, {control, loop, slot_}};
+  std::ostream noDrawing_{nullptr};
+  RecordingCanvas canvas_{noDrawing_};
+  Workbench workbench_{editor, messages, log_, canvas_, {control, loop, slot_}};
 };
 
 // The same window on the in-process link, as the brick window's virtual brick.
@@ -82,8 +83,9 @@ class VirtualWindow {
   SimulatedBrick station_{loop_};
   FixedSlotChoice slot_{0};
   RecordingLogList log_;
-  PreviewPath preview_;
-  Workbench workbench_{editor_, messages_, log_, preview_, {station_.Control(), loop_, slot_}};
+  std::ostream noDrawing_{nullptr};
+  RecordingCanvas canvas_{noDrawing_};
+  Workbench workbench_{editor_, messages_, log_, canvas_, {station_.Control(), loop_, slot_}};
 };
 
 void ExpectSameMemory(const ProgramMemory& a, const ProgramMemory& b) {
