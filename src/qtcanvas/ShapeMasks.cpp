@@ -28,11 +28,11 @@ ShapeMasks::ShapeMasks()
 }
 
 template <typename Draw>
-ShapeMasks::Mask ShapeMasks::Capture(int penWidth, Draw draw) {
+std::uint32_t ShapeMasks::Capture(int penWidth, Draw draw) {
   painter_.fillRect(scratch_.rect(), QColor::fromRgb(kBackground));
   painter_.setPen(QPen(QColor::fromRgb(kPen), penWidth));
   draw(painter_, QPoint(kCentre, kCentre));
-  Mask mask{runs_.size(), 0, true};
+  Mask mask{runs_.size(), 0};
   for (int y = 0; y < scratch_.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
     for (int x = 0; x < scratch_.width();) {
@@ -48,30 +48,31 @@ ShapeMasks::Mask ShapeMasks::Capture(int penWidth, Draw draw) {
     }
   }
   mask.count = runs_.size() - mask.first;
-  return mask;
+  masks_.push_back(mask);
+  return static_cast<std::uint32_t>(masks_.size() - 1);
 }
 
-std::span<const PixelRun> ShapeMasks::RunsOf(Mask mask) const {
-  return std::span(runs_).subspan(mask.first, mask.count);
+std::span<const PixelRun> ShapeMasks::RunsOf(std::uint32_t mask) const {
+  return std::span(runs_).subspan(masks_[mask].first, masks_[mask].count);
 }
 
 std::span<const PixelRun> ShapeMasks::Line(int penWidth, int dx, int dy) {
   const auto index = static_cast<std::size_t>(
       ((penWidth - 1) * kLineSide + dx + kLineReach) * kLineSide + dy + kLineReach);
-  Mask& mask = lines_[index];
-  if (!mask.taken) {
-    mask = Capture(penWidth, [dx, dy](QPainter& painter, QPoint anchor) {
-      painter.drawLine(anchor, anchor + QPoint(dx, dy));
-    });
+  std::uint32_t& mask = lines_[index];
+  if (mask == 0) {
+    mask = 1 + Capture(penWidth, [dx, dy](QPainter& painter, QPoint anchor) {
+             painter.drawLine(anchor, anchor + QPoint(dx, dy));
+           });
   }
-  return RunsOf(mask);
+  return RunsOf(mask - 1);
 }
 
 std::span<const PixelRun> ShapeMasks::Ellipse(int penWidth, int width, int height) {
   const auto key = std::make_tuple(penWidth, width, height);
   auto found = ellipses_.find(key);
   if (found == ellipses_.end()) {
-    const Mask mask = Capture(penWidth, [width, height](QPainter& painter, QPoint anchor) {
+    const std::uint32_t mask = Capture(penWidth, [width, height](QPainter& painter, QPoint anchor) {
       painter.drawEllipse(QRect(anchor.x(), anchor.y(), width - 1, height - 1));
     });
     found = ellipses_.emplace(key, mask).first;

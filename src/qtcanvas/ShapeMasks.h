@@ -43,21 +43,23 @@ class ShapeMasks {
   struct Mask {
     std::size_t first = 0;
     std::size_t count = 0;
-    bool taken = false;
   };
   static constexpr int kCentre = kLineReach + kPenOverhang;
   static constexpr int kLineSide = 2 * kLineReach + 1;
 
   // Paints with draw on the cleared scratch image and keeps the pixels it set as a new mask.
+  // Returns the mask's index in masks_.
   template <typename Draw>
-  Mask Capture(int penWidth, Draw draw);
-  std::span<const PixelRun> RunsOf(Mask mask) const;
+  std::uint32_t Capture(int penWidth, Draw draw);
+  std::span<const PixelRun> RunsOf(std::uint32_t mask) const;
 
   QImage scratch_;
   QPainter painter_;
   std::vector<PixelRun> runs_;
-  std::vector<Mask> lines_;  // by pen width, dx and dy
-  std::map<std::tuple<int, int, int>, Mask> ellipses_;
+  std::vector<Mask> masks_;
+  // Line masks by pen width, dx and dy: 0 for one not taken yet, else its index in masks_ + 1.
+  std::vector<std::uint32_t> lines_;
+  std::map<std::tuple<int, int, int>, std::uint32_t> ellipses_;  // indexes in masks_
 };
 
 }  // namespace zevo
