@@ -23,21 +23,6 @@ void BM_TripleRepeatZero(benchmark::State& state) {
 }
 BENCHMARK(BM_TripleRepeatZero)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// 2000 lines: moves, turns, pen changes, small repeats and comments, 1999 records in all.
-std::string LongProgram() {
-  const char* const kLines[] = {"PEN DOWN",
-                                "FORWARD 12 / a step",
-                                "RIGHT 7",
-                                "/ a short repeat",
-                                "REPEAT 2 [ FORWARD 4 ]",
-                                "DIRECTION NNE",
-                                "/ and a turn",
-                                "LEFT 33"};
-  std::string text;
-  for (int line = 0; line < 1999; ++line) text += std::string(kLines[line % 8]) + "\r\n";
-  return text + "*\r\n";
-}
-
 void BM_TestOf2000Lines(benchmark::State& state) {
   NullCanvas canvas;
   TestRun run(LongProgram(), canvas);

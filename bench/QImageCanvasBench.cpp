@@ -1,11 +1,16 @@
 // Speed of drawing into the bitmap: 2-pixel segments through the canvas against QPainter itself,
-// and a Test run of many short moves on the QImage canvas.
+// and Test runs of many short moves on the QImage canvas.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "TestRunBench.h"
 #include "qtcanvas/GuiPlatform.h"
@@ -58,11 +63,87 @@ void BM_QImageCanvasSegments(benchmark::State& state) {
 }
 BENCHMARK(BM_QImageCanvasSegments)->Unit(benchmark::kMillisecond);
 
-void BM_NestedForwardRightOnQImage(benchmark::State& state) {
+// A random walk of 5-pixel steps in every direction, turned back at the bitmap's edges: lines
+// that are seldom drawn twice.
+std::vector<QPoint> FivePixelWalk() {
+  constexpr int kSteps = 200000;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> heading(0, 2 * std::numbers::pi);
+  std::vector<QPoint> points{{350, 300}};
+  while (points.size() <= kSteps) {
+    const double angle = heading(random);
+    const QPoint next = points.back() + QPoint(static_cast<int>(std::lround(5 * std::cos(angle))),
+                                               static_cast<int>(std::lround(5 * std::sin(angle))));
+    if (next.x() >= 10 && next.x() < 690 && next.y() >= 10 && next.y() < 590)
+      points.push_back(next);
+  }
+  return points;
+}
+
+void BM_QPainterFivePixelSegments(benchmark::State& state) {
+  const std::vector<QPoint> walk = FivePixelWalk();
+  QImage image(700, 600, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(QColor(0, 0, 128), 2));
+  for (auto _ : state) {
+    for (std::size_t point = 1; point < walk.size(); ++point) {
+      painter.drawLine(walk[point - 1], walk[point]);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(walk.size() - 1));
+}
+BENCHMARK(BM_QPainterFivePixelSegments)->Unit(benchmark::kMillisecond);
+
+// The same walk in batches of steps, as a preview run hands them over.
+void BM_QImageCanvasFivePixelSegments(benchmark::State& state) {
+  const std::vector<QPoint> walk = FivePixelWalk();
+  std::vector<PenStep> steps;
+  for (std::size_t point = 1; point < walk.size(); ++point) {
+    steps.push_back({PenStep::Call::kColouredLineTo, kNavy, walk[point].x(), walk[point].y()});
+  }
   QImageCanvas canvas;
-  RunTests(state, kNestedForwardRight, kNestedForwardRightRecords, canvas);
+  canvas.SetPenWidth(2);
+  for (auto _ : state) {
+    canvas.MoveTo(walk[0].x(), walk[0].y());
+    for (std::size_t first = 0; first < steps.size(); first += 1024) {
+      canvas.DrawSteps(
+          std::span(steps).subspan(first, std::min<std::size_t>(1024, steps.size() - first)));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(steps.size()));
+}
+BENCHMARK(BM_QImageCanvasFivePixelSegments)->Unit(benchmark::kMillisecond);
+
+// Whole Test runs on the QImage canvas, with the lines drawn per second.
+void RunTestsOnQImage(benchmark::State& state, const std::string& program, double records,
+                      double segments) {
+  QImageCanvas canvas;
+  RunTests(state, program, records, canvas);
+  state.counters["segments/s"] = benchmark::Counter(
+      segments * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_NestedForwardRightOnQImage(benchmark::State& state) {
+  RunTestsOnQImage(state, kNestedForwardRight, kNestedForwardRightRecords, 500.0 * 500);
 }
 BENCHMARK(BM_NestedForwardRightOnQImage)->Unit(benchmark::kMillisecond);
+
+// W1: REPEAT 360 [ FORWARD 1 RIGHT 1 ] written 100 times, a circle drawn over itself.
+void BM_W1OnQImage(benchmark::State& state) {
+  std::string program;
+  for (int line = 0; line < 100; ++line) program += "REPEAT 360 [ FORWARD 1 RIGHT 1 ]\r\n";
+  RunTestsOnQImage(state, program + "*", 100.0 * (360 * 2 + 1), 100.0 * 360);
+}
+BENCHMARK(BM_W1OnQImage)->Unit(benchmark::kMillisecond);
+
+void BM_TestOf2000LinesOnQImage(benchmark::State& state) {
+  QImageCanvas canvas;
+  TestRun run(LongProgram(), canvas);
+  for (auto _ : state) run.Button1Click(state);
+}
+BENCHMARK(BM_TestOf2000LinesOnQImage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zevo

@@ -39,6 +39,21 @@ inline const std::string kNestedForwardRight = "REPEAT 500 [ REPEAT 500 [ FORWAR
 // 500 times, the outer once.
 inline constexpr double kNestedForwardRightRecords = 2.0 * 500 * 500 + 500 + 1;
 
+// 2000 lines: moves, turns, pen changes, small repeats and comments, 1999 records in all.
+inline std::string LongProgram() {
+  const char* const kLines[] = {"PEN DOWN",
+                                "FORWARD 12 / a step",
+                                "RIGHT 7",
+                                "/ a short repeat",
+                                "REPEAT 2 [ FORWARD 4 ]",
+                                "DIRECTION NNE",
+                                "/ and a turn",
+                                "LEFT 33"};
+  std::string text;
+  for (int line = 0; line < 1999; ++line) text += std::string(kLines[line % 8]) + "\r\n";
+  return text + "*\r\n";
+}
+
 // Test runs of program for the benchmark's iterations, counting the records each run interprets.
 inline void RunTests(benchmark::State& state, const std::string& program, double recordsPerRun,
                      Canvas& canvas) {

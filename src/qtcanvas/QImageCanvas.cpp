@@ -27,11 +27,12 @@ QImageCanvas::QImageCanvas()
     : image_(WhiteBitmap()),
       painter_(image_),
       bits_(reinterpret_cast<std::uint32_t*>(image_.bits())),
-      stride_(image_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))) {}
+      stride_(image_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))),
+      width_(image_.width()),
+      height_(image_.height()) {}
 
 QImage QImageCanvas::Visible(ImageSize image1) const {
-  return image_.copy(0, 0, std::min(image1.width, image_.width()),
-                     std::min(image1.height, image_.height()));
+  return image_.copy(0, 0, std::min(image1.width, width_), std::min(image1.height, height_));
 }
 
 void QImageCanvas::SetPenColour(Colour colour) {
@@ -45,21 +46,42 @@ void QImageCanvas::MoveTo(int x, int y) {
   y_ = y;
 }
 
-bool QImageCanvas::Inside(int left, int top, int right, int bottom) const {
+inline bool QImageCanvas::Inside(int left, int top, int right, int bottom) const {
   constexpr int kMargin = ShapeMasks::kPenOverhang;
-  return left >= kMargin && top >= kMargin && right < image_.width() - kMargin &&
-         bottom < image_.height() - kMargin;
+  return left >= kMargin && top >= kMargin && right < width_ - kMargin &&
+         bottom < height_ - kMargin;
 }
 
-bool QImageCanvas::Stampable(int x, int y) const {
+inline bool QImageCanvas::Beyond(std::int64_t left, std::int64_t top, std::int64_t right,
+                                 std::int64_t bottom) const {
+  const std::int64_t reach = std::max(penWidth_, 0) + ShapeMasks::kPenOverhang;
+  return right + reach < 0 || bottom + reach < 0 || left - reach >= width_ ||
+         top - reach >= height_;
+}
+
+inline bool QImageCanvas::Stampable(int x, int y) const {
   return penWidth_ >= 1 && penWidth_ <= ShapeMasks::kLargestPenWidth &&
          std::abs(std::int64_t{x} - x_) <= ShapeMasks::kLineReach &&
          std::abs(std::int64_t{y} - y_) <= ShapeMasks::kLineReach &&
          Inside(std::min(x, x_), std::min(y, y_), std::max(x, x_), std::max(y, y_));
 }
 
+inline void QImageCanvas::FillRow(int y, int left, int right, std::uint32_t pixel) {
+  std::uint32_t* const row = bits_ + y * stride_;
+  for (int x = left; x < right; ++x) row[x] = pixel;
+}
+
+inline void QImageCanvas::Stamp(std::span<const PixelRun> runs, int x, int y) {
+  const std::uint32_t pen = PixelOf(pen_);
+  const std::uint32_t brush = PixelOf(brush_);
+  for (const PixelRun& run : runs) {
+    FillRow(y + run.dy, x + run.left, x + run.right, run.pen ? pen : brush);
+  }
+}
+
 void QImageCanvas::LineTo(int x, int y) {
-  if (!drawn_.SeenBefore({x_, y_, x, y, penWidth_})) {
+  const bool beyond = Beyond(std::min(x, x_), std::min(y, y_), std::max(x, x_), std::max(y, y_));
+  if (!beyond && !drawn_.SeenBefore({x_, y_, x, y, penWidth_})) {
     if (Stampable(x, y)) {
       Stamp(masks_.Line(penWidth_, x - x_, y - y_), x_, y_);
     } else {
@@ -80,18 +102,6 @@ void QImageCanvas::DrawSteps(std::span<const PenStep> steps) {
   }
 }
 
-void QImageCanvas::FillRow(int y, int left, int right, std::uint32_t pixel) {
-  std::fill(bits_ + y * stride_ + left, bits_ + y * stride_ + right, pixel);
-}
-
-void QImageCanvas::Stamp(std::span<const PixelRun> runs, int x, int y) {
-  const std::uint32_t pen = PixelOf(pen_);
-  const std::uint32_t brush = PixelOf(brush_);
-  for (const PixelRun& run : runs) {
-    FillRow(y + run.dy, x + run.left, x + run.right, run.pen ? pen : brush);
-  }
-}
-
 // A 1-pixel outline lies on the box's edges, the brush fills the inside.
 void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   drawn_.Forget();
@@ -99,32 +109,34 @@ void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const int top = std::min(y1, y2);
   const int right = std::max(x1, x2);
   const int bottom = std::max(y1, y2);
-  if (penWidth_ != 1 || right - left < 2 || bottom - top < 2 || left < 0 || top < 0 ||
-      right > image_.width() || bottom > image_.height()) {
+  if (penWidth_ != 1 || left < 0 || top < 0 || right > width_ || bottom > height_ ||
+      right - left < 2 || bottom - top < 2) {
     Painter().Rectangle(x1, y1, x2, y2);
     return;
   }
   const std::uint32_t pen = PixelOf(pen_);
   FillRow(top, left, right, pen);
-  for (int y = top + 1; y < bottom - 1; ++y) {
-    FillRow(y, left, left + 1, pen);
-    FillRow(y, left + 1, right - 1, PixelOf(brush_));
-    FillRow(y, right - 1, right, pen);
+  FillRow(top + 1, left, left + 1, pen);
+  FillRow(top + 1, left + 1, right - 1, PixelOf(brush_));
+  FillRow(top + 1, right - 1, right, pen);
+  const std::uint32_t* inside = bits_ + (top + 1) * stride_ + left;
+  for (int y = top + 2; y < bottom - 1; ++y) {
+    std::copy(inside, inside + (right - left), bits_ + y * stride_ + left);
   }
   FillRow(bottom - 1, left, right, pen);
 }
 
 void QImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  drawn_.Forget();
   const int left = std::min(x1, x2);
   const int top = std::min(y1, y2);
-  const int width = std::max(x1, x2) - left;
-  const int height = std::max(y1, y2) - top;
-  const bool kept = penWidth_ >= 1 && penWidth_ <= ShapeMasks::kLargestPenWidth && width >= 1 &&
-                    height >= 1 && width <= ShapeMasks::kEllipseSide &&
-                    height <= ShapeMasks::kEllipseSide;
-  if (kept && Inside(left, top, left + width, top + height)) {
-    Stamp(masks_.Ellipse(penWidth_, width, height), left, top);
+  const int right = std::max(x1, x2);
+  const int bottom = std::max(y1, y2);
+  if (Beyond(left, top, right, bottom)) return;
+  drawn_.Forget();
+  const auto kept = [](int side) { return side >= 1 && side <= ShapeMasks::kEllipseSide; };
+  if (penWidth_ >= 1 && penWidth_ <= ShapeMasks::kLargestPenWidth &&
+      Inside(left, top, right, bottom) && kept(right - left) && kept(bottom - top)) {
+    Stamp(masks_.Ellipse(penWidth_, right - left, bottom - top), left, top);
   } else {
     Painter().Ellipse(x1, y1, x2, y2);
   }

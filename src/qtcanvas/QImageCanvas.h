@@ -19,7 +19,7 @@ namespace zevo {
 // been drawn. Short lines and small ellipses that lie wholly inside the bitmap are stamped from
 // QPainter's own masks, outlines of rectangles 1 pixel wide are filled in directly; text and
 // everything else goes to QPainter on the same bitmap.
-class QImageCanvas : public Canvas {
+class QImageCanvas final : public Canvas {
  public:
   QImageCanvas();
   QImageCanvas(const QImageCanvas&) = delete;
@@ -43,6 +43,8 @@ class QImageCanvas : public Canvas {
  private:
   // Whether the box, grown by the pen's overhang, lies wholly inside the bitmap.
   bool Inside(int left, int top, int right, int bottom) const;
+  // Whether the box, grown by the pen's reach, lies wholly outside: nothing drawn there shows.
+  bool Beyond(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const;
   bool Stampable(int x, int y) const;
   void Stamp(std::span<const PixelRun> runs, int x, int y);
   void FillRow(int y, int left, int right, std::uint32_t pixel);
@@ -53,6 +55,8 @@ class QImageCanvas : public Canvas {
   QPainterCanvas painter_;
   std::uint32_t* bits_;
   std::int64_t stride_;  // pixels from one row to the next
+  int width_;
+  int height_;
   ShapeMasks masks_;
   DrawnSegments drawn_;
   Colour pen_ = kBlack;
