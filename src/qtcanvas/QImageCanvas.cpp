@@ -71,6 +71,12 @@ inline void QImageCanvas::FillRow(int y, int left, int right, std::uint32_t pixe
   for (int x = left; x < right; ++x) row[x] = pixel;
 }
 
+bool QImageCanvas::RunsInside(std::span<const PixelRun> runs, int x, int y) const {
+  return std::all_of(runs.begin(), runs.end(), [&](const PixelRun& run) {
+    return Inside(x + run.left, y + run.dy, x + run.right - 1, y + run.dy);
+  });
+}
+
 inline void QImageCanvas::Stamp(std::span<const PixelRun> runs, int x, int y) {
   const std::uint32_t pen = PixelOf(pen_);
   const std::uint32_t brush = PixelOf(brush_);
@@ -136,10 +142,13 @@ void QImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const auto kept = [](int side) { return side >= 1 && side <= ShapeMasks::kEllipseSide; };
   if (penWidth_ >= 1 && penWidth_ <= ShapeMasks::kLargestPenWidth &&
       Inside(left, top, right, bottom) && kept(right - left) && kept(bottom - top)) {
-    Stamp(masks_.Ellipse(penWidth_, right - left, bottom - top), left, top);
-  } else {
-    Painter().Ellipse(x1, y1, x2, y2);
+    const std::span<const PixelRun> runs = masks_.Ellipse(penWidth_, right - left, bottom - top);
+    if (RunsInside(runs, left, top)) {
+      Stamp(runs, left, top);
+      return;
+    }
   }
+  Painter().Ellipse(x1, y1, x2, y2);
 }
 
 void QImageCanvas::TextOut(int x, int y, std::string_view text) {

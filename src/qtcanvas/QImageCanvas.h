@@ -46,6 +46,8 @@ class QImageCanvas final : public Canvas {
   // Whether the box, grown by the pen's reach, lies wholly outside: nothing drawn there shows.
   bool Beyond(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const;
   bool Stampable(int x, int y) const;
+  // Whether every pixel of the runs at (x, y) lies inside the bitmap, away from its edges.
+  bool RunsInside(std::span<const PixelRun> runs, int x, int y) const;
   void Stamp(std::span<const PixelRun> runs, int x, int y);
   void FillRow(int y, int left, int right, std::uint32_t pixel);
   // The painter with this canvas's pen, brush and position, for a call it draws instead.

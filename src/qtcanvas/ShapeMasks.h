@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -36,7 +37,8 @@ class ShapeMasks {
   // The line from the anchor to (dx, dy); penWidth 1 or 2, |dx| and |dy| at most kLineReach.
   std::span<const PixelRun> Line(int penWidth, int dx, int dy);
   // The ellipse inscribed in the box from the anchor to (width, height), right and bottom edges
-  // excluded, outlined and filled; penWidth 1 or 2, sides 1 to kEllipseSide.
+  // excluded, outlined and filled; penWidth 1 or 2, sides 1 to kEllipseSide. Its pixels may lie
+  // beyond the box.
   std::span<const PixelRun> Ellipse(int penWidth, int width, int height);
 
  private:
@@ -44,13 +46,13 @@ class ShapeMasks {
     std::size_t first = 0;
     std::size_t count = 0;
   };
-  static constexpr int kCentre = kLineReach + kPenOverhang;
+  static constexpr int kCentre = kLineReach + kPenOverhang + 1;
   static constexpr int kLineSide = 2 * kLineReach + 1;
 
-  // Paints with draw on the cleared scratch image and keeps the pixels it set as a new mask.
-  // Returns the mask's index in masks_.
+  // Clears the part reach of the scratch image, paints with draw and keeps the pixels it set
+  // there as a new mask; returns the mask's index in masks_.
   template <typename Draw>
-  std::uint32_t Capture(int penWidth, Draw draw);
+  std::uint32_t Capture(int penWidth, QRect reach, Draw draw);
   std::span<const PixelRun> RunsOf(std::uint32_t mask) const;
 
   QImage scratch_;

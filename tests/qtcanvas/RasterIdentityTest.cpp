@@ -201,6 +201,33 @@ TEST(RasterIdentity, RandomEllipsesAndRectanglesMatchQPainter) {
   }
 }
 
+// A flat ellipse's outline reaches beyond its box; near an edge those pixels would fall outside.
+TEST(RasterIdentity, FlatEllipsesNearEveryEdgeMatchQPainter) {
+  for (int gap = 2; gap <= 5; ++gap) {
+    for (int thickness = 1; thickness <= 4; ++thickness) {
+      const int side = ShapeMasks::kEllipseSide;
+      const int boxes[][4] = {
+          {gap, 300, gap + side, 300 + thickness},
+          {kWidth - gap - side, 300, kWidth - gap, 300 + thickness},
+          {300, gap, 300 + thickness, gap + side},
+          {300, kHeight - gap - side, 300 + thickness, kHeight - gap},
+      };
+      for (const auto& box : boxes) {
+        for (int width = 1; width <= 2; ++width) {
+          BothCanvases both;
+          both.Do([&](Canvas& canvas) {
+            canvas.SetPenWidth(width);
+            canvas.SetBrushColour(kLime);
+            canvas.Ellipse(box[0], box[1], box[2], box[3]);
+          });
+          EXPECT_EQ(both.Difference(), "")
+              << box[0] << " " << box[1] << " " << box[2] << " " << box[3] << ", width " << width;
+        }
+      }
+    }
+  }
+}
+
 // A line drawn again is passed over only while nothing else has been drawn in between: another
 // colour, another width, a shape or a text over it make it count again.
 TEST(RasterIdentity, RetracedLinesStayExact) {
