@@ -20,6 +20,7 @@ void FrontEnd::Button1Click() {
   endMarkerSeen_ = false;
   FocusEditor();
   translator_.ResetCommandCount();
+  sources_.clear();
   wordPending_ = false;
   translator_.ExpectCommand();
   if (editor_.LineCount() > kMaxLines) {
@@ -47,8 +48,8 @@ void FrontEnd::ScanText() {
   currentWord_.clear();
   scanPosition_ = -2;
   const int lineCount = editor_.LineCount();
-  for (int index = 0; index < lineCount; ++index) {
-    if (!ScanLine(editor_.Line(index), brackets)) return;
+  for (line_ = 0; line_ < lineCount; ++line_) {
+    if (!ScanLine(editor_.Line(line_), brackets)) return;
   }
   CheckAfterLastLine(brackets);
 }
@@ -82,8 +83,10 @@ bool FrontEnd::ScanLine(std::string_view line, Brackets& brackets) {
 bool FrontEnd::AddToWord(char c, Brackets& brackets) {
   if (!wordPending_) {
     wordStart_ = scanPosition_;
+    wordLine_ = line_;
     wordPending_ = true;
   }
+  wordEnd_ = scanPosition_;
   if (c == ']') {
     ++brackets.close;
     if (brackets.close > brackets.open) {
@@ -98,8 +101,21 @@ bool FrontEnd::AddToWord(char c, Brackets& brackets) {
 void FrontEnd::EndWord() {
   if (!wordPending_ || ErrorRaised()) return;
   wordPending_ = false;
+  const std::int32_t countBefore = translator_.CommandCount();
+  const bool argumentBefore = translator_.ArgumentExpected();
   if (!translator_.FileWord(currentWord_)) return;
+  NoteSource(countBefore, argumentBefore);
   currentWord_.clear();
+}
+
+// A "[" inside a word is not part of it but lies between its characters, so a word runs from
+// its first character to its last.
+void FrontEnd::NoteSource(std::int32_t countBefore, bool argumentBefore) {
+  if (translator_.CommandCount() > countBefore) {
+    sources_.push_back({wordStart_ - 1, wordEnd_ - wordStart_ + 1, wordLine_});
+  } else if (argumentBefore) {
+    sources_.back().length = wordEnd_ - sources_.back().start;
+  }
 }
 
 // A word still pending at the very end of the text is never ended, so it is not translated.

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/Editor.h"
 #include "host/LogList.h"
 #include "host/MessageBox.h"
 #include "language/CommandList.h"
+#include "language/CommandSource.h"
 #include "language/ErrorReporter.h"
 #include "language/ErrorSink.h"
 #include "language/TestRunHooks.h"
@@ -40,6 +42,10 @@ class FrontEnd : public ErrorSink {
   // The compiled program: records 1 to CommandCount() in the order of the text.
   const CommandList& Commands() const { return translator_.Commands(); }
   std::int32_t CommandCount() const { return translator_.CommandCount(); }
+  // Where record index (1 to CommandCount()) of this run stands in the text.
+  const CommandSource& Source(std::int32_t index) const {
+    return sources_.at(static_cast<std::size_t>(index - 1));
+  }
 
   std::int32_t ScanPosition() const { return scanPosition_; }
   std::int32_t WordStart() const { return wordStart_; }
@@ -58,6 +64,7 @@ class FrontEnd : public ErrorSink {
   bool ScanLine(std::string_view line, Brackets& brackets);
   bool AddToWord(char c, Brackets& brackets);
   void EndWord();
+  void NoteSource(std::int32_t countBefore, bool argumentBefore);
   void CheckAfterLastLine(const Brackets& brackets);
 
   Editor& editor_;
@@ -70,6 +77,10 @@ class FrontEnd : public ErrorSink {
   std::string currentWord_;
   bool wordPending_ = false;
   bool endMarkerSeen_ = false;
+  std::int32_t line_ = 0;      // the line being scanned
+  std::int32_t wordLine_ = 0;  // the line of the current word's first character
+  std::int32_t wordEnd_ = 0;   // the position of the current word's last character
+  std::vector<CommandSource> sources_;
 };
 
 }  // namespace zevo

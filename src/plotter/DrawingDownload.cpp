@@ -19,13 +19,6 @@ std::optional<TBrick::Int16> SubroutineOf(std::string_view code) {
   return std::nullopt;
 }
 
-// The translator files only 16-bit numbers, but a record keeps the first ten characters of its
-// text, and a hexadecimal text cut there can read back as a larger value; that value is sent with
-// its low 16 bits, which is what a 16-bit argument takes of it.
-TBrick::Int16 ArgumentOf(const CommandRecord& record) {
-  return static_cast<TBrick::Int16>(ArgumentValue(record.Argument.View()));
-}
-
 // The body of task 1. Its loops always balance, since the brick cannot run a task whose loops do
 // not: an end of repeat that closes no open repeat sends nothing, and repeats still open after
 // the last record are closed before EndTask.
@@ -36,10 +29,10 @@ class DrawingTask {
   void Send(const CommandRecord& record) {
     const std::string_view code = record.Code.View();
     if (const std::optional<TBrick::Int16> subroutine = SubroutineOf(code)) {
-      tbrick_.SetVariable(resident::kArgument, kSourceConstant, ArgumentOf(record));
+      tbrick_.SetVariable(resident::kArgument, kSourceConstant, DownloadedArgument(record));
       tbrick_.CallSubroutine(*subroutine);
     } else if (code.starts_with(record_code::kRepeat)) {
-      tbrick_.Loop(kSourceConstant, ArgumentOf(record));
+      tbrick_.Loop(kSourceConstant, DownloadedArgument(record));
       ++openLoops_;
     } else if (code.starts_with(record_code::kRepeatEnd) && openLoops_ > 0) {
       CloseLoop();
@@ -61,6 +54,13 @@ class DrawingTask {
 };
 
 }  // namespace
+
+// The translator files only 16-bit numbers, but a record keeps the first ten characters of its
+// text, and a hexadecimal text cut there can read back as a larger value; that value is sent with
+// its low 16 bits, which is what a 16-bit argument takes of it.
+std::int16_t DownloadedArgument(const CommandRecord& record) {
+  return static_cast<TBrick::Int16>(ArgumentValue(record.Argument.View()));
+}
 
 void DownloadDrawing(BrickTransfer& transfer, const CommandList& commands,
                      std::int32_t commandCount) {

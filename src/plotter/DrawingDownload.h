@@ -8,6 +8,9 @@
 
 namespace zevo {
 
+// The record's argument as task 1 sends it to the brick.
+std::int16_t DownloadedArgument(const CommandRecord& record);
+
 // FindBrick (or "Communicationproblem" and nothing sent), SelectProgram with the current slot,
 // then task 1: the heading reset and each record of 1 to commandCount as its variable setting
 // and subroutine call, or as a loop.

@@ -12,6 +12,7 @@ Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas&
     : frontEnd_(editor, messages, log, this),
       surface_(canvas),
       interpreter_(surface_, frontEnd_, &recorder_),
+      log_(log),
       brick1_(brick.control),
       transfer_(brick1_, brick.loop, brick.slot, messages) {
   brick1_.OnDownloadDone = [this](TBrick& sender, std::int16_t errorCode, std::int16_t downloadNo) {
@@ -30,12 +31,15 @@ Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas&
 
 void Workbench::Button1Click() {
   previewed_ = false;
+  differences_.clear();
   try {
     frontEnd_.Button1Click();
   } catch (...) {
     KeepPreviewPath();
     throw;
   }
+  // The preview has converted every argument, so reading them again throws nothing.
+  if (previewed_ && !frontEnd_.ErrorRaised()) differences_ = FindPlotterDifferences(frontEnd_);
   KeepPreviewPath();
 }
 
@@ -49,6 +53,7 @@ void Workbench::KeepPreviewPath() {
 void Workbench::Button2Click() {
   Button1Click();
   if (frontEnd_.ErrorRaised()) return;
+  for (const PlotterDifference& difference : differences_) log_.Add(DifferenceText(difference));
   DownloadDrawing(transfer_, frontEnd_.Commands(), frontEnd_.CommandCount());
 }
 

@@ -16,6 +16,7 @@
 #include "host/MessageBox.h"
 #include "language/FrontEnd.h"
 #include "language/TestRunHooks.h"
+#include "plotter/PlotterDifferences.h"
 #include "preview/Canvas.h"
 #include "preview/PathRecorder.h"
 #include "preview/PreviewInterpreter.h"
@@ -43,8 +44,9 @@ class Workbench : private TestRunHooks {
   // drawing and shows the empty grid with the red start marker.
   void SetUpSurface(ImageSize image1) { surface_.SetUpSurface(image1); }
 
-  // "Download": the whole Test run; when it raised no error, the command list goes to the brick
-  // as task 1 of the chosen slot.
+  // "Download": the whole Test run; when it raised no error, the plotter's differences from the
+  // preview are added to the log and the command list goes to the brick as task 1 of the chosen
+  // slot.
   void Button2Click();
   // "PLO&TTER-program": installs the resident plotter program into the chosen slot.
   void PLOTTERprogram1Click();
@@ -56,6 +58,9 @@ class Workbench : private TestRunHooks {
   // The preview's path of the last Test on the plotter's paper; none before the first Test and
   // after a Test that stopped before its preview. A preview that ended early keeps what it drew.
   const PaperPath& LastPreviewPath() const { return previewPath_; }
+  // Where the plotter will do otherwise than the last Test's preview; none after a Test that
+  // raised an error.
+  const std::vector<PlotterDifference>& LastDifferences() const { return differences_; }
   // Called after every Test, also one of "Download".
   void AddPreviewObserver(std::function<void()> observer) {
     previewObservers_.push_back(std::move(observer));
@@ -81,6 +86,8 @@ class Workbench : private TestRunHooks {
   PreviewInterpreter interpreter_;
   bool previewed_ = false;
   PaperPath previewPath_;
+  std::vector<PlotterDifference> differences_;
+  LogList& log_;
   std::vector<std::function<void()>> previewObservers_;
   std::unique_ptr<RecordingBrick> ownBrick_;  // outlives Brick1, which detaches from its control
   TBrick brick1_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/RecordingLogList.h"
@@ -222,6 +223,24 @@ TEST(Scanner, SetsThePositionsAsTheTextCountsItsCharacters) {
   EXPECT_TRUE(run.frontEnd.WordPending());
   EXPECT_EQ(run.frontEnd.ReportedCode(), kMissingParameter);
   EXPECT_EQ(run.editor.SelectedText(), "U");
+}
+
+TEST(Scanner, KeepsWhereEachCommandStandsThroughItsArgument) {
+  // A "[" inside a word lies between its characters; a word can end on the next line.
+  TestRun run("FORWARD 10 REPEAT 2\r\nLE[FT  9 ] / FORWARD 5\r\nPEN\r\n UP FORWARD 3 *");
+  ASSERT_FALSE(run.frontEnd.ErrorRaised());
+  const std::vector<std::pair<std::string, std::int32_t>> expected{
+      {"FORWARD 10", 0}, {"REPEAT 2", 0},   {"LE[FT  9", 1},
+      {"]", 1},          {"PEN\r\n UP", 2}, {"FORWARD 3", 3}};
+  ASSERT_EQ(run.frontEnd.CommandCount(), static_cast<std::int32_t>(expected.size()));
+  for (std::int32_t index = 1; index <= run.frontEnd.CommandCount(); ++index) {
+    const CommandSource& source = run.frontEnd.Source(index);
+    const auto& [text, line] = expected[static_cast<std::size_t>(index - 1)];
+    EXPECT_EQ(run.editor.Text().substr(static_cast<std::size_t>(source.start),
+                                       static_cast<std::size_t>(source.length)),
+              text);
+    EXPECT_EQ(source.line, line) << text;
+  }
 }
 
 // Records what the run asks of the pen and the preview, in order with the log's clearing.

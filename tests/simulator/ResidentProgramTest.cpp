@@ -26,6 +26,7 @@
 #include "language/FrontEnd.h"
 #include "language/TextEditor.h"
 #include "plotter/DrawingDownload.h"
+#include "plotter/PlotterDifferences.h"
 #include "plotter/PlotterInstall.h"
 #include "plotter/PlotterProgram.h"
 #include "plotter/ResidentLayout.h"
@@ -632,6 +633,34 @@ std::vector<std::pair<PointMm, PointMm>> PreviewLines(const std::string& text) {
     }
   }
   return lines;
+}
+
+// What the plotter warnings say of FORWARD, measured: beyond 181 the requested square wraps in 16
+// bits, and the sign of the distance is lost in it.
+TEST(ResidentProgram, MovesForwardTheDistanceWhoseSquareReachesTheSixteenBitSquare) {
+  for (const std::int16_t distance : std::vector<std::int16_t>{100, -50, 182, 255, 260}) {
+    SCOPED_TRACE(distance);
+    Station station;
+    station.Install();
+    station.Download("FORWARD " + std::to_string(distance) + " *");
+    station.Run();
+    ASSERT_TRUE(station.RunUntil([&] { return station.Homed(); }, 60s));
+    const double east = station.Plotter().EastMm();
+    const double north = station.Plotter().NorthMm();
+    ASSERT_TRUE(station.RunUntil([&] { return station.DrawingDone(); }));
+    EXPECT_NEAR(station.Plotter().NorthMm() - north, PlotterForwardMm(distance), 1.0);
+    EXPECT_NEAR(station.Plotter().EastMm(), east, 0.5);
+  }
+}
+
+TEST(ResidentProgram, RepeatZeroRepeatsWithoutEnd) {
+  Station station;
+  station.Install();
+  station.Download("REPEAT 0 [ LEFT 1 ] *");
+  station.Run();
+  ASSERT_TRUE(station.RunUntil([&] { return station.Homed(); }, 60s));
+  EXPECT_FALSE(station.RunUntil([&] { return station.DrawingDone(); }, 60s));
+  EXPECT_TRUE(station.Brick().Tasks()[kDrawingTask].running);
 }
 
 TEST(ResidentProgram, TheSquareIsClosedWithSidesOfFiftyMillimetresAlongThePreviewsPath) {

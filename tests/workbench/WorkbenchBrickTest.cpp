@@ -61,6 +61,23 @@ TEST(WorkbenchDownload, SendsTheTestedProgramAndPlaysSound3WhenReported) {
   EXPECT_TRUE(window.messages.Shown().empty());
 }
 
+TEST(WorkbenchDownload, LogsWhereThePlotterWillDoOtherwiseAfterTheTestsLines) {
+  BrickWindow window("FORWARD -5\r\nREPEAT 0 [ LEFT 1 ] *");
+  window.workbench.Button1Click();
+  EXPECT_EQ(window.log.Lines(), (std::vector<std::string>{"F -5", "D1 0", "L 1", "]1 0"}));
+  ASSERT_EQ(window.workbench.LastDifferences().size(), 2u);
+  window.workbench.Button2Click();
+  EXPECT_EQ(
+      window.log.Lines(),
+      (std::vector<std::string>{
+          "F -5", "D1 0", "L 1", "]1 0",
+          "Line 1: FORWARD -5 draws backwards in the preview, but the plotter moves forwards.",
+          "Line 2: REPEAT 0 repeats 500 times in the preview, but without end on the brick."}));
+  window.editor.SetText("FORWARD -5 ]");
+  window.workbench.Button2Click();
+  EXPECT_TRUE(window.workbench.LastDifferences().empty());
+}
+
 TEST(WorkbenchDownload, AnErrorInTheTextNeverContactsTheBrick) {
   for (const char* text : {"FORWARD *", "REPEAT -1 [ FORWARD 5 ] *", "FORWARD 10"}) {
     SCOPED_TRACE(text);
