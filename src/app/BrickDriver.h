@@ -29,8 +29,9 @@ class BrickDriver {
   void Run();
   void Stop();
   void Reset();
-  // Advances the brick by one tick at the speed while it draws, in real time once the drawing
-  // has ended and only the travel-limit task still guards; returns the simulated time advanced.
+  // Advances the brick by one tick at the speed while it draws, in real time otherwise (the
+  // travel-limit task still guarding, or the brick idle: its clock runs on); returns the
+  // simulated time advanced.
   SimTime Tick(SimulationSpeed speed);
   // The simulated time one tick advances at a fixed speed; nothing for AsFastAsPossible, whose
   // tick lasts a share of wall-clock time instead.

@@ -71,6 +71,8 @@ void AddMotors(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
 
 void AddSounds(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (const SoundPlayed& sound : brick.Sounds()) {
+    // Sounds queue behind each other: one is listed once it has begun to play.
+    if (sound.start > brick.Now()) break;
     rows.push_back({t::kSoundsGroup, "sound " + std::to_string(sound.sound),
                     "at " + SecondsText(sound.start) + " s", RoleOf(t::kSoundRoles, sound.sound)});
   }

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
 #include "app/GuardedAction.h"
+#include "app/WindowPlacement.h"
 #include "host/ActionError.h"
 #include "qtcanvas/PictureFile.h"
 #include "qtcanvas/WholeFile.h"
@@ -109,12 +111,21 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageB
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(BrickDriver::kTickInterval);
   ConnectHandlers();
+  // The brick's clock runs on while it is idle, as a brick's does.
+  Timer->start();
   workbench.AddPreviewObserver([this] { Guarded([this] { TakePreview(); }); });
   TakePreview();
   ShowState();
   // The whole paper and the state with their roles, as far as the screen allows.
   const QSize whole(Paper->width() + kStateWidth, Paper->height() + kButtonsAndLegendHeight);
   resize(whole.boundedTo(screen()->availableGeometry().size()));
+}
+
+void TFormBrick::PlaceBesideMainWindow() {
+  if (brick1_ == nullptr) return;
+  const QWidget& main = *brick1_->window();
+  PlaceWindow(*this, BesideWindow(main.frameGeometry(), OuterSize(*this),
+                                  main.screen()->availableGeometry()));
 }
 
 QWidget* TFormBrick::CreateButtons() {
@@ -164,6 +175,8 @@ QWidget* TFormBrick::CreatePaper() {
   Paper->setObjectName(QStringLiteral("Paper"));
   scroll->setWidget(Paper);
   scroll->setMinimumSize(kSmallestPaperView);
+  // Never taller than the paper: the notices follow right under it.
+  scroll->setMaximumHeight(Paper->height() + 2 * scroll->frameWidth() + kScrollBarRoom);
   // Never wider than the paper with a scroll bar beside it: the rest goes to the brick's state.
   column->setMaximumWidth(Paper->width() + kScrollBarRoom);
   layout->addWidget(scroll, 1);
@@ -175,9 +188,16 @@ QWidget* TFormBrick::CreatePaper() {
   LimitLabel->setObjectName(QStringLiteral("LimitLabel"));
   LimitLabel->setWordWrap(true);
   layout->addWidget(LimitLabel);
+  DifferencesLabel = new QLabel(column);
+  DifferencesLabel->setObjectName(QStringLiteral("DifferencesLabel"));
+  DifferencesLabel->setWordWrap(true);
+  DifferencesLabel->setStyleSheet(QStringLiteral("color: #b00000"));
+  DifferencesLabel->hide();
+  layout->addWidget(DifferencesLabel);
   auto* legend = new QLabel(Latin1(t::kLegend), column);
   legend->setWordWrap(true);
   layout->addWidget(legend);
+  layout->addStretch();
   return column;
 }
 
@@ -218,11 +238,15 @@ void TFormBrick::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   RunButton->setFocus();
   ShowState();
-  KeepTimerRunning();
 }
 
 void TFormBrick::Brick1Click() {
+  // Placed again once shown, when the frame is known.
+  const bool first = !placed_;
+  placed_ = true;
+  if (first) PlaceBesideMainWindow();
   show();
+  if (first) PlaceBesideMainWindow();
   raise();
   activateWindow();
 }
@@ -233,7 +257,6 @@ void TFormBrick::RunClick() {
                     plotter.Description().fullSpeedMmPerSecond);
   driver_.Run();
   ShowState();
-  KeepTimerRunning();
 }
 
 void TFormBrick::StopClick() {
@@ -249,20 +272,29 @@ void TFormBrick::ResetClick() {
 }
 
 void TFormBrick::ExportClick() {
+  const QStringList filters = Latin1(t::kExportFilter).split(QStringLiteral(";;"));
+  QString filter = filters.front();
   const QString fileName = QFileDialog::getSaveFileName(this, Latin1(t::kExportCaption), QString(),
-                                                        Latin1(t::kExportFilter));
-  if (!fileName.isEmpty()) ExportPaper(fileName);
+                                                        Latin1(t::kExportFilter), &filter);
+  if (!fileName.isEmpty()) ExportChosen(fileName, static_cast<int>(filters.indexOf(filter)));
 }
 
-void TFormBrick::ExportPaper(const QString& fileName) {
+void TFormBrick::ExportChosen(const QString& fileName, int filterIndex) {
+  const PaperFormat format = filterIndex == 1 ? PaperFormat::kSvg : PaperFormat::kPng;
+  const QString extension =
+      format == PaperFormat::kSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
+  const bool bare = QFileInfo(fileName).suffix().isEmpty();
+  ExportPaper(bare ? fileName + extension : fileName, format);
+}
+
+void TFormBrick::ExportPaper(const QString& fileName, PaperFormat format) {
   Paper->Follow();
   const std::vector<TracePoint> trace = simulated_.Plotter().Trace();
   const PaperContent content = Paper->Content(trace);
-  const bool svg = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
   const std::optional<std::string> failure =
-      svg ? SaveSvg(Paper->Picture(), content, fileName)
-          : WritePngFile(QFile::encodeName(fileName).toStdString(),
-                         PaperImage(Paper->Picture(), content));
+      format == PaperFormat::kSvg ? SaveSvg(Paper->Picture(), content, fileName)
+                                  : WritePngFile(QFile::encodeName(fileName).toStdString(),
+                                                 PaperImage(Paper->Picture(), content));
   if (failure) throw ActionError(t::kCannotExport + fileName.toStdString() + ": " + *failure);
 }
 
@@ -271,6 +303,7 @@ void TFormBrick::TakePreview() {
   const int gridStep = turtle.GridStep > 0 ? turtle.GridStep : kDesignedGridStep;
   Paper->SetPreview(workbench_.LastPreviewPath(), gridStep);
   ShowLimitCheck();
+  ShowDifferences();
 }
 
 SimulationSpeed TFormBrick::Speed() const {
@@ -278,16 +311,9 @@ SimulationSpeed TFormBrick::Speed() const {
 }
 
 void TFormBrick::TimerTick() {
-  if (driver_.Running()) driver_.Tick(Speed());
+  driver_.Tick(Speed());
   ShowBrick1State();
   if (isVisible()) ShowState();
-  KeepTimerRunning();
-}
-
-void TFormBrick::KeepTimerRunning() {
-  const bool wanted = driver_.Running() || isVisible();
-  if (wanted && !Timer->isActive()) Timer->start();
-  if (!wanted) Timer->stop();
 }
 
 void TFormBrick::ShowState() {
@@ -348,6 +374,14 @@ void TFormBrick::ShowLimitCheck() {
   LimitLabel->setText(Latin1(t::kLeavesTravelArea)
                           .arg(exit->sensor)
                           .arg(OneDecimal(exit->at.eastMm), OneDecimal(exit->at.northMm)));
+}
+
+void TFormBrick::ShowDifferences() {
+  QStringList lines;
+  for (const PlotterDifference& difference : workbench_.LastDifferences())
+    lines << Text(DifferenceText(difference));
+  DifferencesLabel->setText(lines.join(QLatin1Char('\n')));
+  DifferencesLabel->setVisible(!lines.isEmpty());
 }
 
 void TFormBrick::ShowBrick1State() {

@@ -32,7 +32,8 @@ class TFormBrick : public QWidget {
   TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
              QWidget* parent = nullptr);
 
-  // Brick1 opens this window when clicked and shows the brick's state.
+  // Brick1 opens this window when clicked and shows the brick's state; the first time beside
+  // Brick1's window.
   void AttachTo(QLabel& brick1);
 
   // The handlers.
@@ -41,13 +42,18 @@ class TFormBrick : public QWidget {
   void StopClick();
   void ResetClick();
   void ExportClick();
+  // Export to the name the user chose with the dialog's filter (its index in the filter list):
+  // the filter's format, with its extension added to a name that has none.
+  void ExportChosen(const QString& fileName, int filterIndex);
   // Takes the workbench's preview's path of the last Test.
   void TakePreview();
-  // One tick of the timer: advances the brick at the chosen speed and shows its state.
+  // One tick of the timer, which runs as long as the window exists: advances the brick at the
+  // chosen speed while it draws, in real time otherwise, and shows its state.
   void TimerTick();
-  // Writes the paper as PNG, or as SVG when the name ends in ".svg", whole or not at all; throws
-  // ActionError "Cannot create file NAME: REASON" when it cannot, and an existing file stays.
-  void ExportPaper(const QString& fileName);
+  enum class PaperFormat { kPng, kSvg };
+  // Writes the paper in the format, whole or not at all; throws ActionError "Cannot create file
+  // NAME: REASON" when it cannot, and an existing file stays.
+  void ExportPaper(const QString& fileName, PaperFormat format);
 
   QPushButton* RunButton;
   QPushButton* StopButton;
@@ -59,6 +65,8 @@ class TFormBrick : public QWidget {
   QLabel* RemainingLabel;
   QCheckBox* PreviewBox;
   QLabel* LimitLabel;
+  // Where the plotter will do otherwise than the last Test's preview; hidden when nowhere.
+  QLabel* DifferencesLabel;
   PaperView* Paper;
   QTreeWidget* StateTree;
   QTimer* Timer;
@@ -79,8 +87,9 @@ class TFormBrick : public QWidget {
   void ShowRows(const std::vector<StatusRow>& rows);
   void ShowProgress();
   void ShowLimitCheck();
+  void ShowDifferences();
+  void PlaceBesideMainWindow();
   void ShowBrick1State();
-  void KeepTimerRunning();
 
   SimulatedBrick& simulated_;
   const Workbench& workbench_;
@@ -90,6 +99,7 @@ class TFormBrick : public QWidget {
   std::vector<StatusRow> shownRows_;
   QLabel* brick1_ = nullptr;
   std::optional<BrickActivity> shownActivity_;
+  bool placed_ = false;
 };
 
 }  // namespace zevo

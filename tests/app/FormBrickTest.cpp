@@ -20,6 +20,7 @@
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
 #include "app/FormZevo.h"
+#include "app/WindowPlacement.h"
 #include "host/ActionError.h"
 
 namespace zevo {
@@ -59,6 +60,11 @@ bool InkNear(const QImage& image, const PaperPicture& picture, PaperPoint point)
   return false;
 }
 
+// The export dialog's filter for a name's own extension: 1 for SVG, 0 for PNG.
+int FilterOf(const QString& name) {
+  return name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? 1 : 0;
+}
+
 }  // namespace
 
 class FormBrickTest : public QObject {
@@ -74,6 +80,13 @@ class FormBrickTest : public QObject {
   void SpeedChangesTheSimulatedTimeOfATick();
   void MarksWhereThePreviewLeavesTheTravelArea();
   void ExportWritesAPngAndAnSvgThatOpen();
+  void ExportWritesTheChosenFiltersFormat_data();
+  void ExportWritesTheChosenFiltersFormat();
+  void ListsASoundWhenItPlaysOnAClockThatRunsWhileIdle();
+  void WarnsWhereThePlotterWillDoOtherwiseNamingTheLine();
+  void OpensBesideTheMainWindowWithinTheScreen();
+  void PlacesBesideTheMainWindowWhereTheScreenHasRoom_data();
+  void PlacesBesideTheMainWindowWhereTheScreenHasRoom();
   void ExportToAnUnwritablePlaceIsReported_data();
   void ExportToAnUnwritablePlaceIsReported();
   void ExportBeyondAFileSizeLimitKeepsTheOldFile_data();
@@ -166,12 +179,13 @@ void FormBrickTest::StopHaltsTheBrick() {
   for (const MotorOutput& motor : f.Brick().Motors()) QVERIFY(!motor.on);
   const double east = f.Plotter().EastMm();
   const double north = f.Plotter().NorthMm();
+  // The clock runs on in real time; nothing moves.
   const SimTime stoppedAt = f.Brick().Now();
   f.form.TimerTick();
-  QCOMPARE(f.Brick().Now(), stoppedAt);
+  QCOMPARE(f.Brick().Now() - stoppedAt, SimTime(BrickDriver::kTickInterval));
   QCOMPARE(f.Plotter().EastMm(), east);
   QCOMPARE(f.Plotter().NorthMm(), north);
-  QVERIFY(!f.form.Timer->isActive());
+  QVERIFY(f.form.Timer->isActive());
 }
 
 void FormBrickTest::ResetPowersOnWithTheMemoryKept() {
@@ -265,8 +279,8 @@ void FormBrickTest::ExportWritesAPngAndAnSvgThatOpen() {
   QTemporaryDir dir;
   const QString png = dir.filePath(QStringLiteral("paper.png"));
   const QString svg = dir.filePath(QStringLiteral("paper.SVG"));
-  f.form.ExportPaper(png);
-  f.form.ExportPaper(svg);
+  f.form.ExportChosen(png, 0);
+  f.form.ExportChosen(svg, 1);
   const QImage image(png);
   QCOMPARE(image.size(), f.form.Paper->Picture().Size());
   QVERIFY(InkNear(image, f.form.Paper->Picture(), {0, 25}));
@@ -296,8 +310,138 @@ void FormBrickTest::ExportToAnUnwritablePlaceIsReported() {
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), dir.filePath(QString::fromLatin1(link))));
   }
   const QString path = dir.filePath(name);
-  QCOMPARE(ErrorOf([&] { f.form.ExportPaper(path); }),
+  QCOMPARE(ErrorOf([&] { f.form.ExportChosen(path, FilterOf(path)); }),
            QStringLiteral("Cannot create file ") + path + QStringLiteral(": ") + reason);
+}
+
+void FormBrickTest::ExportWritesTheChosenFiltersFormat_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("filter");
+  QTest::addColumn<QString>("written");
+  QTest::addColumn<QByteArray>("begins");
+  QTest::newRow("bare name, SVG") << "paper" << 1 << "paper.svg" << QByteArray("<?xml");
+  QTest::newRow("bare name, PNG") << "paper" << 0 << "paper.png" << QByteArray("\x89PNG");
+  QTest::newRow("other extension kept") << "paper.PNG" << 1 << "paper.PNG" << QByteArray("<?xml");
+  QTest::newRow("dotted name") << "my.paper" << 0 << "my.paper" << QByteArray("\x89PNG");
+}
+
+void FormBrickTest::ExportWritesTheChosenFiltersFormat() {
+  QFETCH(QString, name);
+  QFETCH(int, filter);
+  QFETCH(QString, written);
+  QFETCH(QByteArray, begins);
+  BrickWindowFixture f;
+  QTemporaryDir dir;
+  f.form.ExportChosen(dir.filePath(name), filter);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({written}));
+  QVERIFY(ReadBytes(dir.filePath(written)).startsWith(begins));
+}
+
+// The transfers queue their sounds ahead of the clock: each is listed once the clock reaches it,
+// with the time it began, and the clock runs on while the brick is idle.
+void FormBrickTest::ListsASoundWhenItPlaysOnAClockThatRunsWhileIdle() {
+  BrickWindowFixture f;
+  f.InstallAndDownload(kSquare);
+  f.form.show();
+  const auto listed = [&] {
+    for (int g = 0; g < f.form.StateTree->topLevelItemCount(); ++g) {
+      const QTreeWidgetItem* group = f.form.StateTree->topLevelItem(g);
+      if (group->text(0) == QString::fromLatin1(brick_texts::kSoundsGroup)) {
+        return group->childCount();
+      }
+    }
+    return 0;
+  };
+  const auto played = [&] {
+    const auto& sounds = f.Brick().Sounds();
+    return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&](const SoundPlayed& s) {
+      return s.start <= f.Brick().Now();
+    }));
+  };
+  QVERIFY(played() < static_cast<int>(f.Brick().Sounds().size()));
+  QCOMPARE(listed(), played());
+  int ticks = 0;
+  while (played() < static_cast<int>(f.Brick().Sounds().size()) && ticks < 1000) {
+    const SimTime before = f.Brick().Now();
+    f.form.TimerTick();
+    QCOMPARE(f.form.Driver().Activity(), BrickActivity::Idle);
+    QCOMPARE(f.Brick().Now() - before, SimTime(BrickDriver::kTickInterval));
+    QCOMPARE(listed(), played());
+    ++ticks;
+  }
+  QVERIFY(ticks > 1 && ticks < 1000);
+  const QTreeWidgetItem* last = nullptr;
+  for (int g = 0; g < f.form.StateTree->topLevelItemCount(); ++g) {
+    const QTreeWidgetItem* group = f.form.StateTree->topLevelItem(g);
+    if (group->text(0) == QString::fromLatin1(brick_texts::kSoundsGroup)) {
+      last = group->child(group->childCount() - 1);
+    }
+  }
+  QVERIFY(last != nullptr);
+  QCOMPARE(last->text(1), QStringLiteral("at ") +
+                              QString::fromStdString(SecondsText(f.Brick().Sounds().back().start)) +
+                              QStringLiteral(" s"));
+  QCOMPARE(f.form.TimeLabel->text(),
+           QString::fromLatin1(brick_texts::kSimulatedTime)
+               .arg(QString::fromStdString(SecondsText(f.Brick().Now()))));
+}
+
+void FormBrickTest::WarnsWhereThePlotterWillDoOtherwiseNamingTheLine() {
+  BrickWindowFixture f;
+  f.editor.SetText("PEN DOWN\r\nFORWARD 200 REPEAT 0 [ LEFT 1 ]\r\nFORWARD -5 *");
+  f.workbench.Button1Click();
+  QVERIFY(!f.form.DifferencesLabel->isHidden());
+  const QStringList lines = f.form.DifferencesLabel->text().split(QLatin1Char('\n'));
+  QCOMPARE(lines.size(), 3);
+  QVERIFY(lines[0].startsWith(QStringLiteral("Line 2: the plotter will not move at all")));
+  QVERIFY(lines[1].startsWith(QStringLiteral("Line 2: REPEAT 0")));
+  QVERIFY(lines[2].startsWith(QStringLiteral("Line 3: FORWARD -5")));
+  f.editor.SetText(kSquare);
+  f.workbench.Button1Click();
+  QVERIFY(f.form.DifferencesLabel->isHidden());
+}
+
+void FormBrickTest::OpensBesideTheMainWindowWithinTheScreen() {
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes{journal};
+  TFormZevo main(boxes);
+  BrickWindowFixture f;
+  f.form.AttachTo(*main.Brick1);
+  main.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&main));
+  QTest::mouseClick(main.Brick1, Qt::LeftButton);
+  QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+  const QRect screen = main.screen()->availableGeometry();
+  QVERIFY(screen.contains(f.form.frameGeometry()));
+  QVERIFY(!f.form.frameGeometry().intersects(main.frameGeometry()) ||
+          screen.width() < main.frameGeometry().width() + f.form.frameGeometry().width());
+  // The notices follow right under the paper.
+  const QWidget* scroll = f.form.Paper->parentWidget()->parentWidget();
+  QVERIFY(scroll->height() <= f.form.Paper->height() + 40);
+  QVERIFY(f.form.LimitLabel->geometry().top() - scroll->geometry().bottom() < 40);
+}
+
+void FormBrickTest::PlacesBesideTheMainWindowWhereTheScreenHasRoom_data() {
+  QTest::addColumn<QRect>("main");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<QRect>("placed");
+  const QSize size(600, 500);
+  QTest::newRow("right of it") << QRect(0, 50, 400, 300) << size << QRect(400, 50, 600, 500);
+  QTest::newRow("left of it") << QRect(700, 50, 400, 300) << size << QRect(100, 50, 600, 500);
+  QTest::newRow("over it at the right edge")
+      << QRect(300, 50, 500, 300) << size << QRect(600, 50, 600, 500);
+  QTest::newRow("lifted to fit the height")
+      << QRect(0, 600, 400, 300) << size << QRect(400, 400, 600, 500);
+  QTest::newRow("cut to the screen")
+      << QRect(0, 0, 400, 300) << QSize(2000, 1200) << QRect(0, 0, 1200, 900);
+}
+
+// The available area is 1200 × 900 at the origin.
+void FormBrickTest::PlacesBesideTheMainWindowWhereTheScreenHasRoom() {
+  QFETCH(QRect, main);
+  QFETCH(QSize, size);
+  QFETCH(QRect, placed);
+  QCOMPARE(BesideWindow(main, size, QRect(0, 0, 1200, 900)), placed);
 }
 
 // A file-size limit below the picture: the old file stays as it was, no other file is left.
@@ -318,7 +462,7 @@ void FormBrickTest::ExportBeyondAFileSizeLimitKeepsTheOldFile() {
   const rlimit lowered{512, limit.rlim_max};
   const auto handler = std::signal(SIGXFSZ, SIG_IGN);
   QCOMPARE(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-  const QString error = ErrorOf([&] { f.form.ExportPaper(path); });
+  const QString error = ErrorOf([&] { f.form.ExportChosen(path, FilterOf(path)); });
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, handler);
   QCOMPARE(error,
