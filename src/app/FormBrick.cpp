@@ -2,20 +2,16 @@
 // budgets, so the main window goes on working while the brick draws.
 #include "app/FormBrick.h"
 
-#include <QBuffer>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <optional>
 #include <string>
@@ -25,7 +21,7 @@
 #include "app/GuardedAction.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
-#include "qtcanvas/PictureFile.h"
+#include "qtcanvas/PaperFile.h"
 #include "qtcanvas/WholeFile.h"
 
 namespace zevo {
@@ -33,7 +29,7 @@ namespace {
 
 namespace t = brick_texts;
 
-constexpr int kSvgDotsPerInch = 96;
+constexpr char kCannotEncode[] = "the drawing cannot be encoded";
 constexpr QSize kSmallestPaperView(320, 240);
 constexpr int kSmallestStateWidth = 360;
 constexpr int kStateWidth = 640;
@@ -50,36 +46,6 @@ QString Text(const std::string& text) {
 
 QString OneDecimal(double value) {
   return QString::number(value, 'f', 1);
-}
-
-QImage PaperImage(const PaperPicture& picture, const PaperContent& content) {
-  QImage image(picture.Size(), QImage::Format_RGB32);
-  QPainter painter(&image);
-  picture.PaintAll(painter, content);
-  painter.end();
-  return image;
-}
-
-// The drawing encoded in memory first, so that its file is written whole or not at all.
-std::optional<std::string> SaveSvg(const PaperPicture& picture, const PaperContent& content,
-                                   const QString& fileName) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(picture.Size());
-  // The reference resolution of SVG viewers: one pixel of the picture is one pixel on screen.
-  svg.setResolution(kSvgDotsPerInch);
-  svg.setViewBox(QRect(QPoint(0, 0), picture.Size()));
-  svg.setTitle(Latin1(t::kCaption));
-  QPainter painter;
-  if (!painter.begin(&svg)) return std::string("the drawing cannot be encoded as SVG");
-  picture.PaintAll(painter, content);
-  painter.end();
-  return WriteWholeFile(
-      QFile::encodeName(fileName).toStdString(),
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -291,10 +257,16 @@ void TFormBrick::ExportPaper(const QString& fileName, PaperFormat format) {
   Paper->Follow();
   const std::vector<TracePoint> trace = simulated_.Plotter().Trace();
   const PaperContent content = Paper->Content(trace);
+  const PaperPicture& picture = Paper->Picture();
+  // Encoded in memory first, so that the file is written whole or not at all.
+  const QByteArray bytes = format == PaperFormat::kSvg
+                               ? PaperSvg(picture, content, Latin1(t::kCaption))
+                               : PaperPng(picture, content);
   const std::optional<std::string> failure =
-      format == PaperFormat::kSvg ? SaveSvg(Paper->Picture(), content, fileName)
-                                  : WritePngFile(QFile::encodeName(fileName).toStdString(),
-                                                 PaperImage(Paper->Picture(), content));
+      bytes.isEmpty() ? std::optional<std::string>(kCannotEncode)
+                      : WriteWholeFile(QFile::encodeName(fileName).toStdString(),
+                                       std::string_view(bytes.constData(),
+                                                        static_cast<std::size_t>(bytes.size())));
   if (failure) throw ActionError(t::kCannotExport + fileName.toStdString() + ": " + *failure);
 }
 

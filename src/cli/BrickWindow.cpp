@@ -5,6 +5,7 @@
 
 #include "cli/DrawingSize.h"
 #include "device/TowerLink.h"
+#include "host/ActionError.h"
 
 namespace zevo::cli {
 
@@ -37,6 +38,10 @@ void BrickWindow::Run(const std::function<void(Workbench&)>& action) {
   for (int port = kFirstPort; links_ && port <= kLastPort; ++port) {
     if (!links_->Problem(port).empty()) std::cerr << "zevoc: " << links_->Problem(port) << '\n';
   }
+}
+
+void BrickWindow::ThrowOnMessage() const {
+  if (messages_.First()) throw ActionError(*messages_.First());
 }
 
 }  // namespace zevo::cli

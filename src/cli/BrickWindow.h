@@ -31,6 +31,9 @@ class BrickWindow {
   // would after the action returns; a port's device that could not be opened is told on
   // standard error.
   void Run(const std::function<void(Workbench&)>& action);
+  // After the action: a message box it showed (no brick found, a block that failed) means it did
+  // not reach its end on the brick; throws ActionError with the first box's text.
+  void ThrowOnMessage() const;
   const Workbench& Bench() const { return workbench_; }
 
  private:

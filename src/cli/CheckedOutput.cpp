@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/StandardOutput.h"
 #include "cli/StatusReport.h"
 #include "host/ActionError.h"
 
@@ -22,8 +23,10 @@ constexpr char kProgramName[] = "zevoc";
 std::string StandardOutputLoss() {
   errno = 0;
   std::cout.flush();
-  const bool flushed = std::fflush(stdout) == 0;
-  if (flushed && !std::ferror(stdout) && std::cout.good()) return "";
+  // The status line and a picture may reach standard output through a stream of their own.
+  std::FILE* const results = PictureStream();
+  const bool flushed = std::fflush(stdout) == 0 && std::fflush(results) == 0;
+  if (flushed && !std::ferror(stdout) && !std::ferror(results) && std::cout.good()) return "";
   return errno != 0 ? std::strerror(errno) : "write error";
 }
 

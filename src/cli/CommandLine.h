@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,8 +17,14 @@ struct OptionSpec {
   bool takesValue;
 };
 
-// Options may stand anywhere among the positional arguments, each at most once; "-" is a
-// positional argument (standard input). Throws CommandLineError for anything else.
+// --help or -h anywhere before "--": the command's usage is asked for, and nothing else counts.
+struct HelpRequested {};
+
+// Options may stand anywhere among the positional arguments, each at most once, a value after the
+// option or after "=" (--size=10x20); "-" is a positional argument (standard input), and so is
+// everything after "--". Every command also takes -q (--quiet): from there on only the results
+// reach standard output (see Output.h). Throws HelpRequested, or CommandLineError for anything
+// else.
 class CommandLine {
  public:
   // positionalCount arguments are required, optionalCount more may follow.
@@ -34,8 +41,8 @@ class CommandLine {
   bool Has(std::string_view option) const;
 
  private:
-  std::vector<std::string_view> positional_;
-  std::vector<std::pair<std::string_view, std::string_view>> given_;
+  std::vector<std::string> positional_;
+  std::vector<std::pair<std::string_view, std::string>> given_;
 };
 
 }  // namespace zevo::cli

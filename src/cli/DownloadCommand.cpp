@@ -22,7 +22,9 @@ int RunDownload(std::span<const std::string_view> arguments) {
   BrickWindow window(editor, options, std::cout);
   return RunAndReport(fileName, editor, [&] {
     window.Run([](Workbench& workbench) { workbench.Button2Click(); });
-    return window.Bench().Front().ReportedCode();
+    if (const std::optional<int> code = window.Bench().Front().ReportedCode()) return code;
+    window.ThrowOnMessage();
+    return std::optional<int>();
   });
 }
 

@@ -24,6 +24,7 @@ int RunInstall(std::span<const std::string_view> arguments) {
   BrickWindow window(editor, options, std::cout);
   return RunAndReport(kReportName, editor, [&]() -> std::optional<int> {
     window.Run([](Workbench& workbench) { workbench.PLOTTERprogram1Click(); });
+    window.ThrowOnMessage();
     return std::nullopt;
   });
 }

@@ -8,6 +8,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CheckedOutput.h"
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "cli/CommandLineError.h"
 #include "cli/DownloadCommand.h"
 #include "cli/InstallCommand.h"
@@ -19,6 +20,10 @@
 
 namespace zevo::cli {
 namespace {
+
+constexpr char kCommonOptions[] =
+    "options of every command: -h, --help  its usage; -q, --quiet  only the status line;\n"
+    "--opt=value as --opt value; every argument after -- is a FILE, none an option";
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> kCommands{
@@ -39,13 +44,25 @@ void PrintHelp() {
                 command.name.data(), static_cast<int>(command.usage.size()), command.usage.data(),
                 static_cast<int>(command.summary.size()), command.summary.data());
   }
+  std::puts("");
+  std::puts(kCommonOptions);
   std::puts("\nexit status: 0 ok, 1 error or failure, 2 bad usage or unreadable FILE");
+}
+
+void PrintCommandHelp(const Command& command) {
+  std::printf("usage: zevoc %.*s %.*s\n\n%.*s\n\n", static_cast<int>(command.name.size()),
+              command.name.data(), static_cast<int>(command.usage.size()), command.usage.data(),
+              static_cast<int>(command.summary.size()), command.summary.data());
+  std::puts(kCommonOptions);
 }
 
 // Bad usage and unreadable files end the command with exit status 2.
 int RunCommand(const Command& command, std::span<const std::string_view> arguments) {
   try {
     return command.run(arguments);
+  } catch (const HelpRequested&) {
+    PrintCommandHelp(command);
+    return kExitOk;
   } catch (const CommandLineError& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "zevoc %.*s: %s\n", static_cast<int>(command.name.size()),

@@ -2,16 +2,16 @@
 // the travel area are measured from there.
 #include "cli/PaperPicture.h"
 
-#include <QImage>
-#include <QPainter>
+#include <QString>
 
 #include "cli/GuiApplication.h"
+#include "qtcanvas/PaperFile.h"
 #include "qtcanvas/PaperPicture.h"
 #include "workbench/TravelLimits.h"
 
 namespace zevo::cli {
 
-QImage PaperImage(const SimulatedPaper& paper) {
+QByteArray PaperBytes(const SimulatedPaper& paper, PictureFormat format) {
   const TravelLimits limits = TravelLimits::OfPlotterProgram();
   PaperPicture picture(paper.plotter, limits, paper.gridStep);
   picture.SetCounterZero(paper.drawingStart);
@@ -19,15 +19,14 @@ QImage PaperImage(const SimulatedPaper& paper) {
   std::optional<QGuiApplication> application;
   StartGuiApplication(application);
   const TracePoint& pen = paper.trace.back();
-  QImage image(picture.Size(), QImage::Format_RGB32);
-  QPainter painter(&image);
-  picture.PaintAll(painter, {&paper.preview,
+  const PaperContent content{&paper.preview,
                              limits.FirstExit(paper.preview),
                              &paper.trace,
                              {pen.eastMm, pen.northMm},
-                             pen.penDown});
-  painter.end();
-  return image;
+                             pen.penDown};
+  return format == PictureFormat::Png
+             ? PaperPng(picture, content)
+             : PaperSvg(picture, content, QStringLiteral("zevoc simulate"));
 }
 
 }  // namespace zevo::cli

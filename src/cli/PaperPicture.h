@@ -1,10 +1,11 @@
-// The paper after a simulated plot: the window's picture of the paper, with the preview's path
-// measured from where the drawing task began.
+// The paper after a simulated plot, encoded as PNG or SVG: the window's picture of the paper, with
+// the preview's path measured from where the drawing task began.
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <vector>
 
+#include "cli/PictureOutput.h"
 #include "simulator/PlotterModel.h"
 #include "workbench/PaperPath.h"
 
@@ -18,6 +19,6 @@ struct SimulatedPaper {
   PaperPoint drawingStart;
 };
 
-QImage PaperImage(const SimulatedPaper& paper);
+QByteArray PaperBytes(const SimulatedPaper& paper, PictureFormat format);
 
 }  // namespace zevo::cli

@@ -1,24 +1,34 @@
-// The --out PNG of render and simulate: the name as the system gives it, never the input file.
+// The --out PICTURE of render and simulate: its format by the extension, the name as the system
+// gives it, never the input file; "-" is standard output.
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <string>
 #include <string_view>
 
 namespace zevo::cli {
 
+enum class PictureFormat { Png, Svg };
+
+// .png or .svg, in any letter case; "-" is PNG on standard output. Throws CommandLineError for
+// any other name.
+PictureFormat PictureFormatOf(std::string_view out);
+
 class PictureOutput {
  public:
-  // Throws CommandLineError (exit status 2) when out names the same file as input, however named;
-  // input "-" is standard input, an empty input none.
+  // Throws CommandLineError (exit status 2) when out names the same file as input, however named,
+  // or neither format (see PictureFormatOf); input "-" is standard input, an empty input none. Out
+  // "-" gives standard output to the picture alone (see StandardOutput.h).
   PictureOutput(std::string_view out, std::string_view input);
 
-  // Writes the picture as PNG whole or not at all; throws ActionError "cannot write 'OUT': REASON"
-  // when it cannot, so that the action fails and an existing file stays as it was.
-  void Write(const QImage& picture) const;
+  PictureFormat Format() const { return format_; }
+  // Writes the encoded picture whole or not at all; throws ActionError "cannot write 'OUT':
+  // REASON" when it cannot, so that the action fails and an existing file stays as it was.
+  void Write(const QByteArray& picture) const;
 
  private:
   std::string path_;
+  PictureFormat format_ = PictureFormat::Png;
 };
 
 }  // namespace zevo::cli

@@ -1,7 +1,9 @@
 // Error boxes as zevoc shows them: one "message TEXT" line each, in order with the control lines.
 #pragma once
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "host/MessageBox.h"
 
@@ -10,10 +12,16 @@ namespace zevo::cli {
 class PrintingMessageBox : public MessageBox {
  public:
   explicit PrintingMessageBox(std::ostream& out) : out_(out) {}
-  void ShowError(const std::string& text) override { out_ << "message " << text << '\n'; }
+  void ShowError(const std::string& text) override {
+    out_ << "message " << text << '\n';
+    if (!first_) first_ = text;
+  }
+  // The text of the first box shown, if any.
+  const std::optional<std::string>& First() const { return first_; }
 
  private:
   std::ostream& out_;
+  std::optional<std::string> first_;
 };
 
 }  // namespace zevo::cli

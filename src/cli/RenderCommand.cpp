@@ -1,20 +1,24 @@
-// zevoc render FILE --out PNG [--size WxH]: the visible part of the drawing after one Test run.
+// zevoc render FILE --out PICTURE [--size WxH]: the visible part of the drawing after one Test run
+// as PNG, or its path as a plotter-ready SVG.
 #include "cli/RenderCommand.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
-#include <QImage>
 #include <optional>
+#include <string>
 
 #include "cli/CommandLine.h"
 #include "cli/CommandLineError.h"
 #include "cli/DrawingSize.h"
 #include "cli/GuiApplication.h"
 #include "cli/PictureOutput.h"
+#include "cli/PlotterSvg.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
+#include "qtcanvas/PictureScale.h"
 #include "qtcanvas/QImageCanvas.h"
 #include "workbench/Workbench.h"
 
@@ -22,12 +26,30 @@ namespace zevo::cli {
 namespace {
 
 constexpr OptionSpec kOptions[] = {{"--size", true}, {"--out", true}};
+constexpr double kMillimetresPerCentimetre = 10.0;
+
+// The bitmap holds no more than this: a larger drawing area would be cut off without a word.
+void RefuseBeyondTheBitmap(DrawingSize size) {
+  const ImageSize bitmap = Surface::kBitmapSize;
+  if (size.width <= bitmap.width && size.height <= bitmap.height) return;
+  throw CommandLineError("--size of render goes up to " + std::to_string(bitmap.width) + "x" +
+                         std::to_string(bitmap.height) + ", the drawing bitmap, not " +
+                         std::to_string(size.width) + "x" + std::to_string(size.height));
+}
+
+// The drawing area in millimetres at the grid's scale, with the turtle's start on it.
+PlotterPage PageOf(const TurtleState& turtle, ImageSize image1) {
+  const double mmPerPixel = kMillimetresPerCentimetre / turtle.GridStep;
+  return {image1.width * mmPerPixel, image1.height * mmPerPixel, turtle.StartX * mmPerPixel,
+          turtle.StartY * mmPerPixel};
+}
 
 int RunRender(std::span<const std::string_view> arguments) {
   const CommandLine commandLine(arguments, kOptions, 1);
   const DrawingSize size = ParseDrawingSize(commandLine.Value("--size"));
+  RefuseBeyondTheBitmap(size);
   const std::optional<std::string_view> out = commandLine.Value("--out");
-  if (!out) throw CommandLineError("missing --out PNG");
+  if (!out) throw CommandLineError("missing --out PICTURE");
   const std::string_view fileName = commandLine.Positional(0);
   const PictureOutput picture(*out, fileName);
   TextEditor editor(ReadProgramFile(fileName));
@@ -45,7 +67,11 @@ int RunRender(std::span<const std::string_view> arguments) {
   return RunAndReport(fileName, editor, [&]() -> std::optional<int> {
     workbench.Button1Click();
     if (const std::optional<int> code = workbench.Front().ReportedCode()) return code;
-    picture.Write(canvas.Visible(image1));
+    const TurtleState& turtle = workbench.Turtle();
+    picture.Write(picture.Format() == PictureFormat::Png
+                      ? PngAtScale(canvas.Visible(image1), turtle.GridStep)
+                      : QByteArray::fromStdString(
+                            PlotterSvg(workbench.LastPreviewPath(), PageOf(turtle, image1))));
     return std::nullopt;
   });
 }
@@ -53,8 +79,10 @@ int RunRender(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command RenderCommand() {
-  return {"render", "FILE --out PNG [--size WxH]",
-          "\"Test\", then the visible part of the drawing written as PNG; prints the status",
+  return {"render", "FILE --out PICTURE [--size WxH]",
+          "\"Test\", then the visible part of the drawing written as PNG (PICTURE.png, or - for "
+          "standard output) or its path as a plotter-ready SVG in millimetres (PICTURE.svg); "
+          "prints the status",
           RunRender};
 }
 

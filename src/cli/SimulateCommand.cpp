@@ -20,6 +20,7 @@
 #include "cli/PrintingMessageBox.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
+#include "host/ActionError.h"
 #include "host/RecordingLogList.h"
 #include "language/TextEditor.h"
 #include "plotter/ResidentLayout.h"
@@ -35,6 +36,7 @@ using namespace std::chrono_literals;
 constexpr OptionSpec kOptions[] = {
     {"--slot", true}, {"--seconds", true}, {"--out", true}, {"--bytes", false}};
 constexpr std::string_view kReportName = "simulate";
+constexpr char kSafetyStopFailure[] = "safety stop: the travel-limit task halted the brick";
 constexpr int kDefaultSeconds = 600;
 constexpr ImageSize kDrawingArea{460, 413};
 
@@ -122,6 +124,13 @@ class Simulation {
               << "ended-by " << (brick.AnyTaskRunning() ? "time-limit" : "end") << '\n';
   }
 
+  bool SafetyStopped() const {
+    const std::vector<StopAllDone>& stops = station_.Brick().StopAlls();
+    return std::any_of(stops.begin(), stops.end(), [this](const StopAllDone& stop) {
+      return stop.time >= runStart_ && stop.task == resident::kTravelLimitTask;
+    });
+  }
+
   SimulatedPaper Paper() const {
     const TurtleState& turtle = workbench_.Turtle();
     return {station_.Plotter().Description(), station_.Plotter().Trace(),
@@ -165,7 +174,8 @@ int RunSimulate(std::span<const std::string_view> arguments) {
     }
     simulation.Run(limit);
     simulation.PrintSummary();
-    if (picture) picture->Write(PaperImage(simulation.Paper()));
+    if (picture) picture->Write(PaperBytes(simulation.Paper(), picture->Format()));
+    if (simulation.SafetyStopped()) throw ActionError(kSafetyStopFailure);
     return std::nullopt;
   });
 }
@@ -173,7 +183,7 @@ int RunSimulate(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command SimulateCommand() {
-  return {"simulate", "[FILE] [--slot N] [--seconds S] [--out PNG] [--bytes]",
+  return {"simulate", "[FILE] [--slot N] [--seconds S] [--out PICTURE] [--bytes]",
           "\"PLO&TTER-program\" and \"Download\" on the virtual brick, then Run: prints the "
           "sounds, a safety stop, the pen and the time",
           RunSimulate};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/StandardOutput.h"
 #include "host/ActionError.h"
 #include "language/ErrorCodes.h"
 
@@ -19,11 +20,16 @@ void PrintLine(std::FILE* out, const std::string& line) {
   std::fputc('\n', out);
 }
 
+// After every listing line, wherever standard output points (see StandardOutput.h).
+void PrintStatus(const std::string& line) {
+  std::fflush(stdout);
+  PrintLine(StatusStream(), line);
+}
+
 int ReportError(std::string_view fileName, const TextEditor& editor, int code) {
   const std::string message(ErrorMessage(code));
-  PrintLine(stdout, "error " + std::to_string(code) + " " +
-                        std::to_string(editor.SelectionStart()) + " " +
-                        std::to_string(editor.SelectionLength()) + " " + message);
+  PrintStatus("error " + std::to_string(code) + " " + std::to_string(editor.SelectionStart()) +
+              " " + std::to_string(editor.SelectionLength()) + " " + message);
   const TextPoint point = PointOf(editor, editor.SelectionStart());
   PrintLine(stderr, std::string(fileName) + ":" + std::to_string(point.line) + ":" +
                         std::to_string(point.column) + ": " + std::string(kErrorPrefix) + message);
@@ -33,8 +39,7 @@ int ReportError(std::string_view fileName, const TextEditor& editor, int code) {
 }  // namespace
 
 int ReportFailure(std::string_view fileName, const std::string& text) {
-  std::fflush(stdout);
-  PrintLine(stdout, "failure " + text);
+  PrintStatus("failure " + text);
   PrintLine(stderr, std::string(fileName) + ": " + text);
   return kExitError;
 }
@@ -65,7 +70,7 @@ int RunAndReport(std::string_view fileName, const TextEditor& editor,
     return ReportFailure(fileName, DefaultErrorText(error));
   }
   if (code) return ReportError(fileName, editor, *code);
-  PrintLine(stdout, "ok");
+  PrintStatus("ok");
   return kExitOk;
 }
 

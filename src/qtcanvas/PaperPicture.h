@@ -31,6 +31,7 @@ class PaperPicture {
   PaperPicture(const PlotterDescription& plotter, const TravelLimits& limits, int gridStep);
 
   QSize Size() const { return size_; }
+  double PixelsPerCm() const { return pixelsPerMm_ * 10.0; }
   QPointF Pixel(PaperPoint point) const;
   // Where the rotation counters read zero, in millimetres from home: the travel area, the grid and
   // the preview's path are measured from there, as the resident program measures them.

@@ -41,6 +41,8 @@ bool Encode(png_structp png, png_infop info, const QImage& rgb, std::string* byt
   png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()),
                static_cast<png_uint_32>(rgb.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_pHYs(png, info, static_cast<png_uint_32>(rgb.dotsPerMeterX()),
+               static_cast<png_uint_32>(rgb.dotsPerMeterY()), PNG_RESOLUTION_METER);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, kFastestLevel);
   png_set_compression_strategy(png, Z_RLE);

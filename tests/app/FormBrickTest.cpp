@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -287,6 +289,20 @@ void FormBrickTest::ExportWritesAPngAndAnSvgThatOpen() {
   QSvgRenderer renderer(svg);
   QVERIFY(renderer.isValid());
   QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), f.form.Paper->Picture().Size()));
+  // Both print to scale: the PNG carries the grid's resolution, the SVG is sized in millimetres.
+  const PaperPicture& picture = f.form.Paper->Picture();
+  QCOMPARE(image.dotsPerMeterX(), qRound(picture.PixelsPerCm() * 100));
+  QCOMPARE(image.dotsPerMeterY(), image.dotsPerMeterX());
+  QFile file(svg);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QRegularExpressionMatch size =
+      QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\""))
+          .match(QString::fromUtf8(file.readAll()));
+  QVERIFY(size.hasMatch());
+  const double cmPerPixel = 1.0 / picture.PixelsPerCm();
+  QVERIFY(std::fabs(size.captured(1).toDouble() - picture.Size().width() * cmPerPixel * 10) < 0.01);
+  QVERIFY(std::fabs(size.captured(2).toDouble() - picture.Size().height() * cmPerPixel * 10) <
+          0.01);
 }
 
 void FormBrickTest::ExportToAnUnwritablePlaceIsReported_data() {

@@ -43,11 +43,14 @@ last_line() { [ "$(tail -n 1 "$1")" = "$2" ]; }
 same_bytes() { cmp -s "$1" "$2"; }
 no_leftovers() { [ "$(ls -A "$1" | wc -l)" = "$2" ]; }
 
-# A full device: the failure, not ok.
-run render square.zvo --out /dev/full
+# A full device, under a name that says PNG: the failure, not ok.
+ln -s /dev/full full-device.png
+run render square.zvo --out full-device.png
 check render-full-device is 1
-check render-full-device-status said out "failure cannot write '/dev/full': No space left on device"
-check render-full-device-stderr said err "square.zvo: cannot write '/dev/full': No space left on device"
+check render-full-device-status said out \
+  "failure cannot write 'full-device.png': No space left on device"
+check render-full-device-stderr said err \
+  "square.zvo: cannot write 'full-device.png': No space left on device"
 
 # A file-size limit below the picture: the old picture stays as it was, no temporary file stays.
 mkdir limited && printf 'old picture' >limited/square.png && cp limited/square.png old.png

@@ -1,0 +1,41 @@
+// Tests of the brick actions' ends: a message box means the action did not reach its end on the
+// brick, and its text becomes the failure.
+#include "cli/BrickWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "brick/BrickMessages.h"
+#include "host/ActionError.h"
+#include "language/TextEditor.h"
+
+namespace zevo::cli {
+namespace {
+
+// The text of the failure that install ends with, or "" when it reached its end.
+std::string InstallFailure(const RecordingControlConfig& control) {
+  TextEditor editor("");
+  std::ostringstream listing;
+  BrickWindow window(editor, {0, control}, listing);
+  window.Run([](Workbench& workbench) { workbench.PLOTTERprogram1Click(); });
+  try {
+    window.ThrowOnMessage();
+  } catch (const ActionError& error) {
+    EXPECT_NE(listing.str().find("message " + std::string(error.what()) + "\n"), std::string::npos);
+    return error.what();
+  }
+  return "";
+}
+
+TEST(BrickWindow, FailsWithTheFirstMessageOfAnActionThatDidNotReachItsEnd) {
+  EXPECT_EQ(InstallFailure({}), "");
+  EXPECT_EQ(InstallFailure({.brickPort = std::nullopt}), kCommunicationProblem);
+  // Every block is refused: the first report names the first block.
+  const std::string refused = InstallFailure({.transferErrorCode = 1});
+  EXPECT_EQ(refused.rfind(kTransmitErrorPrefix, 0), 0u) << refused;
+}
+
+}  // namespace
+}  // namespace zevo::cli
