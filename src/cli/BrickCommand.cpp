@@ -20,6 +20,7 @@
 #include "cli/CommandLineError.h"
 #include "cli/PaperPicture.h"
 #include "cli/PictureOutput.h"
+#include "cli/StatusReport.h"
 #include "device/PseudoTerminal.h"
 #include "device/TowerDevice.h"
 #include "host/ActionError.h"
@@ -69,7 +70,7 @@ class BrickBehindTerminal {
  public:
   BrickBehindTerminal(bool echo, bool wireTime) : peer_(brick_, echo, wireTime) {}
 
-  int Run(const std::optional<std::string_view>& out) {
+  int Run(const std::optional<PictureOutput>& picture) {
     device::PseudoTerminal terminal;
     std::cout << "device " << terminal.DevicePath() << std::endl;
     CatchEndSignals();
@@ -87,9 +88,9 @@ class BrickBehindTerminal {
       Send(terminal.Fd(), now);
       PrintEvents();
     }
-    if (out) {
+    if (picture) {
       try {
-        PictureOutput(*out, {}).Write(PaperImage(Paper()));
+        picture->Write(PaperBytes(Paper(), picture->Format()));
       } catch (const ActionError& error) {
         PrintSummary(std::string("failure ") + error.what());
         return kExitError;
@@ -168,8 +169,8 @@ class BrickBehindTerminal {
     std::cout << Position(plotter_) << '\n'
               << "pen " << (plotter_.PenDown() ? "down" : "up") << '\n'
               << length.data() << '\n'
-              << Seconds("simulated-seconds %.3f", brick_.Now()) << '\n'
-              << status << std::endl;
+              << Seconds("simulated-seconds %.3f", brick_.Now()) << std::endl;
+    PrintStatusLine(status);
   }
 
   SimulatedPaper Paper() const {
@@ -193,11 +194,16 @@ int RunBrick(std::span<const std::string_view> arguments) {
   if (wireTime != "real" && wireTime != "none") {
     throw CommandLineError("--wire-time takes real or none", true);
   }
+  // A picture name that cannot be written is refused before the brick starts.
+  std::optional<PictureOutput> picture;
+  if (const std::optional<std::string_view> out = commandLine.Value("--out")) {
+    picture.emplace(*out, std::string_view{});
+  }
   BrickBehindTerminal brick(!commandLine.Has("--no-echo"), wireTime == "real");
   try {
-    return brick.Run(commandLine.Value("--out"));
+    return brick.Run(picture);
   } catch (const device::DeviceProblem& problem) {
-    std::cout << "failure " << problem.what() << std::endl;
+    PrintStatusLine(std::string("failure ") + problem.what());
     return kExitError;
   }
 }
@@ -205,7 +211,7 @@ int RunBrick(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command BrickCommand() {
-  return {"brick", "[--no-echo] [--wire-time real|none] [--out PNG]",
+  return {"brick", "[--no-echo] [--wire-time real|none] [--out PICTURE]",
           "the virtual brick and plotter in real time behind a pseudo-terminal: prints its "
           "device, then the sounds, safety stops and pen changes; run, stop, quit on standard "
           "input",

@@ -5,11 +5,13 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "brick/BrickMessages.h"
 #include "brick/QueueHostLoop.h"
 #include "cli/BrickOptions.h"
 #include "cli/CommandLine.h"
+#include "cli/StatusReport.h"
 #include "device/TowerLink.h"
 #include "simulator/SimulatedBrick.h"
 
@@ -20,7 +22,7 @@ constexpr OptionSpec kOptions[] = {{"--port", true}};
 constexpr std::string_view kReportName = "probe";
 
 int Failure(std::string_view text) {
-  std::cout << "failure " << text << std::endl;
+  PrintStatusLine("failure " + std::string(text));
   std::cerr << kReportName << ": " << text << std::endl;
   return kExitError;
 }
@@ -47,7 +49,7 @@ int Probe(Link& link, SerialLink* serial, bool virtualBrick) {
     std::cout << "battery " << ((*battery)[1] | ((*battery)[2] << 8)) << '\n';
   }
   if (!alive) return Failure(kCommunicationProblem);
-  std::cout << "ok" << std::endl;
+  PrintStatusLine("ok");
   return kExitOk;
 }
 

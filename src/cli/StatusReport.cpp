@@ -2,6 +2,7 @@
 #include "cli/StatusReport.h"
 
 #include <cstdio>
+#include <iostream>
 #include <new>
 #include <string>
 
@@ -20,16 +21,10 @@ void PrintLine(std::FILE* out, const std::string& line) {
   std::fputc('\n', out);
 }
 
-// After every listing line, wherever standard output points (see StandardOutput.h).
-void PrintStatus(const std::string& line) {
-  std::fflush(stdout);
-  PrintLine(StatusStream(), line);
-}
-
 int ReportError(std::string_view fileName, const TextEditor& editor, int code) {
   const std::string message(ErrorMessage(code));
-  PrintStatus("error " + std::to_string(code) + " " + std::to_string(editor.SelectionStart()) +
-              " " + std::to_string(editor.SelectionLength()) + " " + message);
+  PrintStatusLine("error " + std::to_string(code) + " " + std::to_string(editor.SelectionStart()) +
+                  " " + std::to_string(editor.SelectionLength()) + " " + message);
   const TextPoint point = PointOf(editor, editor.SelectionStart());
   PrintLine(stderr, std::string(fileName) + ":" + std::to_string(point.line) + ":" +
                         std::to_string(point.column) + ": " + std::string(kErrorPrefix) + message);
@@ -38,8 +33,14 @@ int ReportError(std::string_view fileName, const TextEditor& editor, int code) {
 
 }  // namespace
 
+void PrintStatusLine(const std::string& line) {
+  std::cout.flush();
+  std::fflush(stdout);
+  PrintLine(StatusStream(), line);
+}
+
 int ReportFailure(std::string_view fileName, const std::string& text) {
-  PrintStatus("failure " + text);
+  PrintStatusLine("failure " + text);
   PrintLine(stderr, std::string(fileName) + ": " + text);
   return kExitError;
 }
@@ -70,7 +71,7 @@ int RunAndReport(std::string_view fileName, const TextEditor& editor,
     return ReportFailure(fileName, DefaultErrorText(error));
   }
   if (code) return ReportError(fileName, editor, *code);
-  PrintStatus("ok");
+  PrintStatusLine("ok");
   return kExitOk;
 }
 

@@ -25,6 +25,10 @@ TextPoint PointOf(const Editor& editor, int position);
 int RunAndReport(std::string_view fileName, const TextEditor& editor,
                  const std::function<std::optional<int>()>& action);
 
+// The status line after every listing line, on standard output, or on standard error while a
+// picture has standard output (see StandardOutput.h); -q leaves it alone of all lines.
+void PrintStatusLine(const std::string& line);
+
 // "failure TEXT" on standard output after what is printed there, "FILE: TEXT" on standard error;
 // returns the exit status 1.
 int ReportFailure(std::string_view fileName, const std::string& text);

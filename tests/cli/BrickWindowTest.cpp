@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -18,7 +19,7 @@ namespace {
 std::string InstallFailure(const RecordingControlConfig& control) {
   TextEditor editor("");
   std::ostringstream listing;
-  BrickWindow window(editor, {0, control}, listing);
+  BrickWindow window(editor, {0, control, std::nullopt}, listing);
   window.Run([](Workbench& workbench) { workbench.PLOTTERprogram1Click(); });
   try {
     window.ThrowOnMessage();
