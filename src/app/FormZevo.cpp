@@ -18,6 +18,7 @@
 #include "app/QtFileDialog.h"
 #include "app/WindowPlacement.h"
 #include "brick/ControlData.h"
+#include "plotter/ResidentLayout.h"
 
 namespace zevo {
 namespace {
@@ -70,7 +71,7 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
       editor_(*Memo1),
       log_(*ListBox1),
       hostLoop_(*this, messageBoxes_),
-      brick1Station_(hostLoop_),
+      brick1Station_(hostLoop_, {}, {}, resident::ProgramVariables()),
       workbench_(editor_, messageBoxes_, log_, canvas_,
                  {brick1Station_.Control(), hostLoop_, slotChoice_}) {
   setObjectName(QStringLiteral("FormZevo"));

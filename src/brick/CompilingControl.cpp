@@ -29,8 +29,8 @@ std::int16_t Truth(bool value) {
 
 }  // namespace
 
-CompilingControl::CompilingControl(HostLoop& loop, LinkOpener opener)
-    : loop_(loop), opener_(std::move(opener)) {}
+CompilingControl::CompilingControl(HostLoop& loop, LinkOpener opener, KeptVariables kept)
+    : loop_(loop), opener_(std::move(opener)), kept_(std::move(kept)) {}
 
 std::int16_t CompilingControl::Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) {
   const std::optional<OperationInfo> info = FindOperation(static_cast<int>(dispId));
@@ -128,11 +128,12 @@ std::int16_t CompilingControl::Close() {
   return 0;
 }
 
-// Variables from 31 downward that neither this definition names nor another definition of the
-// slot names or uses as scratch: every task of a slot may run beside every other, and a
-// subroutine runs inside any of them.
+// Variables from 31 downward that neither this definition names, nor another definition of the
+// slot names or uses as scratch, nor a program the brick may keep uses: every task of a slot may
+// run beside every other, and a subroutine runs inside any of them.
 std::vector<int> CompilingControl::FreeScratch(const Definition& definition) const {
-  std::bitset<kVariables> taken = NamedVariables(definition);
+  std::bitset<kVariables> taken =
+      NamedVariables(definition) | kept_.Beside(definition.kind, definition.number);
   for (const auto& [key, sent] : sent_[static_cast<std::size_t>(slot_)]) {
     if (key != DefinitionKey{definition.kind, definition.number}) taken |= sent.reserved;
   }

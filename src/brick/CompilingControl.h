@@ -16,6 +16,7 @@
 #include "brick/BrickResources.h"
 #include "brick/DefinitionCompiler.h"
 #include "brick/HostLoop.h"
+#include "brick/KeptVariables.h"
 #include "brick/Link.h"
 #include "brick/MessageChannel.h"
 
@@ -37,7 +38,9 @@ using LinkOpener = std::function<Link*(int port)>;
 
 class CompilingControl : public BrickControl {
  public:
-  CompilingControl(HostLoop& loop, LinkOpener opener);
+  // kept: the variables of the programs the brick may hold from an earlier session; the control
+  // takes none of them as scratch.
+  CompilingControl(HostLoop& loop, LinkOpener opener, KeptVariables kept = {});
 
   std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
   void SetProperty(PropertyId property, std::int16_t value) override;
@@ -69,6 +72,7 @@ class CompilingControl : public BrickControl {
 
   HostLoop& loop_;
   LinkOpener opener_;
+  KeptVariables kept_;
   BrickEvents* events_ = nullptr;
   int comPortNo_ = 1;
   std::map<int, std::unique_ptr<MessageChannel>> channels_;  // by port, kept for the toggle rule

@@ -6,6 +6,7 @@
 #include "cli/DrawingSize.h"
 #include "device/TowerLink.h"
 #include "host/ActionError.h"
+#include "plotter/ResidentLayout.h"
 
 namespace zevo::cli {
 
@@ -28,7 +29,8 @@ BrickControl& BrickWindow::ControlFor(const BrickOptions& options) {
   links_.emplace(station_ ? &station_->Link() : nullptr, device::OpenTowerLink);
   links_->Bind(kFirstPort, {});
   links_->Bind(options.port->port, options.port->binding);
-  compiling_.emplace(loop_, [this](int port) { return links_->Open(port); });
+  compiling_.emplace(
+      loop_, [this](int port) { return links_->Open(port); }, resident::ProgramVariables());
   return *compiling_;
 }
 

@@ -80,7 +80,7 @@ class CompilingWindow {
  private:
   int slotIndex_;
   QueueHostLoop loop_;
-  SimulatedBrick station_{loop_};
+  SimulatedBrick station_{loop_, {}, {}, resident::ProgramVariables()};
   FixedSlotChoice slot_;
   // The window's error boxes print in the listing's stream.
   PrintingMessageBox messages_{std::cout};

@@ -139,7 +139,7 @@ class Simulation {
 
  private:
   QueueHostLoop loop_;
-  SimulatedBrick station_{loop_};
+  SimulatedBrick station_{loop_, {}, {}, resident::ProgramVariables()};
   FixedSlotChoice slot_;
   // The window's error boxes: a Test error also becomes the status line.
   PrintingMessageBox messages_{std::cout};

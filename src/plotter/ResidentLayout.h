@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "brick/BrickResources.h"
+#include "brick/KeptVariables.h"
 #include "language/RecordCodes.h"
 
 namespace zevo::resident {
@@ -84,7 +85,7 @@ inline constexpr std::array<Role, 5> kSubroutineRoles{{
     {kDirectionSubroutine, "direction"},
 }};
 
-// Variables 0 to 24; those above are free for the control's scratch use.
+// Variables 0 to 24; those above are left to the control's scratch use (kScratchVariables).
 inline constexpr std::array<Role, 25> kVariableRoles{{
     {kArgument, "argument of the called subroutine"},
     {kHeading, "heading in degrees"},
@@ -113,6 +114,18 @@ inline constexpr std::array<Role, 25> kVariableRoles{{
     {kSlopeExchange, "exchanging variables 22 and 23"},
 }};
 
+// The scratch variables the control gives the resident program when it compiles it, which the
+// program names nowhere: each pulse task counts its motor's on and off passes down in one.
+struct ScratchVariable {
+  std::int16_t task;
+  std::int16_t variable;
+};
+
+inline constexpr std::array<ScratchVariable, 2> kScratchVariables{{
+    {kPulsesMotor2Task, 31},
+    {kPulsesMotor0Task, 30},
+}};
+
 // The subroutine that "Download" calls for each drawing record, with the record's argument in
 // the argument variable.
 struct RecordCall {
@@ -137,10 +150,24 @@ constexpr std::string_view RoleOf(const std::array<Role, N>& roles, int number) 
   return {};
 }
 
-// Whether the resident program reads or writes the variable.
+// Whether the resident program names the variable in its operations.
 constexpr bool UsesVariable(int variable) {
   const std::string_view role = RoleOf(kVariableRoles, variable);
   return !role.empty() && role != kNotUsed;
+}
+
+// Every variable of the resident program, named or scratch, for a control that downloads into a
+// brick that may have kept the program from an earlier session.
+inline KeptVariables ProgramVariables() {
+  KeptVariables kept;
+  for (int variable = 0; variable < kVariables; ++variable) {
+    if (UsesVariable(variable)) kept.used.set(static_cast<std::size_t>(variable));
+  }
+  for (const ScratchVariable& scratch : kScratchVariables) {
+    kept.used.set(static_cast<std::size_t>(scratch.variable));
+    kept.scratch.push_back({DefinitionKind::Task, scratch.task, scratch.variable});
+  }
+  return kept;
 }
 
 namespace layout_check {

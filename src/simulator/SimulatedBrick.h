@@ -14,8 +14,9 @@ inline constexpr int kVirtualBrickPort = 1;
 
 class SimulatedBrick {
  public:
+  // kept: what the control leaves alone as a brick's kept programs (see CompilingControl).
   explicit SimulatedBrick(HostLoop& loop, PlotterDescription plotter = {},
-                          BrickDescription brick = {});
+                          BrickDescription brick = {}, KeptVariables kept = {});
   SimulatedBrick(const SimulatedBrick&) = delete;
   SimulatedBrick& operator=(const SimulatedBrick&) = delete;
 

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -42,10 +44,25 @@ using namespace std::chrono_literals;
 
 using namespace resident;
 
-// One window's brick side with the virtual brick behind Brick1.
+// Text's Test run, then "Download" through transfer.
+void DownloadText(BrickTransfer& transfer, QueueHostLoop& loop, const std::string& text) {
+  TextEditor editor(text);
+  RecordingMessageBox messages;
+  RecordingLogList log;
+  FrontEnd frontEnd(editor, messages, log);
+  frontEnd.Button1Click();
+  ASSERT_FALSE(frontEnd.ErrorRaised()) << text;
+  DownloadDrawing(transfer, frontEnd.Commands(), frontEnd.CommandCount());
+  loop.ProcessPendingMessages();
+}
+
+// One window's brick side with the virtual brick behind Brick1; its control leaves alone what
+// the window's control leaves alone, unless told otherwise.
 class Station {
  public:
-  explicit Station(PlotterDescription plotter = {}) : simulated_(loop_, plotter) {
+  explicit Station(PlotterDescription plotter = {},
+                   KeptVariables kept = resident::ProgramVariables())
+      : simulated_(loop_, plotter, {}, std::move(kept)) {
     tbrick_.OnDownloadDone = [this](TBrick&, std::int16_t errorCode, std::int16_t downloadNo) {
       transfer_.DownloadDone(errorCode, downloadNo);
     };
@@ -56,16 +73,7 @@ class Station {
     loop_.ProcessPendingMessages();
   }
 
-  void Download(const std::string& text) {
-    TextEditor editor(text);
-    RecordingMessageBox messages;
-    RecordingLogList log;
-    FrontEnd frontEnd(editor, messages, log);
-    frontEnd.Button1Click();
-    ASSERT_FALSE(frontEnd.ErrorRaised()) << text;
-    DownloadDrawing(transfer_, frontEnd.Commands(), frontEnd.CommandCount());
-    loop_.ProcessPendingMessages();
-  }
+  void Download(const std::string& text) { DownloadText(transfer_, loop_, text); }
 
   // Runs until done() holds or limit of simulated time has passed; true when done() held.
   bool RunUntil(const std::function<bool()>& done, SimTime limit = 120s) {
@@ -92,6 +100,9 @@ class Station {
     Brick().Advance(5ms);
   }
 
+  // Switched off and on again: the brick keeps its memory.
+  void PowerOn() { simulated_.PowerOn(); }
+
   void Run() {
     runStart_ = Brick().Now();
     Brick().Run();
@@ -109,6 +120,7 @@ class Station {
   }
 
   VirtualBrick& Brick() { return simulated_.Brick(); }
+  VirtualBrickLink& Link() { return simulated_.Link(); }
   PlotterModel& Plotter() { return simulated_.Plotter(); }
   CompilingControl& Control() { return simulated_.Control(); }
   const RecordingMessageBox& Messages() const { return messages_; }
@@ -123,6 +135,107 @@ class Station {
   BrickTransfer transfer_{tbrick_, loop_, slot_, messages_};
   SimTime runStart_{0};
 };
+
+// A later session of the window on the same brick: a control of its own that sent nothing yet.
+class LaterSession {
+ public:
+  LaterSession(Link& link, KeptVariables kept)
+      : control_(
+            loop_, [&link](int port) { return port == kVirtualBrickPort ? &link : nullptr; },
+            std::move(kept)) {
+    tbrick_.OnDownloadDone = [this](TBrick&, std::int16_t errorCode, std::int16_t downloadNo) {
+      transfer_.DownloadDone(errorCode, downloadNo);
+    };
+  }
+
+  void Download(const std::string& text) { DownloadText(transfer_, loop_, text); }
+  const RecordingMessageBox& Messages() const { return messages_; }
+
+ private:
+  QueueHostLoop loop_;
+  CompilingControl control_;
+  TBrick tbrick_{control_};
+  FixedSlotChoice slot_;
+  RecordingMessageBox messages_;
+  BrickTransfer transfer_{tbrick_, loop_, slot_, messages_};
+};
+
+const std::string& ExampleSpiral() {
+  static const std::string spiral =
+      "DIRECTION E FORWARD 50 DIRECTION N FORWARD 45 DIRECTION N PEN DOWN\n"
+      "REPEAT 12 [ REPEAT 4 [ FORWARD 28 RIGHT 90 ] RIGHT 30 ] PEN UP *";
+  return spiral;
+}
+
+// A brick keeps the resident program while it is off, so a later session downloads without
+// installing. The spiral's inner repeat counts in a scratch variable: one the pulse tasks count
+// with makes a motor run on far beyond its move.
+TEST(ResidentProgram, ALaterSessionDownloadsIntoTheKeptInstallAndDrawsTheSameSpiral) {
+  struct Case {
+    const char* name;
+    std::optional<KeptVariables> laterSession;  // none: the install's own session downloads
+    bool drawsTheSpiral;
+  };
+  const std::vector<Case> cases{
+      {"the install's own session", std::nullopt, true},
+      {"a later session", resident::ProgramVariables(), true},
+      {"a later session that knows nothing of the kept program", KeptVariables{}, false},
+  };
+  constexpr double kSpiralMm = 1476.7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Station station;
+    station.Install();
+    std::optional<LaterSession> later;
+    if (c.laterSession) {
+      station.PowerOn();
+      later.emplace(station.Link(), *c.laterSession);
+      later->Download(ExampleSpiral());
+      EXPECT_TRUE(later->Messages().Shown().empty());
+    } else {
+      station.Download(ExampleSpiral());
+    }
+    station.Run();
+    station.Brick().Advance(600s);
+    EXPECT_EQ(station.DrawingDone(), c.drawsTheSpiral);
+    if (c.drawsTheSpiral) {
+      EXPECT_NEAR(station.Plotter().PenDownMm(), kSpiralMm, 1.0);
+    } else {
+      EXPECT_GT(station.Plotter().PenDownMm(), 2 * kSpiralMm);
+    }
+  }
+}
+
+// The scratch variables the layout gives the pulse tasks are those the control gives them, and
+// a control that keeps them free compiles the install to the same code as one that knows
+// nothing, so a brick that kept an install from either holds what the layout says.
+TEST(ResidentProgram, TheInstallsScratchVariablesAreThoseOfTheLayout) {
+  Station station;
+  station.Install();
+  Station knowingNothing({}, KeptVariables{});
+  knowingNothing.Install();
+  std::set<std::pair<int, int>> scratch;
+  for (const ProgramBlock& block : PlotterProgram()) {
+    const ByteCode& code = *station.Control().SentCode(0, block.kind, block.number);
+    EXPECT_EQ(code, *knowingNothing.Control().SentCode(0, block.kind, block.number))
+        << block.number;
+    const std::bitset<kVariables> named =
+        NamedVariables({block.kind, block.number, block.operations});
+    for (const DisassembledLine& line : Disassemble(code)) {
+      const Instruction instruction = *Decode(line.bytes, 0);
+      const int variable = instruction.values[0];
+      if (instruction.opcode == Opcode::SetVariable &&
+          !named.test(static_cast<std::size_t>(variable))) {
+        EXPECT_EQ(block.kind, DefinitionKind::Task);
+        scratch.insert({block.number, variable});
+      }
+    }
+  }
+  std::set<std::pair<int, int>> layout;
+  for (const ScratchVariable& entry : kScratchVariables)
+    layout.insert({entry.task, entry.variable});
+  EXPECT_EQ(scratch, layout);
+}
 
 TEST(ResidentProgram, EveryBlockCompilesFitsTheMemoryAndIsTransferred) {
   Station station;
