@@ -1,5 +1,6 @@
 // The program entry: the command line, the main window, then the help window, the slot dialog
-// and the virtual brick's window, then the loop.
+// and the virtual brick's window with what the last run left in the settings, then the loop; at
+// its end, the settings.
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
@@ -14,6 +15,8 @@
 #include "app/GuardedAction.h"
 #include "app/ProgramArguments.h"
 #include "app/QtMessageBoxes.h"
+#include "app/Settings.h"
+#include "app/WindowMemory.h"
 
 int main(int argc, char** argv) {
   const zevo::ProgramArguments arguments = zevo::ParseProgramArguments(argc, argv);
@@ -33,7 +36,10 @@ int main(int argc, char** argv) {
   FormZevo.AttachWindows(FormHelp, FormSlot);
   zevo::TFormBrick FormBrick(FormZevo.Brick1Station(), FormZevo.Bench(), messageBoxes);
   FormBrick.AttachTo(*FormZevo.Brick1);
+  zevo::Settings settings;
+  zevo::RestoreControls(settings, FormBrick);
   FormZevo.show();
+  zevo::RestorePlace(settings, FormZevo);
   if (arguments.file) {
     // Once the window is up, so that a file that cannot be opened is reported over it.
     const QString fileName = QString::fromLocal8Bit(*arguments.file);
@@ -42,5 +48,8 @@ int main(int argc, char** argv) {
     });
   }
   // The loop ends when the main window closes; the other windows do not keep it running.
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  zevo::RememberPlace(settings, FormZevo);
+  zevo::RememberControls(settings, FormBrick);
+  return status;
 }

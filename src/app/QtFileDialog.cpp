@@ -3,8 +3,10 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <optional>
 
 #include "app/AppTexts.h"
+#include "app/Settings.h"
 
 namespace zevo {
 
@@ -30,13 +32,22 @@ bool QtFileDialog::Execute() {
     const QFileInfo start(FileName());
     dialog_->setDirectory(start.absolutePath());
     dialog_->selectFile(start.fileName());
-  } else if (auto* nameField = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-    // Without a name (after New) the dialog starts with an empty name field, not with the name
-    // chosen last, which would be a click away from replacing the previous document.
-    nameField->clear();
+  } else {
+    // Without a name (after New, or at start-up) the dialog starts in the folder of the document
+    // last opened or saved, also in an earlier run.
+    if (const std::optional<QString> folder = Settings().LastFolder()) {
+      dialog_->setDirectory(*folder);
+    }
+    // It starts with an empty name field, not with the name chosen last, which would be a click
+    // away from replacing the previous document.
+    if (auto* nameField = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      nameField->clear();
+    }
   }
   if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return false;
-  SetFileName(QFileInfo(dialog_->selectedFiles().constFirst()).absoluteFilePath());
+  const QFileInfo chosen(dialog_->selectedFiles().constFirst());
+  SetFileName(chosen.absoluteFilePath());
+  Settings().SetLastFolder(chosen.absolutePath());
   return true;
 }
 

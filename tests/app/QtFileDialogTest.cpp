@@ -17,6 +17,7 @@ class QtFileDialogTest : public QObject {
   void FilterMatchesZvoInAnyLetterCase();
   void OpenAndSaveRules();
   void ExecuteGivesTheChosenFullName();
+  void ADialogWithoutANameStartsInTheFolderLastChosen();
 };
 
 void QtFileDialogTest::FilterMatchesZvoInAnyLetterCase_data() {
@@ -84,6 +85,33 @@ void QtFileDialogTest::ExecuteGivesTheChosenFullName() {
   });
   QVERIFY(!save.Execute());
   QCOMPARE(offered, QStringList(QDir(dir.path()).absolutePath()));
+}
+
+// Also in a later run: the folder is kept in the settings, which the test's environment puts in a
+// folder of its own.
+void QtFileDialogTest::ADialogWithoutANameStartsInTheFolderLastChosen() {
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("drawings")));
+  const QString drawings = QDir(dir.path()).absoluteFilePath(QStringLiteral("drawings"));
+  {
+    QWidget parent;
+    QtFileDialog save(parent, QtFileDialog::Kind::kSave, QStringLiteral("SaveDialog1"));
+    save.Dialog().setOption(QFileDialog::DontUseNativeDialog);
+    save.SetFileName(QDir(drawings).filePath(QStringLiteral("start.ZVO")));
+    QTimer::singleShot(0, &save.Dialog(),
+                       [&] { QMetaObject::invokeMethod(&save.Dialog(), "accept"); });
+    QVERIFY(save.Execute());
+  }
+  QWidget parent;
+  QtFileDialog open(parent, QtFileDialog::Kind::kOpen, QStringLiteral("OpenDialog1"));
+  open.Dialog().setOption(QFileDialog::DontUseNativeDialog);
+  QString shownDirectory;
+  QTimer::singleShot(0, &open.Dialog(), [&] {
+    shownDirectory = open.Dialog().directory().absolutePath();
+    open.Dialog().reject();
+  });
+  QVERIFY(!open.Execute());
+  QCOMPARE(shownDirectory, drawings);
 }
 
 }  // namespace zevo
