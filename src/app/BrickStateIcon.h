@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "app/BrickDriver.h"
+#include "workbench/BrickDriver.h"
 
 namespace zevo {
 

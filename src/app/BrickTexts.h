@@ -1,8 +1,11 @@
-// Every text of the virtual brick's window and of Brick1's state, written once; the roles of
-// the resident program's tasks, subroutines and variables are in its layout.
+// Every text of the virtual brick's window and of Brick1's state, written once; the texts of the
+// brick's state rows are the session's, the roles of the resident program's tasks, subroutines
+// and variables are in its layout.
 #pragma once
 
 #include <array>
+
+#include "workbench/BrickStateTexts.h"
 
 namespace zevo::brick_texts {
 
@@ -42,35 +45,5 @@ inline constexpr char kNoPreview[] = "No preview yet: press \"Test\" in the main
 inline constexpr char kIdleTip[] = "Virtual brick: idle. Click to watch it.";
 inline constexpr char kRunningTip[] = "Virtual brick: running. Click to watch it.";
 inline constexpr char kHaltedTip[] = "Virtual brick: halted. Click to see why.";
-
-// The brick's state, group by group.
-inline constexpr char kTasksGroup[] = "Tasks";
-inline constexpr char kVariablesGroup[] = "Variables";
-inline constexpr char kSensorsGroup[] = "Sensors";
-inline constexpr char kMotorsGroup[] = "Motors";
-inline constexpr char kSoundsGroup[] = "Sounds";
-inline constexpr char kSlotsGroup[] = "Program slots";
-inline constexpr char kPenGroup[] = "Pen and carriage";
-
-inline constexpr char kRunning[] = "running";
-inline constexpr char kStopped[] = "stopped";
-inline constexpr char kOn[] = "on";
-inline constexpr char kOff[] = "off";
-inline constexpr char kForward[] = "forward";
-inline constexpr char kReverse[] = "reverse";
-inline constexpr char kSelected[] = "selected";
-inline constexpr char kEmptySlot[] = "empty";
-inline constexpr char kPenDown[] = "pen down";
-inline constexpr char kPenUp[] = "pen up";
-inline constexpr char kHalted[] = "halted";
-
-inline constexpr std::array<const char*, 3> kSensorRoles{
-    "north-south travel counter", "home switches", "east-west travel counter"};
-// The built-in sounds 0 to 5, with what each means in ZEVO.
-inline constexpr std::array<const char*, 6> kSoundRoles{
-    "click",     "beep: homing done", "sweep down", "sweep: block sent", "error: safety stop",
-    "fast sweep"};
-inline constexpr std::array<const char*, 3> kMotorRoles{"north-south axis", "pen lift",
-                                                        "east-west axis"};
 
 }  // namespace zevo::brick_texts

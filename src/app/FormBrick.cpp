@@ -137,7 +137,7 @@ QWidget* TFormBrick::CreatePaper() {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(column);
-  Paper = new PaperView(simulated_.Brick(), simulated_.Plotter(), kDesignedGridStep);
+  Paper = new PaperView(simulated_, kDesignedGridStep);
   Paper->setObjectName(QStringLiteral("Paper"));
   scroll->setWidget(Paper);
   scroll->setMinimumSize(kSmallestPaperView);
@@ -218,10 +218,7 @@ void TFormBrick::Brick1Click() {
 }
 
 void TFormBrick::RunClick() {
-  const PlotterModel& plotter = simulated_.Plotter();
-  estimate_.emplace(Paper->Preview(), PaperPoint{plotter.EastMm(), plotter.NorthMm()},
-                    plotter.Description().fullSpeedMmPerSecond);
-  driver_.Run();
+  driver_.Run(Paper->Preview());
   ShowState();
 }
 
@@ -232,7 +229,6 @@ void TFormBrick::StopClick() {
 
 void TFormBrick::ResetClick() {
   driver_.Reset();
-  estimate_.reset();
   Paper->Restart();
   ShowState();
 }
@@ -324,15 +320,15 @@ void TFormBrick::ShowRows(const std::vector<StatusRow>& rows) {
 }
 
 void TFormBrick::ShowProgress() {
-  const bool drawing = driver_.Drawing() && estimate_.has_value();
+  const std::optional<DrawingEstimate>& estimate = driver_.Estimate();
+  const bool drawing = driver_.Drawing() && estimate.has_value();
   Progress->setVisible(drawing);
   RemainingLabel->setVisible(drawing);
   if (!drawing) return;
-  const double elapsed =
-      std::chrono::duration<double>(simulated_.Brick().Now() - driver_.RunStart()).count();
-  Progress->setValue(static_cast<int>(estimate_->Fraction(elapsed) * Progress->maximum()));
+  const double elapsed = driver_.SecondsSinceRun();
+  Progress->setValue(static_cast<int>(estimate->Fraction(elapsed) * Progress->maximum()));
   RemainingLabel->setText(
-      Latin1(t::kRemaining).arg(OneDecimal(estimate_->RemainingSeconds(elapsed))));
+      Latin1(t::kRemaining).arg(OneDecimal(estimate->RemainingSeconds(elapsed))));
 }
 
 void TFormBrick::ShowLimitCheck() {

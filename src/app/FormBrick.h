@@ -13,12 +13,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/BrickDriver.h"
-#include "app/BrickStatusRows.h"
 #include "app/MessageBoxes.h"
 #include "app/PaperView.h"
+#include "preview/Surface.h"
+#include "preview/TurtleState.h"
 #include "simulator/SimulatedBrick.h"
-#include "workbench/DrawingEstimate.h"
+#include "workbench/BrickDriver.h"
+#include "workbench/BrickStatusRows.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -26,7 +27,7 @@ namespace zevo {
 class TFormBrick : public QWidget {
  public:
   // The grid step of the main window at its designed size, until a Test gives the preview's.
-  static constexpr int kDesignedGridStep = 46;
+  static constexpr int kDesignedGridStep = Surface::kDesignedArea.width / TurtleState().GridCount;
 
   // Every Test of the workbench gives the window its preview's path.
   TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
@@ -95,7 +96,6 @@ class TFormBrick : public QWidget {
   const Workbench& workbench_;
   MessageBoxes& messageBoxes_;
   BrickDriver driver_;
-  std::optional<DrawingEstimate> estimate_;
   std::vector<StatusRow> shownRows_;
   QLabel* brick1_ = nullptr;
   std::optional<BrickActivity> shownActivity_;

@@ -5,15 +5,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "workbench/BrickDriver.h"
+
 namespace zevo {
 
-PaperView::PaperView(const VirtualBrick& brick, const PlotterModel& plotter, int gridStep,
-                     QWidget* parent)
+PaperView::PaperView(const SimulatedBrick& simulated, int gridStep, QWidget* parent)
     : QWidget(parent),
-      brick_(brick),
-      plotter_(plotter),
+      simulated_(simulated),
+      plotter_(simulated.Plotter()),
       limits_(TravelLimits::OfPlotterProgram()),
-      picture_(plotter.Description(), limits_, gridStep) {
+      picture_(plotter_.Description(), limits_, gridStep) {
   Restart();
 }
 
@@ -50,11 +51,8 @@ void PaperView::Restart() {
   Follow();
 }
 
-// A counter reads minus the count per millimetre of travel from home, less its reading at the
-// last clearing.
 PaperPoint PaperView::CounterZero() const {
-  const double perMm = plotter_.Description().countsPerMm;
-  return {-brick_.Sensors()[2].countOffset / perMm, -brick_.Sensors()[0].countOffset / perMm};
+  return BrickDriver::DrawingStart(simulated_);
 }
 
 void PaperView::Follow() {

@@ -9,7 +9,7 @@
 
 #include "qtcanvas/PaperPicture.h"
 #include "simulator/PlotterModel.h"
-#include "simulator/VirtualBrick.h"
+#include "simulator/SimulatedBrick.h"
 #include "workbench/PaperPath.h"
 #include "workbench/TravelLimits.h"
 
@@ -18,8 +18,7 @@ namespace zevo {
 class PaperView : public QWidget {
  public:
   // gridStep: pixels per centimetre until the first preview sets its own.
-  PaperView(const VirtualBrick& brick, const PlotterModel& plotter, int gridStep,
-            QWidget* parent = nullptr);
+  PaperView(const SimulatedBrick& simulated, int gridStep, QWidget* parent = nullptr);
 
   // The preview's path of the last Test and where it leaves the travel area, at the scale of its
   // grid step (pixels per centimetre).
@@ -43,7 +42,7 @@ class PaperView : public QWidget {
  private:
   PaperPoint CounterZero() const;
 
-  const VirtualBrick& brick_;
+  const SimulatedBrick& simulated_;
   const PlotterModel& plotter_;
   TravelLimits limits_;
   PaperPicture picture_;

@@ -4,11 +4,13 @@
 #include <optional>
 #include <string_view>
 
+#include "preview/Surface.h"
+
 namespace zevo::cli {
 
 struct DrawingSize {
-  int width = 460;  // the drawing area of the main window at its designed size
-  int height = 413;
+  int width = Surface::kDesignedArea.width;
+  int height = Surface::kDesignedArea.height;
 };
 
 // WxH with both sides 1 to 32767 pixels; the default size without the option. Throws

@@ -17,6 +17,7 @@
 #include "cli/RenderCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/TraceCommand.h"
+#include "preview/Surface.h"
 
 namespace zevo::cli {
 namespace {
@@ -37,7 +38,7 @@ void PrintHelp() {
   std::puts("usage: zevoc COMMAND [ARGUMENTS]\n       zevoc --help | --version\n");
   std::puts("Runs the actions of the ZEVO window on a drawing program, without a window.");
   std::puts("FILE is a .ZVO program (- reads standard input); --size WxH sets the drawing area");
-  std::puts("(default 460x413).\n");
+  std::printf("(default %dx%d).\n\n", Surface::kDesignedArea.width, Surface::kDesignedArea.height);
   std::puts("commands:");
   for (const Command& command : Commands()) {
     std::printf("  zevoc %.*s %.*s\n      %.*s\n", static_cast<int>(command.name.size()),

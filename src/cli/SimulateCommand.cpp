@@ -26,6 +26,7 @@
 #include "plotter/ResidentLayout.h"
 #include "preview/RecordingCanvas.h"
 #include "simulator/SimulatedBrick.h"
+#include "workbench/BrickDriver.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::cli {
@@ -38,7 +39,6 @@ constexpr OptionSpec kOptions[] = {
 constexpr std::string_view kReportName = "simulate";
 constexpr char kSafetyStopFailure[] = "safety stop: the travel-limit task halted the brick";
 constexpr int kDefaultSeconds = 600;
-constexpr ImageSize kDrawingArea{460, 413};
 
 std::string Format(const char* format, double a, double b = 0) {
   std::array<char, 96> text{};
@@ -48,6 +48,18 @@ std::string Format(const char* format, double a, double b = 0) {
 
 double Seconds(SimTime time) {
   return std::chrono::duration<double>(time).count();
+}
+
+const char* EndedBy(RunEnd end) {
+  switch (end) {
+    case RunEnd::DrawingDone:
+      return "drawing-done";
+    case RunEnd::AllTasksEnded:
+      return "end";
+    case RunEnd::TimeLimit:
+      break;
+  }
+  return "time-limit";
 }
 
 std::string HexLine(char direction, const std::optional<Message>& message) {
@@ -70,7 +82,7 @@ class Simulation {
         noDrawing_(nullptr),
         canvas_(noDrawing_),
         workbench_(editor, messages_, log_, canvas_, {station_.Control(), loop_, slot_}) {
-    workbench_.SetUpSurface(kDrawingArea);
+    workbench_.SetUpSurface(Surface::kDesignedArea);
     if (bytes) {
       station_.Link().SetWatcher([](const Message& request, const std::optional<Message>& reply) {
         std::cout << HexLine('>', request) << '\n' << HexLine('<', reply) << '\n';
@@ -85,33 +97,27 @@ class Simulation {
   }
   const Workbench& Bench() const { return workbench_; }
 
-  // The brick's Run button, then simulated time until every task has ended or limit has passed.
+  // The brick's Run button, then simulated time until the drawing is done, every task has ended
+  // or limit has passed.
   void Run(SimTime limit) {
     station_.Link().SetWatcher({});
-    VirtualBrick& brick = station_.Brick();
-    brick.SetInstructionWatcher([this](int task, const Instruction& instruction) {
-      if (task == resident::kStartUpTask && instruction.opcode == Opcode::StartTask &&
-          instruction.values[0] == resident::kDrawingTask) {
-        drawingStart_ = {station_.Plotter().EastMm(), station_.Plotter().NorthMm()};
-      }
-    });
-    runStart_ = brick.Now();
-    brick.Run();
-    while (brick.AnyTaskRunning() && brick.Now() - runStart_ < limit) brick.Advance(1ms);
-    elapsed_ = std::min(brick.Now() - runStart_, limit);
+    driver_.Run(workbench_.LastPreviewPath());
+    end_ = driver_.RunToEnd(limit);
+    elapsed_ = std::min(station_.Brick().Now() - driver_.RunStart(), limit);
   }
 
   void PrintSummary() const {
     const VirtualBrick& brick = station_.Brick();
+    const SimTime runStart = driver_.RunStart();
     std::vector<std::pair<SimTime, std::string>> events;
     for (const SoundPlayed& sound : brick.Sounds()) {
-      if (sound.start < runStart_ || sound.start > runStart_ + elapsed_) continue;
+      if (sound.start < runStart || sound.start > runStart + elapsed_) continue;
       events.emplace_back(sound.start, "sound " + std::to_string(sound.sound) +
-                                           Format(" %.3f", Seconds(sound.start - runStart_)));
+                                           Format(" %.3f", Seconds(sound.start - runStart)));
     }
     for (const StopAllDone& stop : brick.StopAlls()) {
-      if (stop.time < runStart_ || stop.task != resident::kTravelLimitTask) continue;
-      events.emplace_back(stop.time, Format("safety-stop %.3f", Seconds(stop.time - runStart_)));
+      if (stop.time < runStart || stop.task != resident::kTravelLimitTask) continue;
+      events.emplace_back(stop.time, Format("safety-stop %.3f", Seconds(stop.time - runStart)));
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -121,20 +127,20 @@ class Simulation {
               << "pen " << (plotter.PenDown() ? "down" : "up") << '\n'
               << Format("pen-down-mm %.2f", plotter.PenDownMm()) << '\n'
               << Format("simulated-seconds %.3f", Seconds(elapsed_)) << '\n'
-              << "ended-by " << (brick.AnyTaskRunning() ? "time-limit" : "end") << '\n';
+              << "ended-by " << EndedBy(end_) << '\n';
   }
 
   bool SafetyStopped() const {
     const std::vector<StopAllDone>& stops = station_.Brick().StopAlls();
     return std::any_of(stops.begin(), stops.end(), [this](const StopAllDone& stop) {
-      return stop.time >= runStart_ && stop.task == resident::kTravelLimitTask;
+      return stop.time >= driver_.RunStart() && stop.task == resident::kTravelLimitTask;
     });
   }
 
   SimulatedPaper Paper() const {
     const TurtleState& turtle = workbench_.Turtle();
     return {station_.Plotter().Description(), station_.Plotter().Trace(),
-            workbench_.LastPreviewPath(), turtle.GridStep, drawingStart_};
+            workbench_.LastPreviewPath(), turtle.GridStep, BrickDriver::DrawingStart(station_)};
   }
 
  private:
@@ -147,9 +153,9 @@ class Simulation {
   std::ostream noDrawing_;  // the preview is drawn but not shown
   RecordingCanvas canvas_;
   Workbench workbench_;
-  SimTime runStart_{0};
+  BrickDriver driver_{station_};
+  RunEnd end_ = RunEnd::TimeLimit;
   SimTime elapsed_{0};
-  PaperPoint drawingStart_;
 };
 
 int RunSimulate(std::span<const std::string_view> arguments) {

@@ -20,6 +20,8 @@ class Surface {
  public:
   // The bitmap behind the drawing area; only its top-left part of the area's size is visible.
   static constexpr ImageSize kBitmapSize{700, 600};
+  // Image1 at the main window's designed size, the area that zevoc draws into unless told.
+  static constexpr ImageSize kDesignedArea{460, 413};
 
   explicit Surface(Canvas& canvas) : canvas_(canvas) {}
 

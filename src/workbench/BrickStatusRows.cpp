@@ -1,12 +1,12 @@
 // Each group of rows comes from one part of the brick's state; roles are those of the resident
 // plotter program.
-#include "app/BrickStatusRows.h"
+#include "workbench/BrickStatusRows.h"
 
 #include <cstdio>
 
-#include "app/BrickTexts.h"
 #include "brick/BrickResources.h"
 #include "plotter/ResidentLayout.h"
+#include "workbench/BrickStateTexts.h"
 
 namespace zevo {
 namespace {

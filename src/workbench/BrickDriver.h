@@ -1,11 +1,15 @@
-// What the virtual brick's window does to the brick: its Run and Stop buttons, the power-on
-// Reset, and the advance of simulated time, one timer tick at a time at the chosen speed.
+// The brick session behind the virtual brick's window and zevoc simulate: the brick's Run and
+// Stop buttons, the power-on Reset, the advance of simulated time (a timer tick at a chosen
+// speed, or straight to the drawing's end), where the drawing starts and the estimate of its time.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 
 #include "simulator/SimulatedBrick.h"
+#include "workbench/DrawingEstimate.h"
+#include "workbench/PaperPath.h"
 
 namespace zevo {
 
@@ -15,6 +19,10 @@ enum class SimulationSpeed { RealTime, Times10, Times100, AsFastAsPossible };
 // the run (the travel-limit guard's safety stop, or "Stop").
 enum class BrickActivity { Idle, Running, Halted };
 
+// How a run to the end stopped: the drawing task had ended and every motor had been off for a
+// second; every task had ended; the time limit came first.
+enum class RunEnd { DrawingDone, AllTasksEnded, TimeLimit };
+
 class BrickDriver {
  public:
   // The interval of the window's timer: one tick of simulated time per interval.
@@ -23,16 +31,23 @@ class BrickDriver {
   // event loop is used, so the window stays responsive.
   static constexpr SimTime kFastSlice{std::chrono::milliseconds(500)};
   static constexpr std::chrono::milliseconds kFastTickWallTime{25};
+  // A run to the end advances in steps of this much simulated time.
+  static constexpr SimTime kRunStep{std::chrono::milliseconds(1)};
+  // Once the drawing task has ended, the motors stay off this long before the drawing is done.
+  static constexpr SimTime kMotorsOffAtEnd{std::chrono::seconds(1)};
 
   explicit BrickDriver(SimulatedBrick& simulated) : simulated_(simulated) {}
 
-  void Run();
+  // The Run button, with the estimate of the preview's path from where the carriage stands.
+  void Run(const PaperPath& preview);
   void Stop();
   void Reset();
   // Advances the brick by one tick at the speed while it draws, in real time otherwise (the
   // travel-limit task still guarding, or the brick idle: its clock runs on); returns the
   // simulated time advanced.
   SimTime Tick(SimulationSpeed speed);
+  // Advances the brick from the Run until the run ends or limit has passed since the Run.
+  RunEnd RunToEnd(SimTime limit);
   // The simulated time one tick advances at a fixed speed; nothing for AsFastAsPossible, whose
   // tick lasts a share of wall-clock time instead.
   static SimTime TickBudget(SimulationSpeed speed);
@@ -43,11 +58,21 @@ class BrickDriver {
   bool Drawing() const;
   // The simulated time of the last Run.
   SimTime RunStart() const { return runStart_; }
+  // Simulated seconds since the last Run.
+  double SecondsSinceRun() const;
+  // The estimate of the last Run; none after a Reset.
+  const std::optional<DrawingEstimate>& Estimate() const { return estimate_; }
+  // Where the rotation counters read zero, in millimetres from home: where the start-up task
+  // cleared them, so where the drawing task begins.
+  static PaperPoint DrawingStart(const SimulatedBrick& simulated);
 
  private:
+  bool MotorsOff() const;
+
   SimulatedBrick& simulated_;
   SimTime runStart_{0};
   std::size_t stopAllsAtRun_ = 0;
+  std::optional<DrawingEstimate> estimate_;
 };
 
 }  // namespace zevo
