@@ -10,6 +10,7 @@
 #include "language/TextEditor.h"
 #include "preview/Canvas.h"
 #include "preview/NullCanvas.h"
+#include "preview/Surface.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -18,7 +19,7 @@ class TestRun {
  public:
   TestRun(const std::string& program, Canvas& canvas)
       : editor_(program), workbench_(editor_, messages_, log_, canvas) {
-    workbench_.SetUpSurface({460, 413});
+    workbench_.SetUpSurface(Surface::kDesignedArea);
   }
 
   // One "Test"; fails the benchmark when the program does not draw to its end.

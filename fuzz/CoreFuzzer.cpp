@@ -19,7 +19,9 @@
 #include "language/ProgramFileLimit.h"
 #include "language/TextEditor.h"
 #include "preview/RecordingCanvas.h"
+#include "preview/Surface.h"
 #include "simulator/SimulatedBrick.h"
+#include "workbench/BrickDriver.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -27,8 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The window at its designed size, as zevoc's commands lay it out.
-constexpr ImageSize kDrawingArea{460, 413};
 // Simulated time after the brick's Run: homing and the first moves of a drawing.
 constexpr SimTime kSimulatedTime = 2s;
 
@@ -62,7 +62,7 @@ void TestOnRecordingCanvas(std::string_view program) {
   std::ostringstream trace;
   RecordingCanvas canvas(trace);
   Workbench workbench(editor, messages, log, canvas);
-  workbench.SetUpSurface(kDrawingArea);
+  workbench.SetUpSurface(Surface::kDesignedArea);
   Guarded([&] { workbench.Button1Click(); });
   CheckTestRun(workbench, messages, editor);
 }
@@ -80,7 +80,7 @@ void DownloadListed(std::string_view program) {
   std::ostream nowhere(nullptr);
   RecordingCanvas canvas(nowhere);
   Workbench workbench(editor, messages, log, canvas, {control, loop, slot});
-  workbench.SetUpSurface(kDrawingArea);
+  workbench.SetUpSurface(Surface::kDesignedArea);
   Guarded([&] { workbench.Button2Click(); });
   loop.ProcessPendingMessages();
 }
@@ -96,16 +96,15 @@ void SimulateBriefly(std::string_view program) {
   std::ostream nowhere(nullptr);
   RecordingCanvas canvas(nowhere);
   Workbench workbench(editor, messages, log, canvas, {station.Control(), loop, slot});
-  workbench.SetUpSurface(kDrawingArea);
+  workbench.SetUpSurface(Surface::kDesignedArea);
   Guarded([&] { workbench.PLOTTERprogram1Click(); });
   loop.ProcessPendingMessages();
   Guarded([&] { workbench.Button2Click(); });
   loop.ProcessPendingMessages();
   if (workbench.Front().ReportedCode()) return;
-  VirtualBrick& brick = station.Brick();
-  brick.Run();
-  const SimTime end = brick.Now() + kSimulatedTime;
-  while (brick.AnyTaskRunning() && brick.Now() < end) brick.Advance(1ms);
+  BrickDriver driver(station);
+  driver.Run(workbench.LastPreviewPath());
+  driver.RunToEnd(kSimulatedTime);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 #include <iostream>
 
-#include "cli/DrawingSize.h"
 #include "device/TowerLink.h"
 #include "host/ActionError.h"
 #include "plotter/ResidentLayout.h"
+#include "preview/Surface.h"
 
 namespace zevo::cli {
 
@@ -18,8 +18,7 @@ BrickWindow::BrickWindow(Editor& editor, const BrickOptions& options, std::ostre
       noDrawing_(nullptr),
       canvas_(noDrawing_),
       workbench_(editor, messages_, log_, canvas_, {listing_, loop_, slot_}) {
-  const DrawingSize designed;
-  workbench_.SetUpSurface({designed.width, designed.height});
+  workbench_.SetUpSurface(Surface::kDesignedArea);
 }
 
 // Every port but the one given leads nowhere.

@@ -10,6 +10,7 @@
 #include "brick/SlotChoice.h"
 #include "host/RecordingLogList.h"
 #include "language/TextEditor.h"
+#include "preview/Surface.h"
 #include "qtcanvas/QImageCanvas.h"
 #include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
@@ -19,7 +20,7 @@ namespace zevo {
 inline constexpr std::string_view kSquare = "PEN DOWN REPEAT 4 [ FORWARD 50 RIGHT 90 ] PEN UP *";
 
 struct BrickWindowFixture {
-  BrickWindowFixture() { workbench.SetUpSurface({460, 413}); }
+  BrickWindowFixture() { workbench.SetUpSurface(Surface::kDesignedArea); }
 
   // "PLO&TTER-program", then "Download" of a program (with its Test), as the main window does
   // them, with the reports that the loop delivers afterwards.

@@ -12,6 +12,7 @@
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "preview/RecordingCanvas.h"
+#include "preview/Surface.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -19,7 +20,8 @@ namespace {
 
 // A window's workbench whose Test draws on a canvas that shows nothing, with its observer's count.
 struct TestedProgram {
-  explicit TestedProgram(const std::string& text, ImageSize image1 = {460, 413}) : editor(text) {
+  explicit TestedProgram(const std::string& text, ImageSize image1 = Surface::kDesignedArea)
+      : editor(text) {
     workbench.AddPreviewObserver([this] { ++told; });
     workbench.SetUpSurface(image1);
     workbench.Button1Click();
@@ -49,7 +51,8 @@ double TotalLength(const PaperPath& path) {
 }
 
 TEST(PaperPath, TheSquareIsFiftyMillimetresAtEveryGridStep) {
-  for (const ImageSize image1 : {ImageSize{460, 413}, ImageSize{450, 300}, ImageSize{700, 600}}) {
+  for (const ImageSize image1 :
+       {Surface::kDesignedArea, ImageSize{450, 300}, ImageSize{700, 600}}) {
     SCOPED_TRACE(image1.width);
     const TestedProgram square("PEN DOWN REPEAT 4 [ FORWARD 50 RIGHT 90 ] PEN UP *", image1);
     const PaperPath& path = square.Path();

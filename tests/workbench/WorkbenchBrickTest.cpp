@@ -13,6 +13,7 @@
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "preview/RecordingCanvas.h"
+#include "preview/Surface.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -29,7 +30,7 @@ class BrickWindow {
  public:
   explicit BrickWindow(const std::string& text, RecordingControlConfig config = {})
       : editor(text), control(loop, std::move(config)) {
-    workbench.SetUpSurface({460, 413});
+    workbench.SetUpSurface(Surface::kDesignedArea);
     drawing.str("");  // the layout's grid
   }
   // The calls after FindBrick's probes on port 1.
@@ -149,7 +150,7 @@ TEST(Workbench, WithoutAHostBrickTalksToARecordingBrickOfItsOwn) {
   std::ostringstream drawing;
   RecordingCanvas canvas(drawing);
   Workbench workbench(editor, messages, log, canvas);
-  workbench.SetUpSurface({460, 413});
+  workbench.SetUpSurface(Surface::kDesignedArea);
   workbench.Button2Click();
   workbench.PLOTTERprogram1Click();
   EXPECT_TRUE(messages.Shown().empty());

@@ -13,6 +13,7 @@
 #include "language/ErrorCodes.h"
 #include "language/TextEditor.h"
 #include "preview/RecordingCanvas.h"
+#include "preview/Surface.h"
 #include "preview/TraceLines.h"
 
 namespace zevo {
@@ -22,7 +23,7 @@ namespace {
 class Window {
  public:
   explicit Window(const std::string& text) : editor(text) {
-    workbench.SetUpSurface({460, 413});
+    workbench.SetUpSurface(Surface::kDesignedArea);
     out.str("");
   }
   std::vector<std::string> Drawing() const { return TraceLines(out.str()); }
