@@ -21,6 +21,8 @@
 #include "app/GuardedAction.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
+#include "preview/Surface.h"
+#include "preview/TurtleState.h"
 #include "qtcanvas/PaperFile.h"
 #include "qtcanvas/WholeFile.h"
 
@@ -137,7 +139,7 @@ QWidget* TFormBrick::CreatePaper() {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(column);
-  Paper = new PaperView(simulated_, kDesignedGridStep);
+  Paper = new PaperView(simulated_, Surface::kDesignedGridStep);
   Paper->setObjectName(QStringLiteral("Paper"));
   scroll->setWidget(Paper);
   scroll->setMinimumSize(kSmallestPaperView);
@@ -268,7 +270,7 @@ void TFormBrick::ExportPaper(const QString& fileName, PaperFormat format) {
 
 void TFormBrick::TakePreview() {
   const TurtleState& turtle = workbench_.Turtle();
-  const int gridStep = turtle.GridStep > 0 ? turtle.GridStep : kDesignedGridStep;
+  const int gridStep = turtle.GridStep > 0 ? turtle.GridStep : Surface::kDesignedGridStep;
   Paper->SetPreview(workbench_.LastPreviewPath(), gridStep);
   ShowLimitCheck();
   ShowDifferences();

@@ -15,8 +15,6 @@
 
 #include "app/MessageBoxes.h"
 #include "app/PaperView.h"
-#include "preview/Surface.h"
-#include "preview/TurtleState.h"
 #include "simulator/SimulatedBrick.h"
 #include "workbench/BrickDriver.h"
 #include "workbench/BrickStatusRows.h"
@@ -26,9 +24,6 @@ namespace zevo {
 
 class TFormBrick : public QWidget {
  public:
-  // The grid step of the main window at its designed size, until a Test gives the preview's.
-  static constexpr int kDesignedGridStep = Surface::kDesignedArea.width / TurtleState().GridCount;
-
   // Every Test of the workbench gives the window its preview's path.
   TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
              QWidget* parent = nullptr);

@@ -52,7 +52,7 @@ void PaperView::Restart() {
 }
 
 PaperPoint PaperView::CounterZero() const {
-  return BrickDriver::DrawingStart(simulated_);
+  return BrickDriver::DrawingStart(simulated_.Brick(), plotter_.Description());
 }
 
 void PaperView::Follow() {

@@ -25,9 +25,10 @@
 #include "device/TowerDevice.h"
 #include "host/ActionError.h"
 #include "plotter/ResidentLayout.h"
-#include "preview/TurtleState.h"
+#include "preview/Surface.h"
 #include "simulator/BrickPeer.h"
 #include "simulator/PlotterModel.h"
+#include "workbench/BrickDriver.h"
 
 namespace zevo::cli {
 namespace {
@@ -36,8 +37,6 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr OptionSpec kOptions[] = {{"--no-echo", false}, {"--wire-time", true}, {"--out", true}};
-// The paper at the grid of the window's drawing area at its designed size.
-constexpr int kPaperGridStep = 460 / TurtleState{}.GridCount;
 constexpr auto kTick = 10ms;
 
 volatile sig_atomic_t ended = 0;
@@ -174,7 +173,8 @@ class BrickBehindTerminal {
   }
 
   SimulatedPaper Paper() const {
-    return {plotter_.Description(), plotter_.Trace(), PaperPath{}, kPaperGridStep, {}};
+    return {plotter_.Description(), plotter_.Trace(), PaperPath{}, Surface::kDesignedGridStep,
+            BrickDriver::DrawingStart(brick_, plotter_.Description())};
   }
 
   PlotterModel plotter_;

@@ -140,7 +140,8 @@ class Simulation {
   SimulatedPaper Paper() const {
     const TurtleState& turtle = workbench_.Turtle();
     return {station_.Plotter().Description(), station_.Plotter().Trace(),
-            workbench_.LastPreviewPath(), turtle.GridStep, BrickDriver::DrawingStart(station_)};
+            workbench_.LastPreviewPath(), turtle.GridStep,
+            BrickDriver::DrawingStart(station_.Brick(), station_.Plotter().Description())};
   }
 
  private:

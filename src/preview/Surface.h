@@ -22,6 +22,8 @@ class Surface {
   static constexpr ImageSize kBitmapSize{700, 600};
   // Image1 at the main window's designed size, the area that zevoc draws into unless told.
   static constexpr ImageSize kDesignedArea{460, 413};
+  // The grid step that the set-up gives the designed area: the paper's scale before any Test.
+  static constexpr std::int32_t kDesignedGridStep = kDesignedArea.width / TurtleState{}.GridCount;
 
   explicit Surface(Canvas& canvas) : canvas_(canvas) {}
 

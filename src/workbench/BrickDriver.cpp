@@ -98,9 +98,9 @@ BrickActivity BrickDriver::Activity() const {
 
 // A counter reads minus the count per millimetre of travel from home, less its reading at the
 // last clearing.
-PaperPoint BrickDriver::DrawingStart(const SimulatedBrick& simulated) {
-  const double perMm = simulated.Plotter().Description().countsPerMm;
-  const auto& sensors = simulated.Brick().Sensors();
+PaperPoint BrickDriver::DrawingStart(const VirtualBrick& brick, const PlotterDescription& plotter) {
+  const double perMm = plotter.countsPerMm;
+  const auto& sensors = brick.Sensors();
   return {-sensors[2].countOffset / perMm, -sensors[0].countOffset / perMm};
 }
 

@@ -62,9 +62,9 @@ class BrickDriver {
   double SecondsSinceRun() const;
   // The estimate of the last Run; none after a Reset.
   const std::optional<DrawingEstimate>& Estimate() const { return estimate_; }
-  // Where the rotation counters read zero, in millimetres from home: where the start-up task
-  // cleared them, so where the drawing task begins.
-  static PaperPoint DrawingStart(const SimulatedBrick& simulated);
+  // Where the rotation counters of the brick driving the plotter read zero, in millimetres from
+  // home: where the start-up task cleared them, so where the drawing task begins.
+  static PaperPoint DrawingStart(const VirtualBrick& brick, const PlotterDescription& plotter);
 
  private:
   bool MotorsOff() const;

@@ -76,6 +76,8 @@ TEST(Surface, SetUpDrawsGridLabelAndStartMarkerForTheAreaSize) {
     EXPECT_EQ(turtle.TurtleY.Value(), c.image1.height) << c.what;
     EXPECT_EQ(turtle.Heading.Value(), 0) << c.what;
   }
+  EXPECT_EQ(SetUpTrace(Surface::kDesignedArea).surface.Turtle().GridStep,
+            Surface::kDesignedGridStep);
 }
 
 TEST(Surface, ClearingPutsTheTurtleBackButLeavesThePenFlag) {

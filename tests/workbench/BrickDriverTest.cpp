@@ -90,7 +90,8 @@ TEST(BrickDriver, TheDrawingStartsWhereTheStartUpTaskStartsTheDrawingTask) {
   session.driver.Run(session.workbench.LastPreviewPath());
   session.driver.RunToEnd(120s);
   ASSERT_TRUE(started.has_value());
-  const PaperPoint start = BrickDriver::DrawingStart(session.simulated);
+  const PaperPoint start = BrickDriver::DrawingStart(session.simulated.Brick(),
+                                                     session.simulated.Plotter().Description());
   EXPECT_NEAR(start.eastMm, started->eastMm, 1.0 / 14);
   EXPECT_NEAR(start.northMm, started->northMm, 1.0 / 14);
 }
