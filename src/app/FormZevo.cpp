@@ -234,8 +234,18 @@ void TFormZevo::FormResize() {
   FormPaint();
 }
 
-void TFormZevo::SavePrompt() {
-  if (Modified && messageBoxes_.ConfirmSave()) Save1Click();
+bool TFormZevo::SavePrompt() {
+  if (!Modified) return true;
+  switch (messageBoxes_.ConfirmSave()) {
+    case SaveAnswer::kYes:
+      Save1Click();
+      return true;
+    case SaveAnswer::kNo:
+      return true;
+    case SaveAnswer::kCancel:
+      return false;
+  }
+  return false;
 }
 
 void TFormZevo::GiveEditorFocus() {
@@ -243,7 +253,7 @@ void TFormZevo::GiveEditorFocus() {
 }
 
 void TFormZevo::New1Click() {
-  SavePrompt();
+  if (!SavePrompt()) return;
   Memo1->clear();
   ListBox1->clear();
   Modified = false;
@@ -254,7 +264,7 @@ void TFormZevo::New1Click() {
 }
 
 void TFormZevo::Open1Click() {
-  SavePrompt();
+  if (!SavePrompt()) return;
   if (!OpenDialog1->Execute()) return;
   OpenFile(OpenDialog1->FileName());
 }
@@ -287,8 +297,8 @@ void TFormZevo::SaveAs1Click() {
   GiveEditorFocus();
 }
 
-void TFormZevo::FormClose() {
-  SavePrompt();
+bool TFormZevo::FormClose() {
+  return SavePrompt();
 }
 
 void TFormZevo::Help1Click() {
@@ -326,8 +336,10 @@ void TFormZevo::showEvent(QShowEvent* event) {
 }
 
 void TFormZevo::closeEvent(QCloseEvent* event) {
-  // A save that fails keeps the window open, so that nothing is lost.
-  if (RunGuarded(messageBoxes_, [this] { FormClose(); })) {
+  // A save that fails or a prompt left without an answer keeps the window open, so that nothing is
+  // lost.
+  bool mayClose = false;
+  if (RunGuarded(messageBoxes_, [this, &mayClose] { mayClose = FormClose(); }) && mayClose) {
     event->accept();
   } else {
     event->ignore();

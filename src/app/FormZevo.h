@@ -45,7 +45,8 @@ class TFormZevo : public QMainWindow {
   void Button2Click();  // "Download"
   void FormPaint();
   void FormResize();
-  void FormClose();
+  // The save prompt before the window closes; false keeps it open.
+  bool FormClose();
   void New1Click();
   void Open1Click();
   // What Open does once the dialog has chosen fileName; also `zevo FILE`.
@@ -103,7 +104,9 @@ class TFormZevo : public QMainWindow {
   // The handler as the event loop runs it: an error goes to the default error box.
   void Guarded(const std::function<void()>& handler);
   void FormCreate();
-  void SavePrompt();
+  // Asks about unsaved changes and saves on "&Yes"; false when the prompt was left without an
+  // answer (Esc, close box) and the command must do nothing.
+  bool SavePrompt();
   void GiveEditorFocus();
   MainWindowGeometry CurrentGeometry() const;
   void ApplyGeometry(const MainWindowGeometry& geometry);

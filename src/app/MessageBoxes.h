@@ -8,13 +8,16 @@
 
 namespace zevo {
 
+// The answer to the save prompt. kCancel keeps the document: the command that asked does nothing.
+enum class SaveAnswer { kYes, kNo, kCancel };
+
 class MessageBoxes : public MessageBox {
  public:
   // ShowError: caption "Error", error icon, one button "OK", the text as given.
   // The default error box: caption "ZEVO", error icon, one button "OK".
   virtual void ShowDefaultError(const std::string& text) = 0;
-  // "Do you want to save?" with "&Yes" and "&No": true for "&Yes".
-  virtual bool ConfirmSave() = 0;
+  // "Do you want to save?" with "&Yes" and "&No"; Esc and the close box answer kCancel.
+  virtual SaveAnswer ConfirmSave() = 0;
 };
 
 }  // namespace zevo

@@ -28,15 +28,22 @@ void QtMessageBoxes::ShowDefaultError(const std::string& text) {
   ShowErrorBox(texts::kDefaultErrorCaption, text);
 }
 
-bool QtMessageBoxes::ConfirmSave() {
+// The box shows "&Yes" and "&No" only. Esc and the close box press a hidden escape button, so that
+// leaving the box without an answer keeps the document instead of counting as "&No".
+SaveAnswer QtMessageBoxes::ConfirmSave() {
   QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kConfirmCaption),
                   QString::fromLatin1(texts::kSavePrompt), QMessageBox::NoButton,
                   QApplication::activeWindow());
   QPushButton* yes = box.addButton(QString::fromLatin1(texts::kYesButton), QMessageBox::YesRole);
-  box.addButton(QString::fromLatin1(texts::kNoButton), QMessageBox::NoRole);
+  QPushButton* no = box.addButton(QString::fromLatin1(texts::kNoButton), QMessageBox::NoRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  cancel->hide();
+  box.setEscapeButton(cancel);
   box.setDefaultButton(yes);
   box.exec();
-  return box.clickedButton() == yes;
+  if (box.clickedButton() == yes) return SaveAnswer::kYes;
+  if (box.clickedButton() == no) return SaveAnswer::kNo;
+  return SaveAnswer::kCancel;
 }
 
 }  // namespace zevo

@@ -11,7 +11,7 @@ class QtMessageBoxes : public MessageBoxes {
  public:
   void ShowError(const std::string& text) override;
   void ShowDefaultError(const std::string& text) override;
-  bool ConfirmSave() override;
+  SaveAnswer ConfirmSave() override;
 };
 
 }  // namespace zevo

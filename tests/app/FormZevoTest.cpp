@@ -48,6 +48,8 @@ class FormZevoTest : public QObject {
   void NewAfterYesAndACancelledSaveDialogGoesOn();
   void OpenAfterYesAndACancelledSaveDialogGoesOn();
   void NoDiscardsWithoutFurtherQuestion();
+  void CancelledPromptKeepsEverything_data();
+  void CancelledPromptKeepsEverything();
   void SaveAfterOpenWritesWithoutAsking();
   void SaveWithoutANameAsksForOne();
   void FailedOpenKeepsWhatItDidBefore();
@@ -208,7 +210,7 @@ void FormZevoTest::NewAfterYesAndACancelledSaveDialogGoesOn() {
   window.Type(QStringLiteral("FORWARD 10 *"));
   form.ListBox1->addItem(QStringLiteral("F 10"));
   form.setWindowTitle(QStringLiteral("changed"));
-  window.boxes.AnswerSavePrompt(true);
+  window.boxes.AnswerSavePrompt(SaveAnswer::kYes);
   window.saveDialog->Answer(std::nullopt);
   form.New1->trigger();
   QCOMPARE(window.journal.entries, QStringList({"Confirm", "save from ''"}));
@@ -229,7 +231,7 @@ void FormZevoTest::OpenAfterYesAndACancelledSaveDialogGoesOn() {
   WriteBytes(Path("b.ZVO"), "RIGHT 90\nFORWARD 5\r*");
   window.Type(QStringLiteral("unsaved"));
   form.ListBox1->addItem(QStringLiteral("F 10"));
-  window.boxes.AnswerSavePrompt(true);
+  window.boxes.AnswerSavePrompt(SaveAnswer::kYes);
   window.saveDialog->Answer(std::nullopt);
   window.openDialog->Answer(Path("b.ZVO"));
   form.Open1->trigger();
@@ -247,13 +249,47 @@ void FormZevoTest::OpenAfterYesAndACancelledSaveDialogGoesOn() {
   QCOMPARE(window.journal.entries.last(), QStringLiteral("open from '") + Path("b.ZVO") + "'");
 }
 
+void FormZevoTest::CancelledPromptKeepsEverything_data() {
+  QTest::addColumn<QString>("command");
+  QTest::newRow("new") << "new";
+  QTest::newRow("open") << "open";
+  QTest::newRow("close") << "close";
+}
+
+// Esc or the prompt's close box: nothing is cleared, opened or closed, no dialog follows.
+void FormZevoTest::CancelledPromptKeepsEverything() {
+  QFETCH(QString, command);
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  window.Type(QStringLiteral("FORWARD 10 *"));
+  form.Button1->click();
+  const QImage drawing = form.Drawing().copy();
+  const int logged = form.ListBox1->count();
+  form.setWindowTitle(QStringLiteral("ZEVO kept"));
+  WriteBytes(Path("c.ZVO"), "LEFT 5\r\n*");
+  window.openDialog->Answer(Path("c.ZVO"));
+  window.boxes.AnswerSavePrompt(SaveAnswer::kCancel);
+  if (command == "new") form.New1->trigger();
+  if (command == "open") form.Open1->trigger();
+  if (command == "close") QVERIFY(!form.close());
+  QCOMPARE(window.journal.entries, QStringList({"Confirm"}));
+  QVERIFY(form.isVisible());
+  QCOMPARE(window.Text(), QStringLiteral("FORWARD 10 *"));
+  QVERIFY(form.Modified);
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO kept"));
+  QCOMPARE(form.ListBox1->count(), logged);
+  QCOMPARE(form.Drawing(), drawing);
+}
+
 void FormZevoTest::NoDiscardsWithoutFurtherQuestion() {
   ScriptedWindow window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   window.Type(QStringLiteral("FORWARD 10 *"));
-  window.boxes.AnswerSavePrompt(false);
+  window.boxes.AnswerSavePrompt(SaveAnswer::kNo);
   QVERIFY(form.close());
   QCOMPARE(window.journal.entries, QStringList({"Confirm"}));
   QVERIFY(!form.isVisible());
@@ -351,11 +387,11 @@ void FormZevoTest::FailedSaveStopsNewAndKeepsTheWindowOpen() {
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   window.Type(QStringLiteral("FORWARD 10 *"));
   const QString unwritable = Path("no/folder/h.ZVO");
-  window.boxes.AnswerSavePrompt(true);
+  window.boxes.AnswerSavePrompt(SaveAnswer::kYes);
   window.saveDialog->Answer(unwritable);
   form.New1->trigger();
   QCOMPARE(window.Text(), QStringLiteral("FORWARD 10 *"));
-  window.boxes.AnswerSavePrompt(true);
+  window.boxes.AnswerSavePrompt(SaveAnswer::kYes);
   QVERIFY(!form.close());
   QVERIFY(form.isVisible());
   QCOMPARE(window.journal.entries.filter("Cannot create file").size(), 2);

@@ -17,7 +17,8 @@ struct SeenBox {
   QStringList buttons;
 };
 
-// Waits for the modal box, notes what it shows and clicks the button with the given text.
+// Waits for the modal box, notes what it shows and clicks the button with the given text; "Esc"
+// presses the Escape key, "close" the box's close button.
 void AnswerBox(SeenBox& seen, const QString& click) {
   auto* timer = new QTimer;
   timer->setInterval(10);
@@ -26,8 +27,16 @@ void AnswerBox(SeenBox& seen, const QString& click) {
     if (box == nullptr) return;
     seen = {box->windowTitle(), box->text(), box->icon(), {}};
     for (QAbstractButton* button : box->buttons()) {
-      seen.buttons << button->text();
-      if (button->text() == click) button->click();
+      if (button->isVisibleTo(box)) seen.buttons << button->text();
+    }
+    if (click == QStringLiteral("Esc")) {
+      QTest::keyClick(box, Qt::Key_Escape);
+    } else if (click == QStringLiteral("close")) {
+      box->close();
+    } else {
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == click) button->click();
+      }
     }
     timer->deleteLater();
     timer->stop();
@@ -73,9 +82,11 @@ void QtMessageBoxesTest::ErrorBoxes() {
 
 void QtMessageBoxesTest::SavePromptAnswers_data() {
   QTest::addColumn<QString>("click");
-  QTest::addColumn<bool>("yes");
-  QTest::newRow("yes") << "&Yes" << true;
-  QTest::newRow("no") << "&No" << false;
+  QTest::addColumn<SaveAnswer>("answer");
+  QTest::newRow("yes") << "&Yes" << SaveAnswer::kYes;
+  QTest::newRow("no") << "&No" << SaveAnswer::kNo;
+  QTest::newRow("escape") << "Esc" << SaveAnswer::kCancel;
+  QTest::newRow("close box") << "close" << SaveAnswer::kCancel;
 }
 
 void QtMessageBoxesTest::SavePromptAnswers() {
@@ -83,7 +94,7 @@ void QtMessageBoxesTest::SavePromptAnswers() {
   QtMessageBoxes boxes;
   SeenBox seen;
   AnswerBox(seen, click);
-  QTEST(boxes.ConfirmSave(), "yes");
+  QTEST(boxes.ConfirmSave(), "answer");
   QCOMPARE(seen.caption, QStringLiteral("Confirm"));
   QCOMPARE(seen.text, QStringLiteral("Do you want to save?"));
   QCOMPARE(seen.icon, QMessageBox::Question);

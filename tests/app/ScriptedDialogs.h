@@ -40,11 +40,12 @@ class ScriptedFileDialog : public FileDialog {
   std::deque<std::optional<QString>> answers_;
 };
 
-// ConfirmSave takes the next answer (true for "&Yes"); the error boxes only write down their text.
+// ConfirmSave takes the next answer ("&No" when none is left); the error boxes only write down
+// their text.
 class ScriptedMessageBoxes : public MessageBoxes {
  public:
   explicit ScriptedMessageBoxes(DialogJournal& journal) : journal_(journal) {}
-  void AnswerSavePrompt(bool yes) { answers_.push_back(yes); }
+  void AnswerSavePrompt(SaveAnswer answer) { answers_.push_back(answer); }
 
   void ShowError(const std::string& text) override {
     journal_.entries << QStringLiteral("Error: ") + QString::fromStdString(text);
@@ -52,17 +53,17 @@ class ScriptedMessageBoxes : public MessageBoxes {
   void ShowDefaultError(const std::string& text) override {
     journal_.entries << QStringLiteral("ZEVO: ") + QString::fromStdString(text);
   }
-  bool ConfirmSave() override {
+  SaveAnswer ConfirmSave() override {
     journal_.entries << QStringLiteral("Confirm");
-    if (answers_.empty()) return false;
-    const bool yes = answers_.front();
+    if (answers_.empty()) return SaveAnswer::kNo;
+    const SaveAnswer answer = answers_.front();
     answers_.pop_front();
-    return yes;
+    return answer;
   }
 
  private:
   DialogJournal& journal_;
-  std::deque<bool> answers_;
+  std::deque<SaveAnswer> answers_;
 };
 
 }  // namespace zevo
