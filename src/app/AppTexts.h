@@ -8,6 +8,8 @@ inline constexpr char kMainCaption[] = "ZEVO";
 inline constexpr char kCaptionBeforeFileName[] = "ZEVO ";
 inline constexpr char kTestButton[] = "Test";
 inline constexpr char kDownloadButton[] = "Download";
+// The bar over a long preview; %p is the part drawn in percent.
+inline constexpr char kPreviewProgress[] = "Drawing the preview: %p % (Test or Esc stops it)";
 
 // Main menu; "&" marks the access letter.
 inline constexpr char kFileMenu[] = "&File";

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <algorithm>
+#include <chrono>
 
 #include "app/AppTexts.h"
 #include "app/BrickIcon.h"
@@ -22,6 +24,13 @@
 
 namespace zevo {
 namespace {
+
+// A preview that ends within this moment ends inside its click, as a short one always did; a
+// longer one goes on beside the event loop and shows its progress.
+constexpr std::chrono::milliseconds kPreviewMoment{200};
+constexpr std::chrono::milliseconds kPreviewTick{40};
+constexpr int kProgressSteps = 1000;
+constexpr int kProgressHeight = 22;
 
 QRect DesignedPlace() {
   return DesignScale::OfPrimaryScreen().Rect(142, 94, 712, 552);
@@ -91,6 +100,10 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
   PlaceWindow(*this, DesignedPlace());
   FormCreate();
   ConnectHandlers();
+  workbench_.RunPreviewsOnWorker(workerCanvas_, [this] {
+    const std::lock_guard lock(snapshotLock_);
+    snapshot_ = workerCanvas_.Image().copy();
+  });
 }
 
 void TFormZevo::AttachWindows(TFormHelp& formHelp, TFormSlot& formSlot) {
@@ -139,6 +152,11 @@ void TFormZevo::CreateControls() {
   ListBox1->setParent(client);
   Placed(ListBox1, "ListBox1", scale.Rect(327, 164, 98, 97));
   ListBox1->setVisible(false);
+  PreviewProgress1 = new QProgressBar(Panel1);
+  PreviewProgress1->setObjectName(QStringLiteral("PreviewProgress1"));
+  PreviewProgress1->setRange(0, kProgressSteps);
+  PreviewProgress1->setFormat(QString::fromLatin1(texts::kPreviewProgress));
+  PreviewProgress1->setVisible(false);
 }
 
 void TFormZevo::CreateMenu() {
@@ -180,6 +198,11 @@ void TFormZevo::ConnectHandlers() {
   on(Hilfe1, &TFormZevo::Help1Click);
   on(Slot1, &TFormZevo::Slot1Click);
   on(PLOTTERprogram1, &TFormZevo::PLOTTERprogram1Click);
+  previewTimer_.setInterval(kPreviewTick);
+  connect(&previewTimer_, &QTimer::timeout, this, [this] { PreviewTick(); });
+  stopShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  stopShortcut_->setEnabled(false);
+  connect(stopShortcut_, &QShortcut::activated, this, [this] { StopPreview(); });
 }
 
 void TFormZevo::Guarded(const std::function<void()>& handler) {
@@ -195,15 +218,89 @@ void TFormZevo::Memo1Change() {
 }
 
 void TFormZevo::Button1Click() {
-  // Image1 repaints after the handler, so it shows what was drawn even when an error ended it.
-  Image1->update();
+  // "Test" while a preview runs stops it.
+  if (workbench_.RunningPreview() != nullptr) {
+    StopPreview();
+    return;
+  }
   workbench_.Button1Click();
+  FollowPreview();
 }
 
 void TFormZevo::Button2Click() {
-  // As for "Test": Image1 shows what the Test run of the download drew.
-  Image1->update();
+  StopPreview();
   workbench_.Button2Click();
+  FollowPreview();
+}
+
+void TFormZevo::FollowPreview() {
+  PreviewJob* job = workbench_.RunningPreview();
+  if (job == nullptr) return;
+  // The preview clears the surface: the drawing kept so far is gone with it.
+  keptDrawing_ = QImage();
+  if (job->WaitFor(kPreviewMoment)) {
+    EndPreview();
+    return;
+  }
+  previewTicks_ = 0;
+  stopShortcut_->setEnabled(true);
+  previewTimer_.start();
+  PreviewTick();
+}
+
+// Each tick shows the worker's latest copy and asks for the next one; the bar appears once the
+// preview has run for a moment more.
+void TFormZevo::PreviewTick() {
+  PreviewJob* job = workbench_.RunningPreview();
+  if (job == nullptr) return;
+  if (job->Finished()) {
+    Guarded([this] { EndPreview(); });
+    return;
+  }
+  {
+    const std::lock_guard lock(snapshotLock_);
+    if (!snapshot_.isNull()) canvas_.Replace(snapshot_);
+  }
+  Image1->update();
+  job->RequestSnapshot();
+  const PreviewProgress progress = job->Progress();
+  const double done = progress.movesExpected > 0 ? static_cast<double>(progress.linesDrawn) /
+                                                       static_cast<double>(progress.movesExpected)
+                                                 : 0.0;
+  PreviewProgress1->setValue(static_cast<int>(std::min(done, 1.0) * kProgressSteps));
+  if (++previewTicks_ * kPreviewTick >= kPreviewMoment && !PreviewProgress1->isVisible()) {
+    PlaceProgress();
+    PreviewProgress1->show();
+  }
+}
+
+void TFormZevo::EndPreview() {
+  previewTimer_.stop();
+  stopShortcut_->setEnabled(false);
+  PreviewProgress1->hide();
+  {
+    const std::lock_guard lock(snapshotLock_);
+    snapshot_ = QImage();
+  }
+  PreviewJob* job = workbench_.RunningPreview();
+  job->Wait();
+  canvas_.Replace(workerCanvas_.Image());
+  // Image1 repaints after the handler, so it shows what was drawn even when an error ended it.
+  Image1->update();
+  if (workbench_.EndPreview() == PreviewEnd::kDrawn) keptDrawing_ = canvas_.Image().copy();
+}
+
+void TFormZevo::StopPreview() {
+  PreviewJob* job = workbench_.RunningPreview();
+  if (job == nullptr) return;
+  job->Stop();
+  Guarded([this] { EndPreview(); });
+}
+
+void TFormZevo::PlaceProgress() {
+  const QRect area = Image1->geometry();
+  PreviewProgress1->setGeometry(area.left(), area.bottom() - kProgressHeight + 1, area.width(),
+                                kProgressHeight);
 }
 
 void TFormZevo::PLOTTERprogram1Click() {
@@ -224,10 +321,14 @@ void TFormZevo::ApplyGeometry(const MainWindowGeometry& geometry) {
   Brick1->setGeometry(geometry.brick1);
 }
 
+// The layout's set-up wipes the bitmap; the last Test's finished drawing then comes back, pixel
+// for pixel what its calls drew, at the scale it was drawn at.
 void TFormZevo::FormPaint() {
   ApplyGeometry(LayOutMainWindow(OuterSize(*this), CurrentGeometry()));
   Image1->update();
   workbench_.SetUpSurface({Image1->width(), Image1->height()});
+  if (!keptDrawing_.isNull()) canvas_.Replace(keptDrawing_);
+  if (PreviewProgress1->isVisible()) PlaceProgress();
 }
 
 void TFormZevo::FormResize() {
@@ -254,6 +355,8 @@ void TFormZevo::GiveEditorFocus() {
 
 void TFormZevo::New1Click() {
   if (!SavePrompt()) return;
+  StopPreview();
+  keptDrawing_ = QImage();
   Memo1->clear();
   ListBox1->clear();
   Modified = false;
@@ -270,6 +373,8 @@ void TFormZevo::Open1Click() {
 }
 
 void TFormZevo::OpenFile(const QString& fileName) {
+  StopPreview();
+  keptDrawing_ = QImage();
   FormPaint();
   setWindowTitle(texts::kCaptionBeforeFileName + fileName);
   ListBox1->clear();
@@ -340,6 +445,7 @@ void TFormZevo::closeEvent(QCloseEvent* event) {
   // lost.
   bool mayClose = false;
   if (RunGuarded(messageBoxes_, [this, &mayClose] { mayClose = FormClose(); }) && mayClose) {
+    StopPreview();
     event->accept();
   } else {
     event->ignore();

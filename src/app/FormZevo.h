@@ -9,9 +9,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "app/FileDialog.h"
 #include "app/ImageView.h"
@@ -82,6 +86,11 @@ class TFormZevo : public QMainWindow {
   // Save As.
   bool Modified = false;
 
+  // The bar over the drawing that shows how far a long preview has come; hidden otherwise.
+  QProgressBar* PreviewProgress1;
+  // Ends the preview running on its worker, keeping what it has drawn (Esc, or "Test" again).
+  void StopPreview();
+
   // One window's state and actions: the front end, the drawing surface and the preview.
   const Workbench& Bench() const { return workbench_; }
   Workbench& Bench() { return workbench_; }
@@ -110,11 +119,29 @@ class TFormZevo : public QMainWindow {
   void GiveEditorFocus();
   MainWindowGeometry CurrentGeometry() const;
   void ApplyGeometry(const MainWindowGeometry& geometry);
+  // After "Test" or "Download" started a preview: waits a moment for it to end within the click,
+  // then lets it go on beside the event loop.
+  void FollowPreview();
+  void PreviewTick();
+  // Shows what the worker drew and finishes the action; keeps a drawing that ran to its end
+  // without error for the layouts that follow.
+  void EndPreview();
+  void PlaceProgress();
 
   MessageBoxes& messageBoxes_;
   MemoEditor editor_;
   ListBoxLog log_;
   QImageCanvas canvas_;
+  // The preview's worker draws here; Image1 shows copies of it.
+  QImageCanvas workerCanvas_;
+  std::mutex snapshotLock_;
+  QImage snapshot_;  // the worker's latest copy, under snapshotLock_
+  // The last Test's drawing that ran to its end without error, drawn again after each layout;
+  // null after New, Open or a preview that cleared the surface and did not end that way.
+  QImage keptDrawing_;
+  QTimer previewTimer_;
+  QShortcut* stopShortcut_ = nullptr;
+  int previewTicks_ = 0;
   QtHostLoop hostLoop_;
   SimulatedBrick brick1Station_;
   SlotDialogChoice slotChoice_;

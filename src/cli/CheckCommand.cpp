@@ -8,6 +8,7 @@
 #include "cli/PrintingLogList.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
+#include "cli/TimeLimit.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "preview/NullCanvas.h"
@@ -16,7 +17,7 @@
 namespace zevo::cli {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--size", true}};
+constexpr OptionSpec kOptions[] = {{"--size", true}, kTimeLimitOption};
 
 int RunCheck(std::span<const std::string_view> arguments) {
   const CommandLine commandLine(arguments, kOptions, 1);
@@ -29,6 +30,7 @@ int RunCheck(std::span<const std::string_view> arguments) {
   // counts), on a canvas that draws nothing.
   NullCanvas canvas;
   Workbench workbench(editor, messages, log, canvas);
+  ApplyTimeLimit(commandLine, workbench);
   workbench.SetUpSurface({size.width, size.height});
   return RunAndReport(fileName, editor, [&] {
     workbench.Button1Click();
@@ -39,7 +41,7 @@ int RunCheck(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command CheckCommand() {
-  return {"check", "FILE [--size WxH]",
+  return {"check", "FILE [--size WxH] [--time-limit S]",
           "\"Test\": prints each log line as it is added, then ok or the error reported", RunCheck};
 }
 

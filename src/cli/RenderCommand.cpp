@@ -15,6 +15,7 @@
 #include "cli/PlotterSvg.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
+#include "cli/TimeLimit.h"
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
@@ -25,7 +26,7 @@
 namespace zevo::cli {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--size", true}, {"--out", true}};
+constexpr OptionSpec kOptions[] = {{"--size", true}, {"--out", true}, kTimeLimitOption};
 constexpr double kMillimetresPerCentimetre = 10.0;
 
 // The bitmap holds no more than this: a larger drawing area would be cut off without a word.
@@ -61,6 +62,7 @@ int RunRender(std::span<const std::string_view> arguments) {
   QImageCanvas canvas;
   Workbench workbench(editor, messages, log, canvas);
   const ImageSize image1{size.width, size.height};
+  ApplyTimeLimit(commandLine, workbench);
   workbench.SetUpSurface(image1);
   // The picture belongs to the action: the status line says ok only with the file written, and a
   // Test that reports an error writes none, so that an existing picture stays as it was.
@@ -79,7 +81,7 @@ int RunRender(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command RenderCommand() {
-  return {"render", "FILE --out PICTURE [--size WxH]",
+  return {"render", "FILE --out PICTURE [--size WxH] [--time-limit S]",
           "\"Test\", then the visible part of the drawing written as PNG (PICTURE.png, or - for "
           "standard output) or its path as a plotter-ready SVG in millimetres (PICTURE.svg); "
           "prints the status",

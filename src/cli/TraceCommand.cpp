@@ -8,6 +8,7 @@
 #include "cli/DrawingSize.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
+#include "cli/TimeLimit.h"
 #include "cli/TurtleLine.h"
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
@@ -18,7 +19,7 @@
 namespace zevo::cli {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--size", true}};
+constexpr OptionSpec kOptions[] = {{"--size", true}, kTimeLimitOption};
 
 int RunTrace(std::span<const std::string_view> arguments) {
   const CommandLine commandLine(arguments, kOptions, 1);
@@ -31,6 +32,7 @@ int RunTrace(std::span<const std::string_view> arguments) {
   std::ostream trace(nullptr);
   RecordingCanvas canvas(trace);
   Workbench workbench(editor, messages, log, canvas);
+  ApplyTimeLimit(commandLine, workbench);
   workbench.SetUpSurface({size.width, size.height});
   trace.rdbuf(std::cout.rdbuf());
   trace.clear();
@@ -44,7 +46,7 @@ int RunTrace(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command TraceCommand() {
-  return {"trace", "FILE [--size WxH]",
+  return {"trace", "FILE [--size WxH] [--time-limit S]",
           "\"Test\" on a recording canvas: prints every drawing call, the turtle, then the status",
           RunTrace};
 }

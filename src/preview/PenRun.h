@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 #include "preview/Canvas.h"
 #include "preview/PenStep.h"
@@ -21,10 +22,11 @@ class PenRun {
   void ColouredLineTo(Colour colour, int x, int y) {
     Add({PenStep::Call::kColouredLineTo, colour, x, y});
   }
+  // The batch is emptied before the canvas sees it: a canvas that throws (a stopped preview) ends
+  // the run, and the next run starts with an empty batch.
   void Flush() {
     if (count_ == 0) return;
-    canvas_.DrawSteps(std::span(steps_.data(), count_));
-    count_ = 0;
+    canvas_.DrawSteps(std::span(steps_.data(), std::exchange(count_, 0)));
   }
 
  private:

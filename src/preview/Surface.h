@@ -26,6 +26,9 @@ class Surface {
   static constexpr std::int32_t kDesignedGridStep = kDesignedArea.width / TurtleState{}.GridCount;
 
   explicit Surface(Canvas& canvas) : canvas_(canvas) {}
+  // A surface on canvas with the area and the turtle of layout, without drawing anything.
+  Surface(Canvas& canvas, const Surface& layout)
+      : canvas_(canvas), image1_(layout.image1_), turtle_(layout.turtle_) {}
 
   // The last step of the layout: scale and start position from the area's size, then a cleared
   // surface with the red start marker.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "preview/Colour.h"
 
@@ -33,6 +34,16 @@ QImageCanvas::QImageCanvas()
 
 QImage QImageCanvas::Visible(ImageSize image1) const {
   return image_.copy(0, 0, std::min(image1.width, width_), std::min(image1.height, height_));
+}
+
+void QImageCanvas::Replace(const QImage& picture) {
+  drawn_.Forget();
+  const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+  const int rows = std::min(source.height(), image_.height());
+  const auto rowBytes =
+      static_cast<std::size_t>(std::min(source.width(), image_.width())) * sizeof(std::uint32_t);
+  for (int y = 0; y < rows; ++y)
+    std::memcpy(bits_ + y * stride_, source.constScanLine(y), rowBytes);
 }
 
 void QImageCanvas::SetPenColour(Colour colour) {

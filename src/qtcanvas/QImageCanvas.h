@@ -28,6 +28,9 @@ class QImageCanvas final : public Canvas {
   const QImage& Image() const { return image_; }
   // The part of the bitmap that a drawing area of this size shows, from the top-left corner.
   QImage Visible(ImageSize image1) const;
+  // Every pixel of the bitmap from picture, a bitmap of the same size; pen, brush and current
+  // position stay.
+  void Replace(const QImage& picture);
 
   void SetPenColour(Colour colour) override;
   void SetPenWidth(int width) override { penWidth_ = width; }

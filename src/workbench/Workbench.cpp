@@ -2,6 +2,8 @@
 // report of each download.
 #include "workbench/Workbench.h"
 
+#include <utility>
+
 #include "plotter/DrawingDownload.h"
 #include "plotter/PlotterInstall.h"
 
@@ -10,7 +12,8 @@ namespace zevo {
 Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas& canvas,
                      BrickHost brick)
     : frontEnd_(editor, messages, log, this),
-      surface_(canvas),
+      gate_(canvas),
+      surface_(gate_),
       interpreter_(surface_, frontEnd_, &recorder_),
       log_(log),
       brick1_(brick.control),
@@ -35,17 +38,21 @@ void Workbench::Button1Click() {
   try {
     frontEnd_.Button1Click();
   } catch (...) {
-    KeepPreviewPath();
+    KeepPreviewPath(surface_.Turtle());
     throw;
   }
-  // The preview has converted every argument, so reading them again throws nothing.
-  if (previewed_ && !frontEnd_.ErrorRaised()) differences_ = FindPlotterDifferences(frontEnd_);
-  KeepPreviewPath();
+  // A preview on its worker reports its path into the recorder until EndPreview ends the Test.
+  if (!job_) FinishTest(surface_.Turtle());
 }
 
-void Workbench::KeepPreviewPath() {
-  previewPath_ =
-      previewed_ ? PaperPath::OfPreview(recorder_.Path(), surface_.Turtle()) : PaperPath();
+void Workbench::FinishTest(const TurtleState& scale) {
+  // The preview has converted every argument, so reading them again throws nothing.
+  if (previewed_ && !frontEnd_.ErrorRaised()) differences_ = FindPlotterDifferences(frontEnd_);
+  KeepPreviewPath(scale);
+}
+
+void Workbench::KeepPreviewPath(const TurtleState& scale) {
+  previewPath_ = previewed_ ? PaperPath::OfPreview(recorder_.Path(), scale) : PaperPath();
   recorder_.Clear();
   for (const auto& observer : previewObservers_) observer();
 }
@@ -53,8 +60,53 @@ void Workbench::KeepPreviewPath() {
 void Workbench::Button2Click() {
   Button1Click();
   if (frontEnd_.ErrorRaised()) return;
+  if (job_) {
+    downloadAfterPreview_ = true;
+    return;
+  }
+  Download();
+}
+
+void Workbench::Download() {
   for (const PlotterDifference& difference : differences_) log_.Add(DifferenceText(difference));
   DownloadDrawing(transfer_, frontEnd_.Commands(), frontEnd_.CommandCount());
+}
+
+void Workbench::RunPreviewsOnWorker(Canvas& canvas, std::function<void()> publish) {
+  workerCanvas_ = &canvas;
+  publish_ = std::move(publish);
+}
+
+PreviewEnd Workbench::EndPreview() {
+  const std::unique_ptr<PreviewJob> job = std::move(job_);
+  const bool download = std::exchange(downloadAfterPreview_, false);
+  job->Wait();
+  // The run's turtle; the scale stays that of the last layout, which may have come meanwhile.
+  TurtleState& turtle = surface_.Turtle();
+  turtle.Heading = job->Turtle().Heading;
+  turtle.TurtleX = job->Turtle().TurtleX;
+  turtle.TurtleY = job->Turtle().TurtleY;
+  turtle.PenUp = job->Turtle().PenUp;
+  // The rest of the Test in the order a preview drawn within it takes: the error its run
+  // reported, then the kept path.
+  if (job->Stopped()) {
+    KeepPreviewPath(job->Turtle());
+    return PreviewEnd::kStopped;
+  }
+  if (job->ReportedCode()) frontEnd_.ReportError(*job->ReportedCode());
+  if (job->Failure()) {
+    KeepPreviewPath(job->Turtle());
+    std::rethrow_exception(job->Failure());
+  }
+  FinishTest(job->Turtle());
+  if (frontEnd_.ErrorRaised()) return PreviewEnd::kFailed;
+  if (download) Download();
+  return PreviewEnd::kDrawn;
+}
+
+void Workbench::LimitPreviewTime(std::chrono::milliseconds limit, std::string text) {
+  timeLimit_ = limit;
+  timeLimitText_ = std::move(text);
 }
 
 void Workbench::PLOTTERprogram1Click() {
@@ -70,8 +122,26 @@ void Workbench::ResetPen() {
 }
 
 void Workbench::RunPreview() {
+  // A new Test replaces a preview still running: its results no longer belong to anything.
+  job_.reset();
+  downloadAfterPreview_ = false;
   previewed_ = true;
   recorder_.Clear();
+  if (workerCanvas_ == nullptr) {
+    RunPreviewHere();
+    return;
+  }
+  job_ = std::make_unique<PreviewJob>(frontEnd_.Commands(), frontEnd_.CommandCount(), surface_,
+                                      *workerCanvas_, &recorder_, publish_);
+}
+
+void Workbench::RunPreviewHere() {
+  if (timeLimit_) gate_.SetDeadline(StoppableCanvas::Clock::now() + *timeLimit_, timeLimitText_);
+  // The next preview's time starts afresh, however this one ends.
+  struct DeadlineReset {
+    StoppableCanvas& gate;
+    ~DeadlineReset() { gate.SetDeadline(std::nullopt); }
+  } reset{gate_};
   interpreter_.RunPreview(frontEnd_.Commands(), frontEnd_.CommandCount());
 }
 

@@ -2,9 +2,12 @@
 // Brick1 with the transfers to the brick.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "brick/BrickHost.h"
@@ -20,11 +23,16 @@
 #include "preview/Canvas.h"
 #include "preview/PathRecorder.h"
 #include "preview/PreviewInterpreter.h"
+#include "preview/StoppableCanvas.h"
 #include "preview/Surface.h"
 #include "preview/TurtleState.h"
 #include "workbench/PaperPath.h"
+#include "workbench/PreviewJob.h"
 
 namespace zevo {
+
+// How a preview that ran on a worker ended.
+enum class PreviewEnd { kDrawn, kStopped, kFailed };
 
 // The host gives the window's controls as ports and keeps them alive as long as the workbench.
 class Workbench : private TestRunHooks {
@@ -53,6 +61,21 @@ class Workbench : private TestRunHooks {
   // The handler of Brick1's OnDownloadDone, for every transfer that the control reports.
   void Brick1DownloadDone(TBrick& sender, std::int16_t errorCode, std::int16_t downloadNo);
 
+  // From now on each Test's preview runs on a worker thread that draws on canvas, and Button1Click
+  // and Button2Click return while it runs; the host polls RunningPreview() and, once it has
+  // Finished(), calls EndPreview. publish runs on the worker when the host asks for a snapshot.
+  void RunPreviewsOnWorker(Canvas& canvas, std::function<void()> publish = {});
+  // The preview on its worker, null when none runs.
+  PreviewJob* RunningPreview() { return job_.get(); }
+  // Waits for the worker and finishes the action it belongs to as the preview's end would have:
+  // the turtle where the run left it, the error reported (error 32) or raised again (an
+  // ActionError), the plotter's differences, and for a Download without error the transfer to the
+  // brick. A stopped preview
+  // reports nothing and sends nothing.
+  PreviewEnd EndPreview();
+  // Each preview drawn here that runs longer than limit ends with PreviewStopped(text).
+  void LimitPreviewTime(std::chrono::milliseconds limit, std::string text);
+
   TBrick& Brick1() { return brick1_; }
 
   // The preview's path of the last Test on the plotter's paper; none before the first Test and
@@ -77,10 +100,17 @@ class Workbench : private TestRunHooks {
 
   void ResetPen() override;
   void RunPreview() override;
-  // Keeps the recorded path of the Test that has just ended and tells the observers.
-  void KeepPreviewPath();
+  // Keeps the recorded path of the Test that has just ended, at the scale it was drawn at, and
+  // tells the observers.
+  void KeepPreviewPath(const TurtleState& scale);
+  // The end of a Test whose preview has run: the plotter's differences, then the kept path.
+  void FinishTest(const TurtleState& scale);
+  void RunPreviewHere();
+  // The differences in the log, then the transfer of the program to the brick.
+  void Download();
 
   FrontEnd frontEnd_;
+  StoppableCanvas gate_;  // in front of the host's canvas, for the time limit
   Surface surface_;
   PathRecorder recorder_;
   PreviewInterpreter interpreter_;
@@ -92,6 +122,12 @@ class Workbench : private TestRunHooks {
   std::unique_ptr<RecordingBrick> ownBrick_;  // outlives Brick1, which detaches from its control
   TBrick brick1_;
   BrickTransfer transfer_;
+  Canvas* workerCanvas_ = nullptr;
+  std::function<void()> publish_;
+  std::unique_ptr<PreviewJob> job_;
+  bool downloadAfterPreview_ = false;
+  std::optional<std::chrono::milliseconds> timeLimit_;
+  std::string timeLimitText_;
 };
 
 }  // namespace zevo

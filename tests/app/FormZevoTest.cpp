@@ -59,7 +59,7 @@ class FormZevoTest : public QObject {
   void ShiftEnterBreaksTheLine();
   void TestReportsTheErrorWithItsSelection_data();
   void TestReportsTheErrorWithItsSelection();
-  void TestDrawsUntilTheWindowIsPaintedAgain();
+  void DrawingStaysThroughLayoutsUntilNewOrOpen();
   void ControlsAndActivationLeaveTheDrawing_data();
   void ControlsAndActivationLeaveTheDrawing();
 
@@ -460,29 +460,57 @@ const QString kLines = QStringLiteral("PEN DOWN RIGHT 90 FORWARD 10 LEFT 90 FORW
 
 }  // namespace
 
-void FormZevoTest::TestDrawsUntilTheWindowIsPaintedAgain() {
+// The layout wipes the bitmap and draws the last finished Test's drawing again, at the scale it was
+// drawn at; New and Open wipe it for good, and so does a Test whose preview fails.
+void FormZevoTest::DrawingStaysThroughLayoutsUntilNewOrOpen() {
   ScriptedWindow window;
   TFormZevo& form = window.form;
   form.resize(712, 552);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.Memo1->setPlainText(kLines);
-  const int label = NavyPixels(form.Drawing());
+  const QImage empty = form.Drawing().copy();
   form.Button1->click();
   QVERIFY(window.journal.entries.isEmpty());
-  QVERIFY(NavyPixels(form.Drawing()) > label + 100);
+  const QImage drawn = form.Drawing().copy();
+  QVERIFY(NavyPixels(drawn) > NavyPixels(empty) + 100);
   QCOMPARE(form.Image1->Image(), &form.Drawing());
   QCOMPARE(form.ListBox1->count(), 5);
-  // A resize lays out again and wipes the drawing to the empty grid; the command list stays.
   form.resize(800, 600);
-  QTRY_COMPARE(NavyPixels(form.Drawing()), label);
+  QTRY_COMPARE(form.Image1->width(), form.Panel1->width() - 2);
+  QCOMPARE(form.Drawing(), drawn);
   QCOMPARE(form.Bench().Front().CommandCount(), 5);
   QCOMPARE(form.ListBox1->count(), 5);
-  // New wipes it too.
+  // A scan error leaves the drawing, through the next layout too.
+  window.Type(QStringLiteral(" ]"));
   form.Button1->click();
-  QVERIFY(NavyPixels(form.Drawing()) > label + 100);
+  QCOMPARE(window.journal.entries.size(), 1);
+  form.FormPaint();
+  QCOMPARE(form.Drawing(), drawn);
   form.New1->trigger();
-  QCOMPARE(NavyPixels(form.Drawing()), label);
+  const QImage emptyAt800 = form.Drawing().copy();
+  QVERIFY(NavyPixels(emptyAt800) < NavyPixels(drawn));
+  form.FormPaint();
+  QCOMPARE(form.Drawing(), emptyAt800);
+  // Error 32 comes from the preview, which has cleared the surface.
+  form.Memo1->setPlainText(kLines);
+  form.Button1->click();
+  form.Memo1->setPlainText(QStringLiteral("PEN DOWN FORWARD 10 REPEAT -1 [ ] *"));
+  form.Button1->click();
+  QCOMPARE(window.journal.entries.last(),
+           QStringLiteral("Error: Error : Number of REPEATs must be positive!"));
+  form.FormPaint();
+  QCOMPARE(form.Drawing(), emptyAt800);
+  // Open wipes it as New does.
+  form.Memo1->setPlainText(kLines);
+  form.Button1->click();
+  WriteBytes(Path("d.ZVO"), "*");
+  window.boxes.AnswerSavePrompt(SaveAnswer::kNo);
+  window.openDialog->Answer(Path("d.ZVO"));
+  form.Open1->trigger();
+  QCOMPARE(form.Drawing(), emptyAt800);
+  form.FormPaint();
+  QCOMPARE(form.Drawing(), emptyAt800);
 }
 
 void FormZevoTest::ControlsAndActivationLeaveTheDrawing_data() {

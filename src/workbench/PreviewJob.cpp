@@ -1,0 +1,50 @@
+// Starting, stopping and finishing a preview on its worker thread.
+#include "workbench/PreviewJob.h"
+
+#include "preview/PreparedProgram.h"
+#include "preview/PreviewInterpreter.h"
+#include "preview/PreviewMoves.h"
+
+namespace zevo {
+
+PreviewJob::PreviewJob(const CommandList& list, std::int32_t commandCount, const Surface& layout,
+                       Canvas& canvas, PathSink* path, std::function<void()> publish)
+    : list_(list),
+      commandCount_(commandCount),
+      gate_(canvas),
+      surface_(gate_, layout),
+      path_(path) {
+  gate_.OnSnapshot(std::move(publish));
+  movesExpected_ = PreviewMoves(PreparedProgram(list_, commandCount_, surface_), commandCount_);
+  worker_ = std::thread([this] { Run(); });
+}
+
+PreviewJob::~PreviewJob() {
+  Stop();
+  Wait();
+}
+
+void PreviewJob::Run() {
+  PreviewInterpreter interpreter(surface_, errors_, path_);
+  try {
+    interpreter.RunPreview(list_, commandCount_);
+  } catch (const PreviewStopped&) {
+    stopped_ = true;
+  } catch (...) {
+    failure_ = std::current_exception();
+  }
+  const std::lock_guard lock(finishing_);
+  finished_.store(true, std::memory_order_release);
+  finishedSignal_.notify_all();
+}
+
+bool PreviewJob::WaitFor(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(finishing_);
+  return finishedSignal_.wait_for(lock, timeout, [this] { return Finished(); });
+}
+
+void PreviewJob::Wait() {
+  if (worker_.joinable()) worker_.join();
+}
+
+}  // namespace zevo

@@ -1,0 +1,155 @@
+// A long preview in the main window: the window's thread answers while it runs, its progress shows,
+// "Test" or Esc stop it, and run to its end it draws what the preview draws in one go.
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+#include "ScriptedDialogs.h"
+#include "app/FormZevo.h"
+#include "host/RecordingLogList.h"
+#include "host/RecordingMessageBox.h"
+#include "language/TextEditor.h"
+#include "qtcanvas/QImageCanvas.h"
+#include "workbench/Workbench.h"
+
+namespace zevo {
+namespace {
+
+const QString kHundredTwentyFiveMillionMoves =
+    QStringLiteral("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 ] ] ]\n*");
+
+struct ScriptedWindow {
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes{journal};
+  TFormZevo form{boxes};
+};
+
+struct Drawn {
+  QImage bitmap;
+  QStringList errors;
+};
+
+// The same program's Test run drawn in one go, on an area of the given size.
+Drawn DirectDrawing(const QString& program, QSize area) {
+  TextEditor editor(program.toStdString());
+  RecordingMessageBox messages;
+  RecordingLogList log;
+  QImageCanvas canvas;
+  Workbench workbench(editor, messages, log, canvas);
+  workbench.SetUpSurface({area.width(), area.height()});
+  workbench.Button1Click();
+  QStringList errors;
+  for (const std::string& shown : messages.Shown()) {
+    errors << QStringLiteral("Error: ") + QString::fromStdString(shown);
+  }
+  return {canvas.Image().copy(), errors};
+}
+
+// The longest time the window's thread left a 10 ms timer waiting during the given time.
+qint64 LongestGap(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = 0;
+  qint64 longest = 0;
+  QTimer ticks;
+  ticks.setInterval(10);
+  QObject::connect(&ticks, &QTimer::timeout, [&] {
+    longest = std::max(longest, clock.elapsed() - last);
+    last = clock.elapsed();
+  });
+  ticks.start();
+  QTest::qWait(milliseconds);
+  return std::max(longest, clock.elapsed() - last);
+}
+
+}  // namespace
+
+class FormZevoPreviewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void WindowAnswersUntilStopped_data();
+  void WindowAnswersUntilStopped();
+  void FinishedPreviewEqualsTheDirectOne_data();
+  void FinishedPreviewEqualsTheDirectOne();
+};
+
+void FormZevoPreviewTest::WindowAnswersUntilStopped_data() {
+  QTest::addColumn<bool>("byEscape");
+  QTest::newRow("Test again") << false;
+  QTest::newRow("Esc") << true;
+}
+
+void FormZevoPreviewTest::WindowAnswersUntilStopped() {
+  QFETCH(bool, byEscape);
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  form.Memo1->setPlainText(kHundredTwentyFiveMillionMoves);
+  QElapsedTimer click;
+  click.start();
+  form.Button1->click();
+  QVERIFY(click.elapsed() < 1000);
+  QVERIFY(form.Bench().Front().CommandCount() > 0);
+  QVERIFY(const_cast<Workbench&>(form.Bench()).RunningPreview() != nullptr);
+  QVERIFY(LongestGap(600) < 250);
+  QVERIFY(form.PreviewProgress1->isVisible());
+  QTRY_VERIFY(form.PreviewProgress1->value() > 0);
+  // The editor takes typing meanwhile.
+  QTest::keyClicks(form.Memo1, QStringLiteral("x"));
+  QVERIFY(form.Modified);
+  if (byEscape) {
+    QTest::keyClick(form.Memo1, Qt::Key_Escape);
+  } else {
+    form.Button1->click();
+  }
+  QVERIFY(const_cast<Workbench&>(form.Bench()).RunningPreview() == nullptr);
+  QVERIFY(!form.PreviewProgress1->isVisible());
+  QVERIFY(window.journal.entries.isEmpty());
+  // What was drawn stays: the grey line up from the start, cleared of the red start marker; nothing
+  // is drawn after the stop.
+  const QImage stopped = form.Drawing().copy();
+  QCOMPARE(stopped.pixel(4, 300), QColor(128, 128, 128).rgb());
+  QCOMPARE(stopped.pixel(8, form.Image1->height() - 4), QColor(Qt::white).rgb());
+  QTest::qWait(100);
+  QCOMPARE(form.Drawing(), stopped);
+}
+
+void FormZevoPreviewTest::FinishedPreviewEqualsTheDirectOne_data() {
+  QTest::addColumn<QString>("program");
+  QTest::newRow("125 million moves") << kHundredTwentyFiveMillionMoves;
+  QTest::newRow("a spiral of half a million moves with markers")
+      << QStringLiteral("PEN DOWN REPEAT 0 [ REPEAT 0 [ FORWARD 3 RIGHT 1 ] PEN GAMMA RIGHT 7 ] *");
+  QTest::newRow("error 32 after a quarter of a million moves")
+      << QStringLiteral("PEN DOWN REPEAT 0 [ REPEAT 0 [ FORWARD 2 RIGHT 3 ] ] REPEAT -1 [ ] *");
+}
+
+void FormZevoPreviewTest::FinishedPreviewEqualsTheDirectOne() {
+  QFETCH(QString, program);
+#if defined(__SANITIZE_ADDRESS__)
+  if (program == kHundredTwentyFiveMillionMoves) {
+    QSKIP("125 million moves take many minutes under AddressSanitizer; the dev build runs them");
+  }
+#endif
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.Memo1->setPlainText(program);
+  form.Button1->click();
+  const auto running = [&form] {
+    return const_cast<Workbench&>(form.Bench()).RunningPreview() != nullptr;
+  };
+  QVERIFY(running());
+  QTRY_VERIFY_WITH_TIMEOUT(!running(), 600'000);
+  const Drawn direct = DirectDrawing(program, form.Image1->size());
+  QCOMPARE(form.Drawing(), direct.bitmap);
+  QCOMPARE(window.journal.entries, direct.errors);
+}
+
+}  // namespace zevo
+
+QTEST_MAIN(zevo::FormZevoPreviewTest)
+#include "FormZevoPreviewTest.moc"
