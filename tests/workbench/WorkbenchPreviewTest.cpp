@@ -65,11 +65,13 @@ struct Case {
   const char* name;
   const char* program;
   bool download;
+  std::size_t differences = 0;  // where the plotter does otherwise
 };
 
 class WorkerPreview : public testing::TestWithParam<Case> {};
 
-// Drawing calls, turtle, error box, selection and the calls on the brick, all as in the Test.
+// Drawing calls, turtle, error box, selection, the plotter's differences with the log lines they
+// add, and the calls on the brick, all as in the Test.
 TEST_P(WorkerPreview, EndsAsTheDirectPreview) {
   Window direct(GetParam().program, false);
   Window worker(GetParam().program, true);
@@ -86,6 +88,9 @@ TEST_P(WorkerPreview, EndsAsTheDirectPreview) {
   EXPECT_EQ(worker.editor.SelectionStart(), direct.editor.SelectionStart());
   EXPECT_EQ(worker.editor.SelectionLength(), direct.editor.SelectionLength());
   EXPECT_EQ(worker.control.Calls(), direct.control.Calls());
+  EXPECT_EQ(direct.workbench.LastDifferences().size(), GetParam().differences);
+  EXPECT_EQ(worker.workbench.LastDifferences(), direct.workbench.LastDifferences());
+  EXPECT_EQ(worker.log.Lines(), direct.log.Lines());
   EXPECT_EQ(worker.workbench.Turtle().TurtleX.Value(), direct.workbench.Turtle().TurtleX.Value());
   EXPECT_EQ(worker.workbench.Turtle().TurtleY.Value(), direct.workbench.Turtle().TurtleY.Value());
   EXPECT_EQ(worker.workbench.Turtle().Heading.Value(), direct.workbench.Turtle().Heading.Value());
@@ -96,15 +101,16 @@ TEST_P(WorkerPreview, EndsAsTheDirectPreview) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, WorkerPreview,
-    testing::Values(Case{"Square", "PEN DOWN REPEAT 4 [ FORWARD 50 RIGHT 90 ] PEN UP *", false},
-                    Case{"RepeatZero", "REPEAT 0 [ PEN DOWN FORWARD 3 RIGHT 7 PEN GAMMA ] *",
-                         false},
-                    Case{"NegativeRepeat",
-                         "FORWARD 10 REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ] FORWARD 10 *", false},
-                    Case{"NoInteger", "PEN DOWN FORWARD 10 FORWARD *", false},
-                    Case{"Download", "PEN DOWN FORWARD 10 RIGHT 90 *", true},
-                    Case{"NoDownloadAfterError32", "REPEAT -3 [ FORWARD 1 ] *", true},
-                    Case{"ScanError", "FORWARD 10 ] *", true}),
+    testing::Values(
+        Case{"Square", "PEN DOWN REPEAT 4 [ FORWARD 50 RIGHT 90 ] PEN UP *", false},
+        Case{"RepeatZero", "REPEAT 0 [ PEN DOWN FORWARD 3 RIGHT 7 PEN GAMMA ] *", false, 1},
+        Case{"NegativeRepeat", "FORWARD 10 REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ] FORWARD 10 *",
+             false},
+        Case{"NoInteger", "PEN DOWN FORWARD 10 FORWARD *", false},
+        Case{"Download", "PEN DOWN FORWARD 10 RIGHT 90 *", true},
+        Case{"DownloadWithDifferences", "FORWARD 200\nREPEAT 0 [ FORWARD -1 ] *", true, 3},
+        Case{"NoDownloadAfterError32", "REPEAT -3 [ FORWARD 1 ] *", true},
+        Case{"ScanError", "FORWARD 10 ] *", true}),
     [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 // Waits until the worker has drawn something, so that the stop comes in the middle of the run.
