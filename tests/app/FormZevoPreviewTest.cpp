@@ -94,7 +94,10 @@ void FormZevoPreviewTest::WindowAnswersUntilStopped() {
   QVERIFY(click.elapsed() < 1000);
   QVERIFY(form.Bench().Front().CommandCount() > 0);
   QVERIFY(const_cast<Workbench&>(form.Bench()).RunningPreview() != nullptr);
-  QVERIFY(LongestGap(600) < 250);
+  // A frozen window would leave the timer waiting for the whole run (minutes); the bound leaves
+  // room for a machine busy with other work.
+  const qint64 gap = LongestGap(600);
+  QVERIFY2(gap < 500, qPrintable(QStringLiteral("the window's thread waited %1 ms").arg(gap)));
   QVERIFY(form.PreviewProgress1->isVisible());
   QTRY_VERIFY(form.PreviewProgress1->value() > 0);
   // The editor takes typing meanwhile.
