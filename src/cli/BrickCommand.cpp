@@ -144,7 +144,9 @@ class BrickBehindTerminal {
 
   void PrintEvents() {
     const auto& sounds = brick_.Sounds();
-    for (; soundsShown_ < sounds.size(); ++soundsShown_) {
+    // A sound is told when it starts to play: the brick plays its sounds one after the other.
+    for (; soundsShown_ < sounds.size() && sounds[soundsShown_].start <= brick_.Now();
+         ++soundsShown_) {
       const SoundPlayed& sound = sounds[soundsShown_];
       std::cout << (sound.sound == kToneSound ? "tone " + std::to_string(sound.frequency)
                                               : "sound " + std::to_string(sound.sound))

@@ -1,11 +1,8 @@
 // Wiring the window's workbench to the listed recording control, and running one action on it.
 #include "cli/BrickWindow.h"
 
-#include <iostream>
-
 #include "device/TowerLink.h"
 #include "host/ActionError.h"
-#include "plotter/ResidentLayout.h"
 #include "preview/Surface.h"
 
 namespace zevo::cli {
@@ -25,20 +22,15 @@ BrickWindow::BrickWindow(Editor& editor, const BrickOptions& options, std::ostre
 BrickControl& BrickWindow::ControlFor(const BrickOptions& options) {
   if (!options.port) return recording_;
   if (options.port->binding.kind == PortBinding::Virtual) station_.emplace(loop_);
-  links_.emplace(station_ ? &station_->Link() : nullptr, device::OpenTowerLink);
-  links_->Bind(kFirstPort, {});
-  links_->Bind(options.port->port, options.port->binding);
-  compiling_.emplace(
-      loop_, [this](int port) { return links_->Open(port); }, resident::ProgramVariables());
-  return *compiling_;
+  port_.emplace(loop_, *options.port, station_ ? &station_->Link() : nullptr,
+                device::OpenTowerLink);
+  return port_->Control();
 }
 
 void BrickWindow::Run(const std::function<void(Workbench&)>& action) {
   action(workbench_);
   loop_.ProcessPendingMessages();
-  for (int port = kFirstPort; links_ && port <= kLastPort; ++port) {
-    if (!links_->Problem(port).empty()) std::cerr << "zevoc: " << links_->Problem(port) << '\n';
-  }
+  if (port_) port_->ReportProblem();
 }
 
 void BrickWindow::ThrowOnMessage() const {

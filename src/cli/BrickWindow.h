@@ -7,13 +7,12 @@
 #include <optional>
 #include <ostream>
 
-#include "brick/CompilingControl.h"
 #include "brick/ListingControl.h"
-#include "brick/PortLinks.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/RecordingControl.h"
 #include "brick/SlotChoice.h"
 #include "cli/BrickOptions.h"
+#include "cli/PortControl.h"
 #include "cli/PrintingMessageBox.h"
 #include "host/Editor.h"
 #include "host/RecordingLogList.h"
@@ -42,8 +41,7 @@ class BrickWindow {
   QueueHostLoop loop_;
   RecordingControl recording_;
   std::optional<SimulatedBrick> station_;  // the virtual brick of --port N=virtual
-  std::optional<PortLinks> links_;
-  std::optional<CompilingControl> compiling_;
+  std::optional<PortControl> port_;
   ListingControl listing_;
   FixedSlotChoice slot_;
   PrintingMessageBox messages_;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,17 +15,21 @@
 
 #include "brick/QueueHostLoop.h"
 #include "brick/SlotChoice.h"
+#include "cli/BrickOptions.h"
 #include "cli/CommandLine.h"
 #include "cli/PaperPicture.h"
 #include "cli/PictureOutput.h"
+#include "cli/PortControl.h"
 #include "cli/PrintingMessageBox.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
+#include "device/TowerLink.h"
 #include "host/ActionError.h"
 #include "host/RecordingLogList.h"
 #include "language/TextEditor.h"
 #include "plotter/ResidentLayout.h"
 #include "preview/RecordingCanvas.h"
+#include "simulator/MirroredLink.h"
 #include "simulator/SimulatedBrick.h"
 #include "workbench/BrickDriver.h"
 #include "workbench/Workbench.h"
@@ -35,7 +40,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr OptionSpec kOptions[] = {
-    {"--slot", true}, {"--seconds", true}, {"--out", true}, {"--bytes", false}};
+    {"--slot", true}, {"--seconds", true}, {"--out", true}, {"--bytes", false}, {"--port", true}};
 constexpr std::string_view kReportName = "simulate";
 constexpr char kSafetyStopFailure[] = "safety stop: the travel-limit task halted the brick";
 constexpr int kDefaultSeconds = 600;
@@ -74,14 +79,21 @@ std::string HexLine(char direction, const std::optional<Message>& message) {
   return line;
 }
 
-// A window whose Brick1 is the compiling control with the virtual brick behind it.
+// A window whose Brick1 is the compiling control with the virtual brick behind it: on port 1, or
+// on the port that --port binds to it. A port bound to a tower's device sends there, and the
+// virtual brick takes every message the brick at the other end answered, so that it runs what
+// that brick now holds.
 class Simulation {
  public:
-  Simulation(Editor& editor, std::int16_t slotIndex, bool bytes)
-      : slot_(slotIndex),
+  Simulation(Editor& editor, std::int16_t slotIndex, bool bytes,
+             const std::optional<BoundPort>& port)
+      : port_(port ? std::make_unique<PortControl>(loop_, *port, &station_.Link(), MirrorOpener())
+                   : nullptr),
+        slot_(slotIndex),
         noDrawing_(nullptr),
         canvas_(noDrawing_),
-        workbench_(editor, messages_, log_, canvas_, {station_.Control(), loop_, slot_}) {
+        workbench_(editor, messages_, log_, canvas_,
+                   {port_ ? port_->Control() : station_.Control(), loop_, slot_}) {
     workbench_.SetUpSurface(Surface::kDesignedArea);
     if (bytes) {
       station_.Link().SetWatcher([](const Message& request, const std::optional<Message>& reply) {
@@ -94,6 +106,11 @@ class Simulation {
   void RunAction(void (Workbench::*action)()) {
     (workbench_.*action)();
     loop_.ProcessPendingMessages();
+    if (port_) port_->ReportProblem();
+  }
+  // Throws the first message box shown: the action did not reach its end on the brick.
+  void ThrowOnMessage() const {
+    if (messages_.First()) throw ActionError(*messages_.First());
   }
   const Workbench& Bench() const { return workbench_; }
 
@@ -145,8 +162,17 @@ class Simulation {
   }
 
  private:
+  PortLinks::DeviceOpener MirrorOpener() {
+    return [this](const std::string& path, std::string& problem) -> std::unique_ptr<Link> {
+      std::unique_ptr<Link> link = device::OpenTowerLink(path, problem);
+      if (!link) return nullptr;
+      return std::make_unique<MirroredLink>(std::move(link), station_.Link());
+    };
+  }
+
   QueueHostLoop loop_;
   SimulatedBrick station_{loop_, {}, {}, resident::ProgramVariables()};
+  std::unique_ptr<PortControl> port_;
   FixedSlotChoice slot_;
   // The window's error boxes: a Test error also becomes the status line.
   PrintingMessageBox messages_{std::cout};
@@ -171,13 +197,19 @@ int RunSimulate(std::span<const std::string_view> arguments) {
     picture.emplace(*out, withFile ? fileName : std::string_view());
   }
   TextEditor editor(withFile ? ReadProgramFile(fileName) : "");
-  Simulation simulation(editor, slotIndex, commandLine.Has("--bytes"));
+  std::optional<BoundPort> port;
+  if (const std::optional<std::string_view> value = commandLine.Value("--port")) {
+    port = ParseBoundPort(*value);
+  }
+  Simulation simulation(editor, slotIndex, commandLine.Has("--bytes"), port);
   // As for render, the picture belongs to the action: no ok without it.
   return RunAndReport(fileName, editor, [&]() -> std::optional<int> {
     simulation.RunAction(&Workbench::PLOTTERprogram1Click);
+    simulation.ThrowOnMessage();
     if (withFile) {
       simulation.RunAction(&Workbench::Button2Click);
       if (const std::optional<int> code = simulation.Bench().Front().ReportedCode()) return code;
+      simulation.ThrowOnMessage();
     }
     simulation.Run(limit);
     simulation.PrintSummary();
@@ -190,9 +222,11 @@ int RunSimulate(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command SimulateCommand() {
-  return {"simulate", "[FILE] [--slot N] [--seconds S] [--out PICTURE] [--bytes]",
-          "\"PLO&TTER-program\" and \"Download\" on the virtual brick, then Run: prints the "
-          "sounds, a safety stop, the pen and the time",
+  return {"simulate",
+          "[FILE] [--slot N] [--seconds S] [--out PICTURE] [--bytes] [--port N=DEVICE|virtual]",
+          "\"PLO&TTER-program\" and \"Download\" on the virtual brick (with --port through "
+          "that port, the virtual brick taking what a device's brick took), then Run: prints "
+          "the sounds, a safety stop, the pen and the time",
           RunSimulate};
 }
 

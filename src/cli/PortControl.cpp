@@ -1,0 +1,25 @@
+// Binding the one port and opening it for the compiling control.
+#include "cli/PortControl.h"
+
+#include <iostream>
+#include <utility>
+
+#include "plotter/ResidentLayout.h"
+
+namespace zevo::cli {
+
+PortControl::PortControl(HostLoop& loop, const BoundPort& bound, Link* virtualLink,
+                         PortLinks::DeviceOpener opener)
+    : port_(bound.port),
+      links_(virtualLink, std::move(opener)),
+      control_(
+          loop, [this](int port) { return links_.Open(port); }, resident::ProgramVariables()) {
+  links_.Bind(kFirstPort, {});
+  links_.Bind(bound.port, bound.binding);
+}
+
+void PortControl::ReportProblem() const {
+  if (!links_.Problem(port_).empty()) std::cerr << "zevoc: " << links_.Problem(port_) << '\n';
+}
+
+}  // namespace zevo::cli

@@ -1,0 +1,29 @@
+// A link to a brick elsewhere whose answered messages a virtual brick here takes too, so that the
+// virtual brick holds and does what the brick at the other end should.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "brick/Link.h"
+
+namespace zevo {
+
+class MirroredLink : public Link {
+ public:
+  MirroredLink(std::unique_ptr<Link> link, Link& mirror)
+      : link_(std::move(link)), mirror_(mirror) {}
+
+  // The reply of the brick at the other end; a message it answered goes to the mirror in the form
+  // it was answered in.
+  std::optional<Message> Transact(const Message& request) override;
+  LinkFault Fault() const override { return link_->Fault(); }
+  int Retries() const override { return link_->Retries(); }
+
+ private:
+  std::unique_ptr<Link> link_;
+  Link& mirror_;
+};
+
+}  // namespace zevo
