@@ -79,6 +79,12 @@ check render-replaces-png eval '[ "$(head -c 4 limited/square.png | tail -c 3)" 
 check render-replaces-keeps-mode eval '[ "$(stat -c %a limited/square.png)" = 600 ]'
 check render-replaces-keeps-link test -L link.png
 
+# A new picture gets the mode that the umask leaves, as any new file does.
+(umask 022; "$zevoc" render square.zvo --out new.png >out 2>err)
+status=$?
+check render-new-file is 0
+check render-new-file-mode eval '[ "$(stat -c %a new.png)" = 644 ]'
+
 # A program with an error writes no picture: an existing one stays as it was.
 cp old.png error.png
 run render negative-repeat.zvo --out error.png
