@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <functional>
 
 #include "BrickWindowFixture.h"
@@ -24,6 +25,7 @@
 #include "app/FormZevo.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
+#include "preview/PathRecorder.h"
 
 namespace zevo {
 namespace {
@@ -81,6 +83,7 @@ class FormBrickTest : public QObject {
   void SpeedChangesTheSimulatedTimeOfATick_data();
   void SpeedChangesTheSimulatedTimeOfATick();
   void MarksWhereThePreviewLeavesTheTravelArea();
+  void SaysHowFarTheCheckWentWhenThePathKeptOnlyPartOfItsStrokes();
   void ExportWritesAPngAndAnSvgThatOpen();
   void ExportWritesTheChosenFiltersFormat_data();
   void ExportWritesTheChosenFiltersFormat();
@@ -270,6 +273,25 @@ void FormBrickTest::MarksWhereThePreviewLeavesTheTravelArea() {
   const double haltedAt = f.Plotter().EastMm() - f.form.Paper->Picture().CounterZero().eastMm;
   QVERIFY2(std::fabs(haltedAt - f.form.Paper->Exit()->at.eastMm) < 1.0,
            qPrintable(QString::number(haltedAt)));
+}
+
+// A path with more distinct strokes than the preview keeps: the check covers the kept ones and
+// says so, and the totals still count every move.
+void FormBrickTest::SaysHowFarTheCheckWentWhenThePathKeptOnlyPartOfItsStrokes() {
+  BrickWindowFixture f;
+  // From 6 cm north-east of the start, a raster of 3 cm turned a degree at a time: 345,600 moves,
+  // more than 300,000 of them on strokes of their own, every one inside the travel area.
+  f.InstallAndDownload(
+      "PEN UP RIGHT 45 FORWARD 85 LEFT 45 PEN DOWN REPEAT 360 [ REPEAT 15 [ REPEAT 30 [ FORWARD 1 "
+      "] RIGHT 90 FORWARD 1 RIGHT 90 REPEAT 30 [ FORWARD 1 ] LEFT 90 FORWARD 1 LEFT 90 ] LEFT 90 "
+      "REPEAT 30 [ FORWARD 1 ] RIGHT 91 ] *");
+  const PaperPath& path = f.form.Paper->Preview();
+  QCOMPARE(path.Strokes().size(), PathRecorder::kKeptStrokes);
+  QCOMPARE(path.Moves(), std::uint64_t{345601});
+  QVERIFY(path.UnkeptMoves() > 0);
+  QVERIFY(!f.form.Paper->Exit().has_value());
+  QCOMPARE(f.form.LimitLabel->text(),
+           QString::fromLatin1(brick_texts::kKeptWithinTravelArea).arg(PathRecorder::kKeptStrokes));
 }
 
 void FormBrickTest::ExportWritesAPngAndAnSvgThatOpen() {
