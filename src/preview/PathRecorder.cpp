@@ -3,6 +3,7 @@
 #include "preview/PathRecorder.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace zevo {
@@ -23,9 +24,7 @@ std::uint64_t Hash(PixelPoint from, PixelPoint to, bool penDown) {
 
 void PathRecorder::Move(PixelPoint from, PixelPoint to, bool penDown) {
   const std::uint64_t move = path_.moves++;
-  const double dx = double(to.x) - from.x;
-  const double dy = double(to.y) - from.y;
-  path_.lengthByAngle[static_cast<std::size_t>(AngleOffAxis(dx, dy))] += std::hypot(dx, dy);
+  Measure(from, to);
   if (slots_.empty()) slots_.assign(kFirstSlots, 0);
   std::uint32_t& slot = Slot(from, to, penDown);
   if (slot != 0) {
@@ -41,6 +40,22 @@ void PathRecorder::Move(PixelPoint from, PixelPoint to, bool penDown) {
   path_.strokes.push_back({from, to, penDown, 1, move, move});
   slot = static_cast<std::uint32_t>(path_.strokes.size());
   if (2 * path_.strokes.size() > slots_.size()) Grow();
+}
+
+// The length and angle of a step and of its mirror images are the same: both read only the sizes.
+void PathRecorder::Measure(PixelPoint from, PixelPoint to) {
+  const std::int64_t sizeX = std::abs(std::int64_t{to.x} - from.x);
+  const std::int64_t sizeY = std::abs(std::int64_t{to.y} - from.y);
+  const auto dx = static_cast<double>(sizeX);
+  const auto dy = static_cast<double>(sizeY);
+  if (sizeX >= kMeasuredSize || sizeY >= kMeasuredSize) {
+    path_.lengthByAngle[static_cast<std::size_t>(AngleOffAxis(dx, dy))] += std::hypot(dx, dy);
+    return;
+  }
+  if (measures_.empty()) measures_.resize(kMeasuredSize * kMeasuredSize);
+  MoveMeasure& measure = measures_[static_cast<std::size_t>(sizeX * kMeasuredSize + sizeY)];
+  if (measure.angle < 0) measure = {std::hypot(dx, dy), AngleOffAxis(dx, dy)};
+  path_.lengthByAngle[static_cast<std::size_t>(measure.angle)] += measure.length;
 }
 
 void PathRecorder::Mark(PenMarkKind kind) {

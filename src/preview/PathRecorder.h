@@ -29,11 +29,23 @@ class PathRecorder : public PathSink {
   // belongs.
   std::uint32_t& Slot(PixelPoint from, PixelPoint to, bool penDown);
   void Grow();
+  // Adds the move's length to the total of its angle off the nearer axis.
+  void Measure(PixelPoint from, PixelPoint to);
+
+  // A move's angle and length depend only on the sizes of its two steps; for short moves they are
+  // worked out once, since every FORWARD needs them.
+  static constexpr std::int64_t kMeasuredSize = 64;
+  struct MoveMeasure {
+    double length = 0;
+    int angle = -1;  // -1: not worked out yet
+  };
 
   PreviewPath path_;
   // Open addressing over the kept strokes: each slot holds a stroke's index + 1, or 0 when empty;
   // never more than half full.
   std::vector<std::uint32_t> slots_;
+  // By the sizes of the x and y steps, each below kMeasuredSize; kept from run to run.
+  std::vector<MoveMeasure> measures_;
 };
 
 }  // namespace zevo

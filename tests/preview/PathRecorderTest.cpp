@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
+#include <random>
+
+#include "preview/AxisAngle.h"
 
 namespace zevo {
 namespace {
@@ -76,6 +81,28 @@ TEST(PathRecorder, BeyondItsBoundOnlyCountsNewStrokesButGoesOnWithKeptOnes) {
   EXPECT_TRUE(recorder.Path().strokes.empty());
   recorder.Move({0, 0}, {1, 0}, true);
   EXPECT_EQ(recorder.Path().strokes.size(), 1u);
+}
+
+// The totals by angle are the sums, move by move, of each move's own length: short moves of every
+// direction, moves of the size where the worked-out measures end, and long ones.
+TEST(PathRecorder, TotalsByAngleAreTheSumsOfEachMovesLengthInOrder) {
+  PathRecorder recorder;
+  std::array<double, kLargestAxisAngle + 1> expected{};
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::int32_t> place(-1000, 1000);
+  const std::int32_t reaches[] = {3, 63, 64, 65, 1000, 1 << 30};
+  for (int move = 0; move < 100000; ++move) {
+    std::uniform_int_distribution<std::int32_t> step(-reaches[move % 6], reaches[move % 6]);
+    const PixelPoint from{place(random), place(random)};
+    const PixelPoint to{from.x + step(random), from.y + step(random)};
+    recorder.Move(from, to, move % 2 == 0);
+    const double dx = double(to.x) - from.x;
+    const double dy = double(to.y) - from.y;
+    expected[static_cast<std::size_t>(AngleOffAxis(dx, dy))] += std::hypot(dx, dy);
+  }
+  for (std::size_t angle = 0; angle < expected.size(); ++angle) {
+    EXPECT_EQ(recorder.Path().lengthByAngle[angle], expected[angle]) << angle;
+  }
 }
 
 }  // namespace
