@@ -8,18 +8,30 @@
 
 namespace zevo {
 
-QPixmap DrawBrickStateIcon(int side, BrickActivity activity) {
+namespace {
+
+QPixmap DrawBrickLamp(int side, const QColor& lamp) {
   QPixmap pixmap = DrawBrickIcon(side);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   const qreal unit = side / 34.0;
-  QColor lamp(110, 110, 110);
-  if (activity == BrickActivity::Running) lamp = QColor(0, 200, 0);
-  if (activity == BrickActivity::Halted) lamp = QColor(230, 0, 0);
   painter.setPen(QPen(QColor(30, 30, 30), unit));
   painter.setBrush(lamp);
   painter.drawEllipse(QPointF(17 * unit, 12.5 * unit), 3.5 * unit, 3.5 * unit);
   return pixmap;
+}
+
+}  // namespace
+
+QPixmap DrawBrickStateIcon(int side, BrickActivity activity) {
+  QColor lamp(110, 110, 110);
+  if (activity == BrickActivity::Running) lamp = QColor(0, 200, 0);
+  if (activity == BrickActivity::Halted) lamp = QColor(230, 0, 0);
+  return DrawBrickLamp(side, lamp);
+}
+
+QPixmap DrawBrickTransferIcon(int side) {
+  return DrawBrickLamp(side, QColor(255, 200, 0));
 }
 
 QString BrickStateTip(BrickActivity activity) {

@@ -11,5 +11,7 @@ namespace zevo {
 // The brick picture with a lamp on its display: grey idle, green running, red halted.
 QPixmap DrawBrickStateIcon(int side, BrickActivity activity);
 QString BrickStateTip(BrickActivity activity);
+// The lamp yellow: a transfer is on its way.
+QPixmap DrawBrickTransferIcon(int side);
 
 }  // namespace zevo

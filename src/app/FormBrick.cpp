@@ -19,6 +19,8 @@
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
 #include "app/GuardedAction.h"
+#include "app/LinkStatus.h"
+#include "app/LinkTexts.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
 #include "preview/Surface.h"
@@ -73,7 +75,12 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageB
   StateTree->setHeaderHidden(true);
   StateTree->setMinimumWidth(kSmallestStateWidth);
   StateTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  body->addWidget(StateTree, 2);
+  Pages = new QTabWidget(this);
+  Pages->setObjectName(QStringLiteral("Pages"));
+  Pages->addTab(StateTree, Latin1(link_texts::kBrickPage));
+  Link = new LinkPanel(simulated, messageBoxes, Pages);
+  Pages->addTab(Link, Latin1(link_texts::kLinkPage));
+  body->addWidget(Pages, 2);
   layout->addLayout(body);
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
@@ -291,6 +298,7 @@ void TFormBrick::ShowState() {
   ShowRows(BrickStatusRows(simulated_.Brick(), simulated_.Plotter()));
   TimeLabel->setText(Latin1(t::kSimulatedTime).arg(Text(SecondsText(simulated_.Brick().Now()))));
   ShowProgress();
+  Link->Refresh();
   ShowBrick1State();
 }
 
@@ -354,12 +362,27 @@ void TFormBrick::ShowDifferences() {
   DifferencesLabel->setVisible(!lines.isEmpty());
 }
 
+// A transfer on its way, and a brick found on a device, show with the port and what it leads to;
+// otherwise the lamp shows the virtual brick's state.
 void TFormBrick::ShowBrick1State() {
+  if (brick1_ == nullptr) return;
+  const CompilingControl& control = simulated_.Control();
+  const TransferProgress progress = control.Progress();
+  const int port = progress.busy ? progress.port : control.BrickPort();
+  const PortBinding binding = port == 0 ? PortBinding{} : simulated_.Ports().Binding(port);
   const BrickActivity activity = driver_.Activity();
-  if (brick1_ == nullptr || shownActivity_ == activity) return;
-  shownActivity_ = activity;
-  brick1_->setPixmap(DrawBrickStateIcon(brick1_->width(), activity));
-  brick1_->setToolTip(BrickStateTip(activity));
+  QString tip = BrickStateTip(activity);
+  if (progress.busy || binding.kind == PortBinding::Device) {
+    const QString doing = progress.busy ? TransferText(progress, control.Log().Retrying())
+                                        : QString::fromLatin1(link_texts::kIdle);
+    tip =
+        QString::fromLatin1(link_texts::kBrickOnPortTip).arg(port).arg(BindingName(binding), doing);
+  }
+  if (tip == shownTip_) return;
+  shownTip_ = tip;
+  brick1_->setPixmap(progress.busy ? DrawBrickTransferIcon(brick1_->width())
+                                   : DrawBrickStateIcon(brick1_->width(), activity));
+  brick1_->setToolTip(tip);
 }
 
 }  // namespace zevo

@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
+#include "app/LinkPanel.h"
 #include "app/MessageBoxes.h"
 #include "app/PaperView.h"
 #include "simulator/SimulatedBrick.h"
@@ -65,6 +67,9 @@ class TFormBrick : public QWidget {
   QLabel* DifferencesLabel;
   PaperView* Paper;
   QTreeWidget* StateTree;
+  // The brick's state and the link, a page each.
+  QTabWidget* Pages;
+  LinkPanel* Link;
   QTimer* Timer;
 
   SimulationSpeed Speed() const;
@@ -93,7 +98,7 @@ class TFormBrick : public QWidget {
   BrickDriver driver_;
   std::vector<StatusRow> shownRows_;
   QLabel* brick1_ = nullptr;
-  std::optional<BrickActivity> shownActivity_;
+  QString shownTip_;
   bool placed_ = false;
 };
 

@@ -2,6 +2,7 @@
 // the document commands with the save prompt, and the workbench's actions behind the buttons.
 #include "app/FormZevo.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -16,10 +17,13 @@
 #include "app/FormHelp.h"
 #include "app/FormSlot.h"
 #include "app/GuardedAction.h"
+#include "app/LinkStatus.h"
 #include "app/ProgramFile.h"
 #include "app/QtFileDialog.h"
+#include "app/Settings.h"
 #include "app/WindowPlacement.h"
 #include "brick/ControlData.h"
+#include "device/TowerLink.h"
 #include "plotter/ResidentLayout.h"
 
 namespace zevo {
@@ -80,7 +84,12 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
       editor_(*Memo1),
       log_(*ListBox1),
       hostLoop_(*this, messageBoxes_),
-      brick1Station_(hostLoop_, {}, {}, resident::ProgramVariables()),
+      brick1Station_(
+          hostLoop_,
+          [this](const std::string& path, std::string& problem) {
+            return OpenDevice(path, problem);
+          },
+          LinkThreading::ForWireLinks, resident::ProgramVariables()),
       workbench_(editor_, messageBoxes_, log_, canvas_,
                  {brick1Station_.Control(), hostLoop_, slotChoice_}) {
   setObjectName(QStringLiteral("FormZevo"));
@@ -95,6 +104,7 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
     SaveDialog1 = std::make_unique<QtFileDialog>(*this, QtFileDialog::Kind::kSave,
                                                  QStringLiteral("SaveDialog1"));
   }
+  BindPortsAsKept();
   CreateControls();
   CreateMenu();
   PlaceWindow(*this, DesignedPlace());
@@ -229,8 +239,11 @@ void TFormZevo::Button1Click() {
 
 void TFormZevo::Button2Click() {
   StopPreview();
-  workbench_.Button2Click();
-  FollowPreview();
+  // The download follows the Test, at once or when its preview ends.
+  Transfer([this] {
+    workbench_.Button2Click();
+    FollowPreview();
+  });
 }
 
 void TFormZevo::FollowPreview() {
@@ -287,7 +300,9 @@ void TFormZevo::EndPreview() {
   canvas_.Replace(workerCanvas_.Image());
   // Image1 repaints after the handler, so it shows what was drawn even when an error ended it.
   Image1->update();
-  if (workbench_.EndPreview() == PreviewEnd::kDrawn) keptDrawing_ = canvas_.Image().copy();
+  PreviewEnd end = PreviewEnd::kStopped;
+  Transfer([this, &end] { end = workbench_.EndPreview(); });
+  if (end == PreviewEnd::kDrawn) keptDrawing_ = canvas_.Image().copy();
 }
 
 void TFormZevo::StopPreview() {
@@ -304,7 +319,40 @@ void TFormZevo::PlaceProgress() {
 }
 
 void TFormZevo::PLOTTERprogram1Click() {
-  workbench_.PLOTTERprogram1Click();
+  Transfer([this] { workbench_.PLOTTERprogram1Click(); });
+}
+
+void TFormZevo::Transfer(const std::function<void()>& action) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct Restore {
+    ~Restore() { QApplication::restoreOverrideCursor(); }
+  } restore;
+  action();
+}
+
+void TFormZevo::BindPortsAsKept() {
+  const Settings settings;
+  for (int port = kFirstPort; port <= kLastPort; ++port) {
+    if (const std::optional<QString> binding = settings.PortBinding(port)) {
+      brick1Station_.Ports().Bind(port, BindingFromText(binding->toStdString()));
+    }
+  }
+}
+
+std::unique_ptr<Link> TFormZevo::OpenDevice(const std::string& path, std::string& problem) {
+  std::unique_ptr<Link> link = device::OpenTowerLink(path, problem);
+  if (auto* tower = dynamic_cast<device::TowerLink*>(link.get())) {
+    LinkLog& log = brick1Station_.Control().Log();
+    tower->Serial().SetWatcher([&log](const LinkEvent& event) { log.Add(event); });
+  }
+  return link;
+}
+
+bool TFormZevo::TransferMayEnd() {
+  CompilingControl& control = brick1Station_.Control();
+  if (!control.Busy()) return true;
+  return messageBoxes_.ConfirmCancelTransfer(
+      CancelTransferQuestion(control.Progress()).toStdString());
 }
 
 MainWindowGeometry TFormZevo::CurrentGeometry() const {
@@ -440,12 +488,20 @@ void TFormZevo::showEvent(QShowEvent* event) {
   }
 }
 
+// A transfer on its way is cancelled once the window may close; the transfer's report then has
+// no window to show in.
 void TFormZevo::closeEvent(QCloseEvent* event) {
+  if (!TransferMayEnd()) return event->ignore();
   // A save that fails or a prompt left without an answer keeps the window open, so that nothing is
   // lost.
   bool mayClose = false;
   if (RunGuarded(messageBoxes_, [this, &mayClose] { mayClose = FormClose(); }) && mayClose) {
     StopPreview();
+    CompilingControl& control = brick1Station_.Control();
+    if (control.Busy()) {
+      control.SetEventSink(nullptr);
+      control.CancelTransfers();
+    }
     event->accept();
   } else {
     event->ignore();

@@ -96,7 +96,8 @@ class TFormZevo : public QMainWindow {
   Workbench& Bench() { return workbench_; }
   // The drawing bitmap that Image1 shows.
   const QImage& Drawing() const { return canvas_.Image(); }
-  // Behind Brick1: the compiling control, with the virtual brick and its plotter on port 1.
+  // Behind Brick1: the compiling control, its ports bound as the settings keep them (by default
+  // port 1 to the virtual brick and its plotter); it sends to a tower from a thread of its own.
   const SimulatedBrick& Brick1Station() const { return brick1Station_; }
   SimulatedBrick& Brick1Station() { return brick1Station_; }
 
@@ -117,6 +118,14 @@ class TFormZevo : public QMainWindow {
   // answer (Esc, close box) and the command must do nothing.
   bool SavePrompt();
   void GiveEditorFocus();
+  // Binds each port as the settings keep it; a port without a setting keeps its binding.
+  void BindPortsAsKept();
+  // Opens a tower's link on a device, telling the control's log what crosses it.
+  std::unique_ptr<Link> OpenDevice(const std::string& path, std::string& problem);
+  // "Download" and "PLO&TTER-program" under the wait cursor: the brick's search may take a while.
+  void Transfer(const std::function<void()>& action);
+  // Closing while a transfer runs: true when the user chose to cancel it (or none runs).
+  bool TransferMayEnd();
   MainWindowGeometry CurrentGeometry() const;
   void ApplyGeometry(const MainWindowGeometry& geometry);
   // After "Test" or "Download" started a preview: waits a moment for it to end within the click,

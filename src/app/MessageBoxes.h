@@ -18,6 +18,9 @@ class MessageBoxes : public MessageBox {
   virtual void ShowDefaultError(const std::string& text) = 0;
   // "Do you want to save?" with "&Yes" and "&No"; Esc and the close box answer kCancel.
   virtual SaveAnswer ConfirmSave() = 0;
+  // Closing while a transfer to the brick runs: the question (what is on its way) with "&Yes"
+  // and "&No", "&No" the default: true for "&Yes", cancel the transfer and close.
+  virtual bool ConfirmCancelTransfer(const std::string& question) = 0;
 };
 
 }  // namespace zevo

@@ -18,6 +18,17 @@ void ShowErrorBox(const char* caption, const std::string& text) {
   box.exec();
 }
 
+// "&Yes" and "&No", "&No" the default; the answer is yes only when "&Yes" was clicked.
+bool AskYesOrNo(const QString& question) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kConfirmCaption), question,
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  QPushButton* yes = box.addButton(QString::fromLatin1(texts::kYesButton), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QString::fromLatin1(texts::kNoButton), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
 }  // namespace
 
 void QtMessageBoxes::ShowError(const std::string& text) {
@@ -44,6 +55,11 @@ SaveAnswer QtMessageBoxes::ConfirmSave() {
   if (box.clickedButton() == yes) return SaveAnswer::kYes;
   if (box.clickedButton() == no) return SaveAnswer::kNo;
   return SaveAnswer::kCancel;
+}
+
+// Esc and the close box answer "&No": the transfer goes on.
+bool QtMessageBoxes::ConfirmCancelTransfer(const std::string& question) {
+  return AskYesOrNo(QString::fromStdString(question));
 }
 
 }  // namespace zevo

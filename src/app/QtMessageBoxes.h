@@ -12,6 +12,7 @@ class QtMessageBoxes : public MessageBoxes {
   void ShowError(const std::string& text) override;
   void ShowDefaultError(const std::string& text) override;
   SaveAnswer ConfirmSave() override;
+  bool ConfirmCancelTransfer(const std::string& question) override;
 };
 
 }  // namespace zevo

@@ -10,6 +10,10 @@ QString PlaceKey(const QString& window) {
   return window + QStringLiteral("/place");
 }
 
+QString PortKey(int port) {
+  return QStringLiteral("link/port%1").arg(port);
+}
+
 QString ControlKey(const QString& window, const QString& control) {
   return window + QLatin1Char('/') + control;
 }
@@ -47,6 +51,16 @@ std::optional<QString> Settings::LastFolder() const {
 
 void Settings::SetLastFolder(const QString& folder) {
   settings_.setValue(kFiles + QStringLiteral("lastFolder"), folder);
+}
+
+std::optional<QString> Settings::PortBinding(int port) const {
+  const std::optional<QVariant> value = Value(PortKey(port));
+  if (!value) return std::nullopt;
+  return value->toString();
+}
+
+void Settings::SetPortBinding(int port, const QString& binding) {
+  settings_.setValue(PortKey(port), binding);
 }
 
 std::optional<int> Settings::ChoiceOf(const QString& window, const QString& control) const {

@@ -28,6 +28,11 @@ class Settings {
   std::optional<QString> LastFolder() const;
   void SetLastFolder(const QString& folder);
 
+  // What serial port 1 to 4 leads to, as the ports' bindings are written: "virtual", a device's
+  // path, or "" for nothing.
+  std::optional<QString> PortBinding(int port) const;
+  void SetPortBinding(int port, const QString& binding);
+
   // A window's controls that keep their state, by the window's and the control's object names:
   // a choice from a list (its index) and a check box.
   std::optional<int> ChoiceOf(const QString& window, const QString& control) const;

@@ -27,6 +27,9 @@ class BrickControl {
   virtual void SetProperty(PropertyId property, std::int16_t value) = 0;
   // Where the control delivers its events; nullptr detaches.
   virtual void SetEventSink(BrickEvents* events) = 0;
+  // Messages issued earlier are still on their way to the brick (a control that sends from a
+  // thread of its own); a new transfer then waits until they have gone.
+  virtual bool Busy() const { return false; }
 };
 
 }  // namespace zevo

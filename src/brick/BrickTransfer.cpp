@@ -14,6 +14,16 @@ constexpr std::int16_t kTransferredSound = 3;
 }  // namespace
 
 bool BrickTransfer::FindBrickOrReport() {
+  if (finding_ || tbrick_.Busy()) {
+    messages_.ShowError(std::string(kStillSending));
+    return false;
+  }
+  // A refused probe ends the action by an exception, and the search with it.
+  struct Searching {
+    bool& flag;
+    explicit Searching(bool& set) : flag(set) { flag = true; }
+    ~Searching() { flag = false; }
+  } searching(finding_);
   if (FindBrick(tbrick_, loop_)) return true;
   messages_.ShowError(std::string(kCommunicationProblem));
   return false;

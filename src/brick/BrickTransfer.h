@@ -21,7 +21,9 @@ class BrickTransfer {
   std::int16_t CurrentSlot() const { return slot_.ItemIndex(); }
 
   // FindBrick; when no brick is found, "Communicationproblem" in an error box and false: the
-  // caller then sends nothing.
+  // caller then sends nothing. While an earlier transfer is still on its way, or a search runs
+  // (pending messages are processed during it), the brick is not searched: a box says so, and
+  // false.
   bool FindBrickOrReport();
 
   // Brick1DownloadDone: sound 3 on the brick for a transfer that succeeded, the task's number in
@@ -33,6 +35,7 @@ class BrickTransfer {
   HostLoop& loop_;
   const SlotChoice& slot_;
   MessageBox& messages_;
+  bool finding_ = false;
 };
 
 }  // namespace zevo

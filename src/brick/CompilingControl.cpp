@@ -10,6 +10,15 @@
 namespace zevo {
 namespace {
 
+std::int16_t ErrorCode(const MessageChannel::Reply& reply, CompilingControl::Replies replies) {
+  if (reply.outcome == MessageChannel::Outcome::NoTower) return kDownloadNoTower;
+  if (reply.outcome == MessageChannel::Outcome::NoReply) return kDownloadNoReply;
+  if (reply.outcome == MessageChannel::Outcome::BadReply) return kDownloadBadReply;
+  if (replies == CompilingControl::Replies::Plain) return 0;
+  if (reply.payload.empty()) return kDownloadBadReply;
+  return reply.payload[0] == kStatusDone ? 0 : reply.payload[0];
+}
+
 bool ArgumentsMatch(const OperationInfo& info, const std::vector<BrickArgument>& arguments) {
   if (static_cast<int>(arguments.size()) != info.argumentCount) return false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -29,8 +38,51 @@ std::int16_t Truth(bool value) {
 
 }  // namespace
 
-CompilingControl::CompilingControl(HostLoop& loop, LinkOpener opener, KeptVariables kept)
-    : loop_(loop), opener_(std::move(opener)), kept_(std::move(kept)) {}
+CompilingControl::CompilingControl(HostLoop& loop, LinkOpener opener, KeptVariables kept,
+                                   LinkThreading threading)
+    : loop_(loop), opener_(std::move(opener)), kept_(std::move(kept)) {
+  if (threading == LinkThreading::ForWireLinks) thread_ = std::make_unique<LinkThread>();
+}
+
+bool CompilingControl::Busy() const {
+  return thread_ && thread_->Busy();
+}
+
+TransferProgress CompilingControl::Progress() const {
+  const std::lock_guard lock(progressMutex_);
+  TransferProgress progress = progress_;
+  progress.busy = Busy();
+  if (progress.messagesTotal > 0) progress.elapsed = std::chrono::steady_clock::now() - started_;
+  return progress;
+}
+
+void CompilingControl::CancelTransfers() {
+  if (thread_) thread_->Cancel();
+}
+
+bool CompilingControl::Threaded() const {
+  return thread_ && channel_ != nullptr && channel_->OnWire();
+}
+
+void CompilingControl::RunAndWait(const std::function<void()>& work) {
+  if (Threaded()) {
+    thread_->RunAndWait(work);
+  } else {
+    work();
+  }
+}
+
+// Messages queued once every message counted has gone start a new count (the probes are not
+// counted: they are waited for).
+void CompilingControl::Counted(int messages) {
+  const std::lock_guard lock(progressMutex_);
+  if (progress_.messagesDone >= progress_.messagesTotal) {
+    progress_ = TransferProgress{};
+    started_ = std::chrono::steady_clock::now();
+  }
+  progress_.messagesTotal += messages;
+  progress_.port = comPortNo_;
+}
 
 std::int16_t CompilingControl::Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) {
   const std::optional<OperationInfo> info = FindOperation(static_cast<int>(dispId));
@@ -61,7 +113,7 @@ const ByteCode* CompilingControl::SentCode(int slot, DefinitionKind kind, int nu
   if (slot < 0 || slot >= kProgramSlots) return nullptr;
   const auto& sent = sent_[static_cast<std::size_t>(slot)];
   const auto found = sent.find({kind, number});
-  return found == sent.end() ? nullptr : &found->second.code;
+  return found == sent.end() || !found->second.confirmed ? nullptr : &found->second.code;
 }
 
 std::int16_t CompilingControl::Immediate(const OperationInfo& info,
@@ -80,8 +132,12 @@ std::int16_t CompilingControl::Immediate(const OperationInfo& info,
       channel_ = channel.get();
       return 1;
     }
-    case DispId::BrickAlive:
-      return Exchange({static_cast<std::uint8_t>(MessageCode::Alive)});
+    case DispId::BrickAlive: {
+      const std::int16_t answered = Exchange({static_cast<std::uint8_t>(MessageCode::Alive)}, true);
+      if (answered != 0) brickPort_ = comPortNo_;
+      if (answered == 0 && brickPort_ == comPortNo_) brickPort_ = 0;
+      return answered;
+    }
     case DispId::LinkQuery: {
       const std::optional<int> millivolts = Battery();
       return Truth(!millivolts || *millivolts < kBatteryWarningMillivolts);
@@ -115,17 +171,81 @@ std::int16_t CompilingControl::Open(DefinitionKind kind,
 std::int16_t CompilingControl::Close() {
   const Definition definition = *std::exchange(open_, std::nullopt);
   const CompiledDefinition compiled = CompileDefinition(definition, FreeScratch(definition));
-  const std::int16_t errorCode = Transfer(definition, compiled.code);
-  if (errorCode == 0) {
-    SentDefinition& sent =
-        sent_[static_cast<std::size_t>(slot_)][{definition.kind, definition.number}];
-    sent.code = compiled.code;
-    sent.reserved = NamedVariables(definition);
-    for (int variable : compiled.scratchVariables)
-      sent.reserved.set(static_cast<std::size_t>(variable));
+  const Pending pending = Reserve(definition, compiled);
+  const auto downloadNo = static_cast<std::int16_t>(definition.number);
+  if (channel_ == nullptr) {
+    Settle(pending, false);
+    ReportDownload(kDownloadNoLink, downloadNo);
+    return 0;
   }
-  ReportDownload(errorCode, static_cast<std::int16_t>(definition.number));
+  std::vector<Message> messages{
+      StartDownloadMessage(definition.kind, definition.number, compiled.code.size())};
+  const std::vector<Message> blocks = DownloadBlockMessages(compiled.code);
+  messages.insert(messages.end(), blocks.begin(), blocks.end());
+  if (Threaded()) {
+    QueueTransfer(messages, pending);
+    return 0;
+  }
+  const std::int16_t errorCode = Transfer(*channel_, messages, {}, Replies::WithStatus, false);
+  Settle(pending, errorCode == 0);
+  ReportDownload(errorCode, downloadNo);
   return 0;
+}
+
+// The definition's variables are reserved as soon as it is handed to the link, since the
+// definitions compiled after it may go out while it is on its way; they stay reserved when it
+// arrives, and the slot's earlier record returns when it does not.
+CompilingControl::Pending CompilingControl::Reserve(const Definition& definition,
+                                                    const CompiledDefinition& compiled) {
+  auto& slotSent = sent_[static_cast<std::size_t>(slot_)];
+  const DefinitionKey key{definition.kind, definition.number};
+  const auto earlier = slotSent.find(key);
+  Pending pending{slot_, key, ++tickets_,
+                  earlier == slotSent.end() ? std::nullopt : std::optional(earlier->second)};
+  SentDefinition& sent = slotSent[key];
+  sent = SentDefinition{compiled.code, NamedVariables(definition), false, pending.ticket};
+  for (int variable : compiled.scratchVariables)
+    sent.reserved.set(static_cast<std::size_t>(variable));
+  return pending;
+}
+
+// The outcome comes back through the host's loop, where the reservation is settled and the
+// event raised, in the order the definitions were handed over.
+void CompilingControl::QueueTransfer(const std::vector<Message>& messages, const Pending& pending) {
+  Counted(static_cast<int>(messages.size()));
+  MessageChannel& channel = *channel_;
+  thread_->Queue({[this, &channel, messages, pending](std::stop_token stop) {
+                    {
+                      const std::lock_guard lock(progressMutex_);
+                      progress_.kind = pending.key.first;
+                      progress_.number = pending.key.second;
+                    }
+                    const std::int16_t errorCode =
+                        Transfer(channel, messages, stop, Replies::WithStatus, true);
+                    loop_.Post([this, pending, errorCode] {
+                      Settle(pending, errorCode == 0);
+                      const auto downloadNo = static_cast<std::int16_t>(pending.key.second);
+                      if (events_ != nullptr) events_->OnDownloadDone(errorCode, downloadNo);
+                    });
+                  },
+                  [this, pending, count = static_cast<int>(messages.size())] {
+                    Tally(count, 0);
+                    Settle(pending, false);
+                  }});
+}
+
+void CompilingControl::Settle(const Pending& pending, bool sent) {
+  auto& slotSent = sent_[static_cast<std::size_t>(pending.slot)];
+  const auto entry = slotSent.find(pending.key);
+  // A later transfer of the same definition has taken its place.
+  if (entry == slotSent.end() || entry->second.ticket != pending.ticket) return;
+  if (sent) {
+    entry->second.confirmed = true;
+  } else if (pending.previous) {
+    entry->second = *pending.previous;
+  } else {
+    slotSent.erase(entry);
+  }
 }
 
 // Variables from 31 downward that neither this definition names, nor another definition of the
@@ -144,22 +264,32 @@ std::vector<int> CompilingControl::FreeScratch(const Definition& definition) con
   return free;
 }
 
-std::int16_t CompilingControl::Transfer(const Definition& definition, const ByteCode& code) {
-  if (channel_ == nullptr) return kDownloadNoLink;
-  std::vector<Message> messages{
-      StartDownloadMessage(definition.kind, definition.number, code.size())};
-  const std::vector<Message> blocks = DownloadBlockMessages(code);
-  messages.insert(messages.end(), blocks.begin(), blocks.end());
-  for (const Message& message : messages) {
-    const MessageChannel::Reply reply = Send(message);
-    if (reply.outcome == MessageChannel::Outcome::NoTower) return kDownloadNoTower;
-    if (reply.outcome == MessageChannel::Outcome::NoReply) return kDownloadNoReply;
-    if (reply.outcome == MessageChannel::Outcome::BadReply || reply.payload.empty()) {
-      return kDownloadBadReply;
+// Stops at the first message that fails; a stop asked for ends it before its next message. The
+// replies to download messages carry a status, those to messages that act at once nothing. On
+// the link thread (tallied), every message counts as done once answered or given up.
+std::int16_t CompilingControl::Transfer(MessageChannel& channel,
+                                        const std::vector<Message>& messages,
+                                        const std::stop_token& stop, Replies replies,
+                                        bool tallied) {
+  std::int16_t errorCode = 0;
+  std::size_t gone = 0;
+  for (; gone < messages.size() && errorCode == 0; ++gone) {
+    if (stop.stop_requested()) {
+      errorCode = kDownloadCancelled;
+      break;
     }
-    if (reply.payload[0] != kStatusDone) return reply.payload[0];
+    const MessageChannel::Reply reply = Send(channel, messages[gone]);
+    if (tallied) Tally(1, reply.retries);
+    errorCode = ErrorCode(reply, replies);
   }
-  return 0;
+  if (tallied) Tally(static_cast<int>(messages.size() - gone), 0);
+  return errorCode;
+}
+
+void CompilingControl::Tally(int messages, int retries) {
+  const std::lock_guard lock(progressMutex_);
+  progress_.messagesDone += messages;
+  progress_.retries += retries;
 }
 
 std::int16_t CompilingControl::Direct(const OperationInfo& info,
@@ -178,13 +308,31 @@ std::int16_t CompilingControl::Direct(const OperationInfo& info,
                                                              return IsDirectInstruction(i.opcode);
                                                            });
   if (!direct) throw ActionError(OnlyInsideDefinition(info.name));
-  bool answered = true;
+  std::vector<Message> messages;
   for (const Instruction& instruction : instructions) {
-    Message message;
-    Encode(instruction, message);
-    answered = Exchange(message) != 0 && answered;
+    Encode(instruction, messages.emplace_back());
   }
+  if (Threaded()) {
+    // No caller reads the result of an operation that acts at once: true means handed over.
+    Queue(messages);
+    return 1;
+  }
+  bool answered = true;
+  for (Message& message : messages) answered = Exchange(std::move(message)) != 0 && answered;
   return Truth(answered);
+}
+
+void CompilingControl::Queue(const std::vector<Message>& messages) {
+  Counted(static_cast<int>(messages.size()));
+  MessageChannel& channel = *channel_;
+  thread_->Queue({[this, &channel, messages](std::stop_token stop) {
+                    {
+                      const std::lock_guard lock(progressMutex_);
+                      progress_.kind.reset();
+                    }
+                    Transfer(channel, messages, stop, Replies::Plain, true);
+                  },
+                  [this, count = static_cast<int>(messages.size())] { Tally(count, 0); }});
 }
 
 std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
@@ -193,29 +341,44 @@ std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
   } catch (const OperandProblem& problem) {
     throw ActionError(Immediately("SelectProgram", problem.text));
   }
-  const std::int16_t answered = Exchange(
-      {static_cast<std::uint8_t>(MessageCode::SelectProgram), static_cast<std::uint8_t>(slot)});
+  const Message message{static_cast<std::uint8_t>(MessageCode::SelectProgram),
+                        static_cast<std::uint8_t>(slot)};
+  if (Threaded()) {
+    // The definitions that follow go to this slot, on the link thread after this message.
+    slot_ = slot;
+    Queue({message});
+    return 1;
+  }
+  const std::int16_t answered = Exchange(message);
   if (answered != 0) slot_ = slot;
   return answered;
 }
 
 std::optional<int> CompilingControl::Battery() {
   if (channel_ == nullptr) return std::nullopt;
-  const MessageChannel::Reply reply = Send({static_cast<std::uint8_t>(MessageCode::Battery)});
+  MessageChannel::Reply reply;
+  RunAndWait(
+      [&] { reply = Send(*channel_, {static_cast<std::uint8_t>(MessageCode::Battery)}, true); });
   if (reply.outcome != MessageChannel::Outcome::Answered || reply.payload.size() < 2) {
     return std::nullopt;
   }
   return reply.payload[0] | (reply.payload[1] << 8);
 }
 
-std::int16_t CompilingControl::Exchange(Message message) {
+// The answer is awaited where the link's messages go out.
+std::int16_t CompilingControl::Exchange(Message message, bool probe) {
   if (channel_ == nullptr) return 0;
-  return Truth(Send(std::move(message)).outcome == MessageChannel::Outcome::Answered);
+  bool answered = false;
+  RunAndWait([&] {
+    answered =
+        Send(*channel_, std::move(message), probe).outcome == MessageChannel::Outcome::Answered;
+  });
+  return Truth(answered);
 }
 
 // A message that had to be sent again is told as RetransmitInfo with the number of resends.
-MessageChannel::Reply CompilingControl::Send(Message message) {
-  MessageChannel::Reply reply = channel_->Send(std::move(message));
+MessageChannel::Reply CompilingControl::Send(MessageChannel& channel, Message message, bool probe) {
+  MessageChannel::Reply reply = channel.Send(std::move(message), probe);
   if (reply.retries > 0) {
     const auto retries = static_cast<std::int16_t>(reply.retries);
     loop_.Post([this, retries] {

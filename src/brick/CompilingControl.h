@@ -4,11 +4,14 @@
 
 #include <array>
 #include <bitset>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -18,15 +21,18 @@
 #include "brick/HostLoop.h"
 #include "brick/KeptVariables.h"
 #include "brick/Link.h"
+#include "brick/LinkLog.h"
+#include "brick/LinkThread.h"
 #include "brick/MessageChannel.h"
 
 namespace zevo {
 
 // ErrorCode of OnDownloadDone when the link failed; the brick's own status bytes are 1 to 6.
-inline constexpr std::int16_t kDownloadNoLink = 100;    // no link open (OpenLink not done)
-inline constexpr std::int16_t kDownloadNoReply = 101;   // the brick did not answer
-inline constexpr std::int16_t kDownloadBadReply = 102;  // the answer was not the reply expected
-inline constexpr std::int16_t kDownloadNoTower = 103;   // not even the tower's echo came back
+inline constexpr std::int16_t kDownloadNoLink = 100;     // no link open (OpenLink not done)
+inline constexpr std::int16_t kDownloadNoReply = 101;    // the brick did not answer
+inline constexpr std::int16_t kDownloadBadReply = 102;   // the answer was not the reply expected
+inline constexpr std::int16_t kDownloadNoTower = 103;    // not even the tower's echo came back
+inline constexpr std::int16_t kDownloadCancelled = 104;  // cancelled before its last block
 
 // LinkQuery asks the brick's battery and answers true when it is below the warning level;
 // LinkConfirm asks again and answers true when it is at least the level a transfer needs.
@@ -36,17 +42,52 @@ inline constexpr int kBatteryTransferMillivolts = 6000;
 // Opens the link of a serial port; nullptr when the port cannot be opened.
 using LinkOpener = std::function<Link*(int port)>;
 
+// Whether the control sends over links on a wire from a thread of its own. Without, every
+// message goes out inside the call that issues it, as a host without a window wants it.
+enum class LinkThreading { None, ForWireLinks };
+
+// What the link thread is doing, for the window.
+struct TransferProgress {
+  using Duration = std::chrono::steady_clock::duration;
+  bool busy = false;
+  // The definition on its way (none while messages that act at once go out), and its port.
+  std::optional<DefinitionKind> kind;
+  int number = 0;
+  int port = 0;
+  // Of every message queued since the link was last idle: those answered, and all.
+  int messagesDone = 0;
+  int messagesTotal = 0;
+  int retries = 0;
+  Duration elapsed{};  // since the first of them went out
+};
+
 class CompilingControl : public BrickControl {
  public:
   // kept: the variables of the programs the brick may hold from an earlier session; the control
   // takes none of them as scratch.
-  CompilingControl(HostLoop& loop, LinkOpener opener, KeptVariables kept = {});
+  CompilingControl(HostLoop& loop, LinkOpener opener, KeptVariables kept = {},
+                   LinkThreading threading = LinkThreading::None);
 
   std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
   void SetProperty(PropertyId property, std::int16_t value) override;
   void SetEventSink(BrickEvents* events) override { events_ = events; }
 
+  // Messages handed over are still on their way on the link thread.
+  bool Busy() const override;
+  TransferProgress Progress() const;
+  // Drops what has not gone out yet and stops the transfer on its way after its current message;
+  // that one is reported failed (kDownloadCancelled), those dropped are not reported: they were
+  // never sent.
+  void CancelTransfers();
+  // The port where the brick answered at the last probe, 0 after a probe where it did not.
+  int BrickPort() const { return brickPort_; }
+  // Where the host's links tell what crosses them.
+  LinkLog& Log() { return log_; }
+  const LinkLog& Log() const { return log_; }
+
   int ComPortNo() const { return comPortNo_; }
+  // What the replies to a run of messages carry: a status byte (downloads), or nothing.
+  enum class Replies { WithStatus, Plain };
   // The byte code last sent successfully for a definition of a slot; nullptr when none.
   const ByteCode* SentCode(int slot, DefinitionKind kind, int number) const;
 
@@ -54,8 +95,17 @@ class CompilingControl : public BrickControl {
   struct SentDefinition {
     ByteCode code;
     std::bitset<kVariables> reserved;  // named variables and scratch variables
+    bool confirmed = true;             // false while on its way: reserved, but not yet in the brick
+    int ticket = 0;
   };
   using DefinitionKey = std::pair<DefinitionKind, int>;
+  // A definition handed to the link, and what the slot held for it before.
+  struct Pending {
+    int slot;
+    DefinitionKey key;
+    int ticket;
+    std::optional<SentDefinition> previous;
+  };
 
   std::int16_t Immediate(const OperationInfo& info, const std::vector<BrickArgument>& arguments);
   std::int16_t Open(DefinitionKind kind, const std::vector<BrickArgument>& arguments,
@@ -64,9 +114,21 @@ class CompilingControl : public BrickControl {
   std::int16_t Direct(const OperationInfo& info, const std::vector<BrickArgument>& arguments);
   std::int16_t SelectProgram(std::int16_t slot);
   std::optional<int> Battery();
-  std::int16_t Transfer(const Definition& definition, const ByteCode& code);
-  std::int16_t Exchange(Message message);
-  MessageChannel::Reply Send(Message message);
+  Pending Reserve(const Definition& definition, const CompiledDefinition& compiled);
+  void QueueTransfer(const std::vector<Message>& messages, const Pending& pending);
+  std::int16_t Transfer(MessageChannel& channel, const std::vector<Message>& messages,
+                        const std::stop_token& stop, Replies replies, bool tallied);
+  void Tally(int messages, int retries);
+  void Settle(const Pending& pending, bool sent);
+  std::int16_t Exchange(Message message, bool probe = false);
+  MessageChannel::Reply Send(MessageChannel& channel, Message message, bool probe = false);
+  // Whether the open link's messages go out on the link thread.
+  bool Threaded() const;
+  // Runs work where the open link's messages go out, after everything handed over before.
+  void RunAndWait(const std::function<void()>& work);
+  void Counted(int messages);
+  // Queues messages that act at once; the first that gets no answer ends them.
+  void Queue(const std::vector<Message>& messages);
   std::vector<int> FreeScratch(const Definition& definition) const;
   void ReportDownload(std::int16_t errorCode, std::int16_t downloadNo);
 
@@ -74,12 +136,20 @@ class CompilingControl : public BrickControl {
   LinkOpener opener_;
   KeptVariables kept_;
   BrickEvents* events_ = nullptr;
+  LinkLog log_;
   int comPortNo_ = 1;
+  int brickPort_ = 0;
+  int tickets_ = 0;
   std::map<int, std::unique_ptr<MessageChannel>> channels_;  // by port, kept for the toggle rule
   MessageChannel* channel_ = nullptr;                        // the open link
   int slot_ = 0;
   std::optional<Definition> open_;
   std::array<std::map<DefinitionKey, SentDefinition>, kProgramSlots> sent_;
+  mutable std::mutex progressMutex_;
+  TransferProgress progress_;
+  std::chrono::steady_clock::time_point started_{};
+  // Last: its thread ends before anything it uses goes.
+  std::unique_ptr<LinkThread> thread_;
 };
 
 }  // namespace zevo

@@ -21,10 +21,16 @@ class Link {
   // Sends request and returns the brick's reply; nullopt when none came. A link that sends a
   // message again may send it in its other form (kToggleBit flipped): the reply's opcode tells.
   virtual std::optional<Message> Transact(const Message& request) = 0;
+  // As Transact, but giving up sooner: brick discovery probes each port with it, so that a port
+  // without a brick costs about 2 s at most.
+  virtual std::optional<Message> Probe(const Message& request) { return Transact(request); }
   // What went wrong in the last Transact that returned nullopt.
   virtual LinkFault Fault() const { return LinkFault::NoBrick; }
   // How often the last Transact sent its message again.
   virtual int Retries() const { return 0; }
+  // The messages take the real time of a wire (a tower): a control with a link thread sends them
+  // from there.
+  virtual bool OnWire() const { return false; }
 };
 
 }  // namespace zevo

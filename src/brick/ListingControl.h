@@ -19,6 +19,7 @@ class ListingControl : public BrickControl, private BrickEvents {
   std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
   void SetProperty(PropertyId property, std::int16_t value) override;
   void SetEventSink(BrickEvents* events) override;
+  bool Busy() const override { return inner_.Busy(); }
 
  private:
   void OnRetransmitInfo(std::int16_t retransmitCount) override;

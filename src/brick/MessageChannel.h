@@ -20,8 +20,10 @@ class MessageChannel {
 
   explicit MessageChannel(Link& link) : link_(link) {}
 
-  // message is given in its first form; its opcode is toggled when the rule asks for it.
-  Reply Send(Message message);
+  // message is given in its first form; its opcode is toggled when the rule asks for it. A probe
+  // gives up sooner (Link::Probe).
+  Reply Send(Message message, bool probe = false);
+  bool OnWire() const { return link_.OnWire(); }
 
  private:
   Link& link_;

@@ -6,15 +6,26 @@
 namespace zevo {
 
 void QueueHostLoop::Post(std::function<void()> task) {
+  const std::lock_guard lock(mutex_);
   pending_.push_back(std::move(task));
 }
 
 void QueueHostLoop::ProcessPendingMessages() {
-  while (!pending_.empty()) {
-    std::function<void()> task = std::move(pending_.front());
-    pending_.pop_front();
+  for (;;) {
+    std::function<void()> task;
+    {
+      const std::lock_guard lock(mutex_);
+      if (pending_.empty()) return;
+      task = std::move(pending_.front());
+      pending_.pop_front();
+    }
     task();
   }
+}
+
+bool QueueHostLoop::Empty() const {
+  const std::lock_guard lock(mutex_);
+  return pending_.empty();
 }
 
 }  // namespace zevo

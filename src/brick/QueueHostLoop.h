@@ -1,8 +1,10 @@
 // A host loop without a window: posted tasks wait in a queue until pending messages are processed.
+// Tasks may be posted from any thread.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <mutex>
 
 #include "brick/HostLoop.h"
 
@@ -13,9 +15,10 @@ class QueueHostLoop : public HostLoop {
   void Post(std::function<void()> task) override;
   // Runs the queued tasks in the order they were posted, including those that they post.
   void ProcessPendingMessages() override;
-  bool Empty() const { return pending_.empty(); }
+  bool Empty() const;
 
  private:
+  mutable std::mutex mutex_;
   std::deque<std::function<void()>> pending_;
 };
 

@@ -35,12 +35,21 @@ SerialLink::SerialLink(BytePort& port, LinkClock& clock, TowerEcho echo, LinkTim
     : port_(port), clock_(clock), echo_(echo), timing_(timing) {}
 
 std::optional<Message> SerialLink::Transact(const Message& request) {
+  return TryWithin(request, timing_.allTries);
+}
+
+std::optional<Message> SerialLink::Probe(const Message& request) {
+  return TryWithin(request, timing_.probeTries);
+}
+
+std::optional<Message> SerialLink::TryWithin(const Message& request,
+                                             std::chrono::milliseconds allTries) {
   fault_ = LinkFault::None;
   retries_ = 0;
   if (request.empty()) return std::nullopt;
   const int forms = IsNumbered(request) ? 1 : 2;
   const int tries = forms * timing_.triesPerForm;
-  const TimePoint limit = std::max(clock_.Now(), quietUntil_) + timing_.allTries;
+  const TimePoint limit = std::max(clock_.Now(), quietUntil_) + allTries;
   int silentTries = 0;
   bool badReply = false;
   for (int attempt = 0; attempt < tries; ++attempt) {

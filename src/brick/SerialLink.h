@@ -22,6 +22,7 @@ struct LinkTiming {
   std::chrono::milliseconds allTries{9500};   // every try of one message, from its first write
   int triesPerForm = 4;
   int noEchoTries = 2;  // tries without any echo before the tower counts as missing
+  std::chrono::milliseconds probeTries{2000};  // every try of a probe, from its first write
 };
 
 // Whether the tower echoes what it sends: a serial tower does; of a USB tower it is found out
@@ -42,6 +43,8 @@ class SerialLink : public Link {
   SerialLink(BytePort& port, LinkClock& clock, TowerEcho echo, LinkTiming timing = {});
 
   std::optional<Message> Transact(const Message& request) override;
+  std::optional<Message> Probe(const Message& request) override;
+  bool OnWire() const override { return true; }
   LinkFault Fault() const override { return fault_; }
   int Retries() const override { return retries_; }
 
@@ -56,6 +59,7 @@ class SerialLink : public Link {
     Message reply;
   };
 
+  std::optional<Message> TryWithin(const Message& request, std::chrono::milliseconds allTries);
   Attempt Send(const Message& form, LinkClock::TimePoint limit);
   Attempt Listen(const Message& form, LinkClock::TimePoint written, LinkClock::TimePoint limit);
   void Drain();

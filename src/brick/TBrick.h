@@ -33,6 +33,8 @@ class TBrick {
   void SetComPortNo(Int16 port);
 
   const ControlData& StoredData() const { return storedData_; }
+  // The control still sends what was issued earlier (BrickControl::Busy).
+  bool Busy() const { return control_.Busy(); }
 
   Int16 EndTask();
   Int16 StartTask(Int16 task);

@@ -17,6 +17,8 @@ class TowerLink : public Link {
   std::optional<Message> Transact(const Message& request) override {
     return link_.Transact(request);
   }
+  std::optional<Message> Probe(const Message& request) override { return link_.Probe(request); }
+  bool OnWire() const override { return true; }
   LinkFault Fault() const override { return link_.Fault(); }
   int Retries() const override { return link_.Retries(); }
 

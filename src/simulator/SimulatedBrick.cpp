@@ -5,14 +5,30 @@
 
 namespace zevo {
 
+namespace {
+
+std::unique_ptr<Link> NoDevice(const std::string&, std::string&) {
+  return nullptr;
+}
+
+}  // namespace
+
 SimulatedBrick::SimulatedBrick(HostLoop& loop, PlotterDescription plotter, BrickDescription brick,
                                KeptVariables kept)
     : plotter_(plotter),
       brick_(plotter_, brick),
       link_(brick_),
+      ports_(&link_, NoDevice),
       control_(
-          loop,
-          [this](int port) -> zevo::Link* { return port == kVirtualBrickPort ? &link_ : nullptr; },
-          std::move(kept)) {}
+          loop, [this](int port) { return ports_.Open(port); }, std::move(kept)) {}
+
+SimulatedBrick::SimulatedBrick(HostLoop& loop, PortLinks::DeviceOpener devices,
+                               LinkThreading threading, KeptVariables kept)
+    : plotter_(PlotterDescription{}),
+      brick_(plotter_, BrickDescription{}),
+      link_(brick_),
+      ports_(&link_, std::move(devices)),
+      control_(
+          loop, [this](int port) { return ports_.Open(port); }, std::move(kept), threading) {}
 
 }  // namespace zevo

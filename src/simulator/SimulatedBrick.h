@@ -1,22 +1,30 @@
-// Everything behind Brick1 without hardware: the compiling control, whose serial port 1 is the
-// in-process link to a virtual brick driving the plotter model. The other ports cannot be opened.
+// Everything behind Brick1: the compiling control, whose serial ports lead to the in-process link
+// to a virtual brick driving the plotter model (port 1 unless bound otherwise), to towers'
+// devices, or nowhere.
 #pragma once
 
 #include "brick/CompilingControl.h"
 #include "brick/HostLoop.h"
+#include "brick/PortLinks.h"
 #include "simulator/PlotterModel.h"
 #include "simulator/VirtualBrick.h"
 #include "simulator/VirtualBrickLink.h"
 
 namespace zevo {
 
-inline constexpr int kVirtualBrickPort = 1;
+// The port bound to the virtual brick unless the host binds the ports otherwise.
+inline constexpr int kVirtualBrickPort = kFirstPort;
 
 class SimulatedBrick {
  public:
-  // kept: what the control leaves alone as a brick's kept programs (see CompilingControl).
+  // Without devices: port 1 is the virtual brick, the other ports cannot be opened. kept: what
+  // the control leaves alone as a brick's kept programs (see CompilingControl).
   explicit SimulatedBrick(HostLoop& loop, PlotterDescription plotter = {},
                           BrickDescription brick = {}, KeptVariables kept = {});
+  // Ports bound as the host chooses, their devices opened by devices; threading says where the
+  // control sends over a device.
+  SimulatedBrick(HostLoop& loop, PortLinks::DeviceOpener devices, LinkThreading threading,
+                 KeptVariables kept);
   SimulatedBrick(const SimulatedBrick&) = delete;
   SimulatedBrick& operator=(const SimulatedBrick&) = delete;
 
@@ -26,6 +34,8 @@ class SimulatedBrick {
   PlotterModel& Plotter() { return plotter_; }
   const PlotterModel& Plotter() const { return plotter_; }
   VirtualBrickLink& Link() { return link_; }
+  PortLinks& Ports() { return ports_; }
+  const PortLinks& Ports() const { return ports_; }
   // The brick and the plotter switched off and on again; the brick keeps its memory.
   void PowerOn() {
     brick_.PowerOn();
@@ -36,7 +46,8 @@ class SimulatedBrick {
   PlotterModel plotter_;
   VirtualBrick brick_;
   VirtualBrickLink link_;
-  CompilingControl control_;
+  PortLinks ports_;
+  CompilingControl control_;  // last: its link thread ends before the links go
 };
 
 }  // namespace zevo

@@ -46,6 +46,7 @@ class ScriptedMessageBoxes : public MessageBoxes {
  public:
   explicit ScriptedMessageBoxes(DialogJournal& journal) : journal_(journal) {}
   void AnswerSavePrompt(SaveAnswer answer) { answers_.push_back(answer); }
+  void AnswerCancelTransfer(bool yes) { cancelAnswers_.push_back(yes); }
 
   void ShowError(const std::string& text) override {
     journal_.entries << QStringLiteral("Error: ") + QString::fromStdString(text);
@@ -60,10 +61,18 @@ class ScriptedMessageBoxes : public MessageBoxes {
     answers_.pop_front();
     return answer;
   }
+  bool ConfirmCancelTransfer(const std::string& question) override {
+    journal_.entries << QStringLiteral("Confirm: ") + QString::fromStdString(question);
+    if (cancelAnswers_.empty()) return false;
+    const bool yes = cancelAnswers_.front();
+    cancelAnswers_.pop_front();
+    return yes;
+  }
 
  private:
   DialogJournal& journal_;
   std::deque<SaveAnswer> answers_;
+  std::deque<bool> cancelAnswers_;
 };
 
 }  // namespace zevo

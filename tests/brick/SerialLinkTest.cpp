@@ -163,6 +163,35 @@ TEST(SerialLinkTest, SendsTheOtherFormOnlyAfterFourTries) {
   EXPECT_EQ(port.writes, expected);
 }
 
+// Brick discovery probes a port within about 2 s, where a message has 9.5 s; without a tower the
+// probe ends as soon, after the two tries without an echo.
+TEST(SerialLinkTest, AProbeGivesUpWithinTwoSeconds) {
+  struct ProbeCase {
+    const char* name;
+    Script each;
+    LinkFault fault;
+  };
+  for (const ProbeCase& c : {ProbeCase{"an echo, no brick", {Echo()}, LinkFault::NoBrick},
+                             ProbeCase{"no tower", {}, LinkFault::NoTower}}) {
+    ManualClock clock;
+    ScriptedPort port(clock);
+    port.scripts.assign(8, c.each);
+    SerialLink link(port, clock, TowerEcho::Echoes);
+    const auto start = clock.now;
+    EXPECT_FALSE(link.Probe(kAlive)) << c.name;
+    EXPECT_EQ(link.Fault(), c.fault) << c.name;
+    EXPECT_LE(clock.now - start, milliseconds{2000}) << c.name;
+    EXPECT_GE(port.writes.size(), 2U) << c.name;
+    // The same port, asked in earnest, tries for longer.
+    const auto earnest = clock.now;
+    port.scripts.assign(8, c.each);
+    EXPECT_FALSE(link.Transact(kAlive)) << c.name;
+    if (c.fault == LinkFault::NoBrick) {
+      EXPECT_GT(clock.now - earnest, milliseconds{5000});
+    }
+  }
+}
+
 TEST(SerialLinkTest, PausesAfterAReplyAndIgnoresWhatWasLeftOfIt) {
   ManualClock clock;
   ScriptedPort port(clock);

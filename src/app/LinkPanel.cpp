@@ -1,0 +1,220 @@
+// Each port's choice holds nothing, the virtual brick, the devices found, the port's own device if
+// it was not found, and "other device…"; an item's data is its binding as the settings keep it.
+#include "app/LinkPanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/GuardedAction.h"
+#include "app/LinkStatus.h"
+#include "app/LinkTexts.h"
+#include "app/Settings.h"
+#include "host/ActionError.h"
+#include "qtcanvas/WholeFile.h"
+
+namespace zevo {
+namespace {
+
+namespace t = link_texts;
+
+QString Latin1(const char* text) {
+  return QString::fromLatin1(text);
+}
+
+// The item that asks for a device has no binding.
+const QVariant kAskForDevice;
+
+std::size_t Index(int port) {
+  return static_cast<std::size_t>(port - kFirstPort);
+}
+
+}  // namespace
+
+QStringList TowerDevices(const QString& devices) {
+  QStringList found;
+  const QDir dev(devices);
+  for (const QString& name : dev.entryList(
+           {QStringLiteral("ttyS*"), QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")},
+           QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+    found << dev.filePath(name);
+  }
+  const QDir usb(dev.filePath(QStringLiteral("usb")));
+  for (const QString& name : usb.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+    found << usb.filePath(name);
+  }
+  found.sort();
+  return found;
+}
+
+LinkPanel::LinkPanel(SimulatedBrick& station, MessageBoxes& messageBoxes, QWidget* parent)
+    : QWidget(parent), station_(station), messageBoxes_(messageBoxes) {
+  setObjectName(QStringLiteral("LinkPanel"));
+  AskDevice = [this] {
+    return QInputDialog::getText(this, Latin1(t::kOtherDeviceCaption),
+                                 Latin1(t::kOtherDevicePrompt), QLineEdit::Normal,
+                                 QStringLiteral("/dev/"));
+  };
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(CreatePorts());
+  layout->addWidget(CreateState());
+  LogView = new QPlainTextEdit(this);
+  LogView->setObjectName(QStringLiteral("LogView"));
+  LogView->setReadOnly(true);
+  LogView->setLineWrapMode(QPlainTextEdit::NoWrap);
+  LogView->setMaximumBlockCount(static_cast<int>(LinkLog::kKeptLines));
+  LogView->setFont(QFont(QStringLiteral("Monospace")));
+  layout->addWidget(LogView, 1);
+  SaveLogButton = new QPushButton(Latin1(t::kSaveLog), this);
+  SaveLogButton->setObjectName(QStringLiteral("SaveLogButton"));
+  layout->addWidget(SaveLogButton, 0, Qt::AlignLeft);
+  ConnectHandlers();
+  LookAgain();
+  Refresh();
+}
+
+QWidget* LinkPanel::CreatePorts() {
+  auto* ports = new QWidget(this);
+  auto* form = new QFormLayout(ports);
+  form->setContentsMargins(0, 0, 0, 0);
+  for (int port = kFirstPort; port <= kLastPort; ++port) {
+    // Without an object name: the window's remembered lists keep indexes, a port keeps its
+    // binding (Settings::PortBinding), whatever devices are found next time.
+    auto* box = new QComboBox(ports);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    PortBoxes[Index(port)] = box;
+    form->addRow(Latin1(t::kPortLabel).arg(port), box);
+  }
+  ProblemLabel = new QLabel(ports);
+  ProblemLabel->setObjectName(QStringLiteral("ProblemLabel"));
+  ProblemLabel->setWordWrap(true);
+  ProblemLabel->setStyleSheet(QStringLiteral("color: #b00000"));
+  form->addRow(ProblemLabel);
+  LookAgainButton = new QPushButton(Latin1(t::kLookAgain), ports);
+  LookAgainButton->setObjectName(QStringLiteral("LookAgainButton"));
+  form->addRow(LookAgainButton);
+  return ports;
+}
+
+QWidget* LinkPanel::CreateState() {
+  auto* state = new QWidget(this);
+  auto* column = new QVBoxLayout(state);
+  column->setContentsMargins(0, 0, 0, 0);
+  StateLabel = new QLabel(state);
+  StateLabel->setObjectName(QStringLiteral("StateLabel"));
+  column->addWidget(StateLabel);
+  auto* row = new QHBoxLayout;
+  Progress = new QProgressBar(state);
+  Progress->setObjectName(QStringLiteral("LinkProgress"));
+  row->addWidget(Progress, 1);
+  TimeLeftLabel = new QLabel(state);
+  TimeLeftLabel->setObjectName(QStringLiteral("TimeLeftLabel"));
+  TimeLeftLabel->setMinimumWidth(110);
+  row->addWidget(TimeLeftLabel);
+  RetriesLabel = new QLabel(state);
+  RetriesLabel->setObjectName(QStringLiteral("RetriesLabel"));
+  row->addWidget(RetriesLabel);
+  CancelButton = new QPushButton(Latin1(t::kCancelTransfer), state);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  row->addWidget(CancelButton);
+  column->addLayout(row);
+  return state;
+}
+
+void LinkPanel::ConnectHandlers() {
+  for (int port = kFirstPort; port <= kLastPort; ++port) {
+    connect(PortBoxes[Index(port)], &QComboBox::activated, this,
+            [this, port](int index) { Guarded([=, this] { Chosen(port, index); }); });
+  }
+  connect(LookAgainButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { LookAgain(); }); });
+  connect(CancelButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { station_.Control().CancelTransfers(); }); });
+  connect(SaveLogButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { SaveLogClick(); }); });
+}
+
+void LinkPanel::Guarded(const std::function<void()>& handler) {
+  RunGuarded(messageBoxes_, handler);
+}
+
+void LinkPanel::LookAgain() {
+  devices_ = TowerDevices();
+  for (int port = kFirstPort; port <= kLastPort; ++port) ShowBinding(port);
+}
+
+void LinkPanel::ShowBinding(int port) {
+  QComboBox* box = PortBoxes[Index(port)];
+  const PortBinding& binding = station_.Ports().Binding(port);
+  const QString bound = QString::fromStdString(BindingText(binding));
+  box->clear();
+  box->addItem(Latin1(t::kNothing), QString());
+  box->addItem(Latin1(t::kVirtualBrick),
+               QString::fromStdString(BindingText({PortBinding::Virtual, {}})));
+  QStringList devices = devices_;
+  if (binding.kind == PortBinding::Device && !devices.contains(bound)) devices << bound;
+  for (const QString& device : devices) box->addItem(device, device);
+  box->addItem(QString::fromUtf8(t::kOtherDevice), kAskForDevice);
+  box->setCurrentIndex(box->findData(bound));
+}
+
+void LinkPanel::Chosen(int port, int index) {
+  const QVariant chosen = PortBoxes[Index(port)]->itemData(index);
+  if (!chosen.isValid()) {
+    const QString device = AskDevice().trimmed();
+    if (device.isEmpty()) return ShowBinding(port);
+    return Bind(port, {PortBinding::Device, device.toStdString()});
+  }
+  Bind(port, BindingFromText(chosen.toString().toStdString()));
+}
+
+void LinkPanel::Bind(int port, const PortBinding& binding) {
+  station_.Ports().Bind(port, binding);
+  Settings().SetPortBinding(port, QString::fromStdString(BindingText(binding)));
+  ShowBinding(port);
+  Refresh();
+}
+
+void LinkPanel::Refresh() {
+  const CompilingControl& control = station_.Control();
+  const PortLinks& ports = station_.Ports();
+  StateLabel->setText(Latin1(t::kStateLabel).arg(LinkStateText(control, ports)));
+  const TransferProgress progress = control.Progress();
+  Progress->setRange(0, std::max(progress.messagesTotal, 1));
+  Progress->setValue(progress.messagesDone);
+  const std::optional<double> left = progress.busy ? SecondsLeft(progress) : std::nullopt;
+  TimeLeftLabel->setText(left ? Latin1(t::kTimeLeft).arg(QString::number(*left, 'f', 0))
+                              : QString());
+  RetriesLabel->setText(Latin1(t::kRetries).arg(progress.retries));
+  CancelButton->setEnabled(progress.busy);
+  QStringList problems;
+  for (int port = kFirstPort; port <= kLastPort; ++port) {
+    if (!ports.Problem(port).empty()) problems << QString::fromStdString(ports.Problem(port));
+  }
+  ProblemLabel->setText(problems.join(QLatin1Char('\n')));
+  ProblemLabel->setVisible(!problems.isEmpty());
+  for (const LinkLogLine& line : control.Log().Since(logShown_, logShown_)) {
+    LogView->appendPlainText(QString::fromStdString(LinkLog::LineText(line)));
+    // The newest line in view from its start, where its time and words are.
+    LogView->horizontalScrollBar()->setValue(0);
+  }
+}
+
+void LinkPanel::SaveLogClick() {
+  const QString fileName = QFileDialog::getSaveFileName(this, Latin1(t::kSaveLogCaption), QString(),
+                                                        Latin1(t::kSaveLogFilter));
+  if (!fileName.isEmpty()) SaveLog(fileName);
+}
+
+void LinkPanel::SaveLog(const QString& fileName) {
+  const std::optional<std::string> failure =
+      WriteWholeFile(QFile::encodeName(fileName).toStdString(), station_.Control().Log().Text());
+  if (failure) throw ActionError(t::kCannotSaveLog + fileName.toStdString() + ": " + *failure);
+}
+
+}  // namespace zevo

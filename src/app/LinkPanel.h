@@ -1,0 +1,66 @@
+// The brick window's Link page: what ports 1 to 4 lead to, the link's state, the transfer's
+// progress with the time left and its retries, and the link's log, which can be saved as text.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <functional>
+
+#include "app/MessageBoxes.h"
+#include "brick/PortLinks.h"
+#include "simulator/SimulatedBrick.h"
+
+namespace zevo {
+
+// The serial ports (ttyS, ttyUSB, ttyACM) and USB towers (usb/*) under devices, sorted.
+QStringList TowerDevices(const QString& devices = QStringLiteral("/dev"));
+
+class LinkPanel : public QWidget {
+ public:
+  LinkPanel(SimulatedBrick& station, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
+
+  // Binds the port, keeps the binding in the settings and shows it.
+  void Bind(int port, const PortBinding& binding);
+  // Lists the devices found again in every port's choice.
+  void LookAgain();
+  // Shows the link's state, the transfer's progress and the log's new lines.
+  void Refresh();
+  // Writes every line of the log kept, whole or not at all; throws ActionError when it cannot.
+  void SaveLog(const QString& fileName);
+
+  std::array<QComboBox*, kLastPort - kFirstPort + 1> PortBoxes;
+  QLabel* ProblemLabel;
+  QPushButton* LookAgainButton;
+  QLabel* StateLabel;
+  QProgressBar* Progress;
+  QLabel* TimeLeftLabel;
+  QLabel* RetriesLabel;
+  QPushButton* CancelButton;
+  QPlainTextEdit* LogView;
+  QPushButton* SaveLogButton;
+  // "other device…": asks for the device's path; empty when the user cancelled.
+  std::function<QString()> AskDevice;
+
+ private:
+  QWidget* CreatePorts();
+  QWidget* CreateState();
+  void ConnectHandlers();
+  void Guarded(const std::function<void()>& handler);
+  void ShowBinding(int port);
+  void Chosen(int port, int index);
+  void SaveLogClick();
+
+  SimulatedBrick& station_;
+  MessageBoxes& messageBoxes_;
+  QStringList devices_;
+  std::size_t logShown_ = 0;
+};
+
+}  // namespace zevo

@@ -1,0 +1,57 @@
+// Block numbers count from 1 and include the download's start message.
+#include "app/LinkStatus.h"
+
+#include <chrono>
+
+#include "app/LinkTexts.h"
+
+namespace zevo {
+namespace {
+
+namespace t = link_texts;
+
+QString Latin1(const char* text) {
+  return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+QString TransferText(const TransferProgress& progress, bool retrying) {
+  const int block = std::min(progress.messagesDone + 1, progress.messagesTotal);
+  return Latin1(retrying ? t::kRetryingBlock : t::kSendingBlock)
+      .arg(block)
+      .arg(progress.messagesTotal);
+}
+
+std::optional<double> SecondsLeft(const TransferProgress& progress) {
+  if (progress.messagesDone == 0) return std::nullopt;
+  const double each =
+      std::chrono::duration<double>(progress.elapsed).count() / progress.messagesDone;
+  return each * (progress.messagesTotal - progress.messagesDone);
+}
+
+QString BindingName(const PortBinding& binding) {
+  switch (binding.kind) {
+    case PortBinding::Virtual:
+      return Latin1(t::kVirtualBrick);
+    case PortBinding::Device:
+      return QString::fromStdString(binding.device);
+    case PortBinding::Nothing:
+      break;
+  }
+  return Latin1(t::kNothing);
+}
+
+QString LinkStateText(const CompilingControl& control, const PortLinks& ports) {
+  const TransferProgress progress = control.Progress();
+  if (progress.busy) return TransferText(progress, control.Log().Retrying());
+  const int port = control.BrickPort();
+  if (port == 0) return Latin1(t::kNoBrickFound);
+  return Latin1(t::kBrickFound).arg(port).arg(BindingName(ports.Binding(port)));
+}
+
+QString CancelTransferQuestion(const TransferProgress& progress) {
+  return Latin1(t::kCancelTransferQuestion).arg(TransferText(progress, false));
+}
+
+}  // namespace zevo

@@ -1,0 +1,23 @@
+// What the link is doing, in words: for Brick1's lamp and tooltip, the Link page and the question
+// when closing during a transfer.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "brick/CompilingControl.h"
+#include "brick/PortLinks.h"
+
+namespace zevo {
+
+// "sending block 3 of 92", "retrying block 3 of 92".
+QString TransferText(const TransferProgress& progress, bool retrying);
+// Seconds left, from the time the messages so far took; none before the first has gone.
+std::optional<double> SecondsLeft(const TransferProgress& progress);
+// Where a binding leads: the device's path, "virtual brick" or "nothing".
+QString BindingName(const PortBinding& binding);
+// The link's state line: the transfer on its way, or where the brick was found.
+QString LinkStateText(const CompilingControl& control, const PortLinks& ports);
+QString CancelTransferQuestion(const TransferProgress& progress);
+
+}  // namespace zevo

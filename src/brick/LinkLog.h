@@ -1,0 +1,49 @@
+// The link's log: every message sent, echo, reply, noise and timeout with the time it happened,
+// told from the link's thread and read by the window's.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "brick/SerialLink.h"
+
+namespace zevo {
+
+struct LinkLogLine {
+  std::chrono::system_clock::time_point when;
+  LinkEvent::Kind kind;
+  Bytes bytes;
+};
+
+class LinkLog {
+ public:
+  // The lines kept: the oldest go first beyond this many.
+  static constexpr std::size_t kKeptLines = 20000;
+
+  // From any thread.
+  void Add(const LinkEvent& event);
+  // The lines numbered from on (every line ever added has a number, from 0); next is the number
+  // of the next line to come.
+  std::vector<LinkLogLine> Since(std::size_t from, std::size_t& next) const;
+  // The last try of a message got no proper answer, and no reply has come since.
+  bool Retrying() const;
+  // Every line kept, as LineText writes it, each ending in a line break.
+  std::string Text() const;
+
+  // "07:58:03.123  reply     alive        EF": the local time, what happened, in words and the
+  // bytes in hex; the words take kWordsWidth characters at least, so that the bytes line up.
+  static constexpr std::size_t kWordsWidth = 34;
+  static std::string LineText(const LinkLogLine& line);
+
+ private:
+  mutable std::mutex mutex_;
+  std::deque<LinkLogLine> lines_;
+  std::size_t dropped_ = 0;
+  bool retrying_ = false;
+};
+
+}  // namespace zevo

@@ -1,0 +1,223 @@
+// The main window and the brick window with port 1 bound to `zevoc brick` on a pseudo-terminal:
+// the window's thread answers throughout a transfer, the outcomes arrive in order, a second
+// transfer and closing during one behave as the user is told, Brick1 and the Link page show the
+// transfer and the device; the bindings are kept in the settings.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "ScriptedDialogs.h"
+#include "app/FormBrick.h"
+#include "app/FormHelp.h"
+#include "app/FormSlot.h"
+#include "app/FormZevo.h"
+#include "app/LinkPanel.h"
+#include "app/Settings.h"
+#include "brick/BrickMessages.h"
+
+namespace zevo {
+namespace {
+
+constexpr int kInstallBlocks = 14;
+
+// zevoc brick on a pseudo-terminal, its event lines gathered.
+class ZevocBrick {
+ public:
+  ZevocBrick() {
+    process_.start(
+        QStringLiteral(ZEVOC_PATH),
+        {QStringLiteral("brick"), QStringLiteral("--wire-time"), QStringLiteral("none")});
+    QVERIFY(process_.waitForStarted());
+    QVERIFY(process_.waitForReadyRead(10000));
+    const QString first = QString::fromUtf8(process_.readLine()).trimmed();
+    QVERIFY2(first.startsWith(QStringLiteral("device ")), qPrintable(first));
+    device_ = first.mid(7);
+  }
+  ~ZevocBrick() {
+    process_.write("quit\n");
+    if (!process_.waitForFinished(10000)) process_.kill();
+  }
+  const QString& Device() const { return device_; }
+  // The lines it has written so far.
+  QStringList Lines() {
+    lines_ += QString::fromUtf8(process_.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return lines_;
+  }
+  int TransferSounds() {
+    return static_cast<int>(Lines().filter(QRegularExpression("^sound 3 ")).size());
+  }
+
+ private:
+  QProcess process_;
+  QString device_;
+  QStringList lines_;
+};
+
+// The program's windows, port 1 bound to the device and the other ports to nothing.
+struct LinkedWindows {
+  explicit LinkedWindows(const QString& device) {
+    form.AttachWindows(help, slot);
+    brick.AttachTo(*form.Brick1);
+    for (int port = kFirstPort; port <= kLastPort; ++port) brick.Link->Bind(port, {});
+    brick.Link->Bind(1, {PortBinding::Device, device.toStdString()});
+    form.show();
+  }
+  CompilingControl& Control() { return form.Brick1Station().Control(); }
+  // The longest the window's thread went without handling its events, until the link is idle.
+  qint64 LongestStallUntilSent(int timeoutMs) {
+    QElapsedTimer since;
+    QElapsedTimer overall;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout,
+                     [&] { longest = std::max(longest, since.restart()); });
+    since.start();
+    overall.start();
+    probe.start();
+    while (Control().Busy() && overall.elapsed() < timeoutMs) QTest::qWait(5);
+    return longest;
+  }
+
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes{journal};
+  TFormZevo form{boxes, std::make_unique<ScriptedFileDialog>(journal, QStringLiteral("open")),
+                 std::make_unique<ScriptedFileDialog>(journal, QStringLiteral("save"))};
+  TFormHelp help{boxes};
+  TFormSlot slot{&form};
+  TFormBrick brick{form.Brick1Station(), form.Bench(), boxes};
+};
+
+}  // namespace
+
+class FormZevoLinkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QSettings(Settings().FileName(), QSettings::IniFormat).clear(); }
+  void TheWindowAnswersThroughoutTheInstallAndEachBlockIsReportedInOrder();
+  void ClosingDuringATransferAsksAndCancelsIt();
+  void BindingsAreKeptInTheSettings();
+  void TheDevicesFoundAreListed();
+};
+
+void FormZevoLinkTest::TheWindowAnswersThroughoutTheInstallAndEachBlockIsReportedInOrder() {
+  ZevocBrick peer;
+  LinkedWindows windows(peer.Device());
+  QElapsedTimer action;
+  action.start();
+  windows.form.PLOTTERprogram1->trigger();
+  // The search found the brick on port 1 at once; the blocks go out afterwards.
+  QVERIFY(action.elapsed() < 2000);
+  QVERIFY(windows.Control().Busy());
+  QTRY_VERIFY(windows.Control().Progress().messagesDone > 0);
+  const QString tip = windows.form.Brick1->toolTip();
+  QVERIFY2(
+      tip.startsWith(QStringLiteral("Brick on port 1 (%1): sending block ").arg(peer.Device())),
+      qPrintable(tip));
+  windows.brick.Link->Refresh();
+  QVERIFY(windows.brick.Link->StateLabel->text().contains(QStringLiteral("sending block")));
+  // A second transfer waits until this one has gone; closing is asked about, and "No" keeps it.
+  windows.form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
+  windows.form.Button2->click();
+  QCOMPARE(windows.journal.entries,
+           QStringList{QStringLiteral("Error: ") + QString::fromLatin1(kStillSending.data())});
+  windows.journal.entries.clear();
+  QVERIFY(!windows.form.close());
+  QCOMPARE(windows.journal.entries.size(), 1);
+  QVERIFY(windows.journal.entries[0].startsWith(
+      QStringLiteral("Confirm: A transfer to the brick is running (sending block ")));
+  QVERIFY(windows.Control().Busy());
+  const qint64 stall = windows.LongestStallUntilSent(120000);
+  qInfo("longest stall of the window's thread during the install: %lld ms", stall);
+  // Well below the time of one block on the wire plus its pause, under sanitizers and a busy
+  // machine.
+  QVERIFY2(stall < 400, qPrintable(QString::number(stall)));
+  QVERIFY(!windows.Control().Busy());
+  // The brick plays its sounds one after the other, in real time.
+  QTRY_COMPARE_WITH_TIMEOUT(peer.TransferSounds(), kInstallBlocks, 60000);
+  QCOMPARE(windows.journal.entries.size(), 1);
+  QTRY_VERIFY(windows.form.Brick1->toolTip().startsWith(
+      QStringLiteral("Brick on port 1 (%1): idle").arg(peer.Device())));
+  // The download after it goes through.
+  windows.form.Button2->click();
+  QTRY_COMPARE_WITH_TIMEOUT(peer.TransferSounds(), kInstallBlocks + 1, 20000);
+  QCOMPARE(windows.journal.entries.size(), 1);
+  // The log holds every message and reply, and is saved as it shows.
+  windows.brick.Link->Refresh();
+  const QString shown = windows.brick.Link->LogView->toPlainText();
+  QVERIFY(shown.contains(QRegularExpression(" sent +alive\\? +10\n")));
+  QVERIFY(shown.contains(QRegularExpression(" echo +alive\\? +10\n")));
+  QVERIFY(shown.contains(QRegularExpression(" reply +alive +EF\n")));
+  QVERIFY(shown.contains(QRegularExpression(" sent +download block 1, 20 bytes +45 01 00 14 00 ")));
+  QVERIFY(shown.contains(QRegularExpression(" reply +done +BA 00\n")));
+  QTemporaryDir folder;
+  const QString saved = folder.filePath(QStringLiteral("link.txt"));
+  windows.brick.Link->SaveLog(saved);
+  QFile file(saved);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(QString::fromUtf8(file.readAll()), shown + '\n');
+}
+
+void FormZevoLinkTest::ClosingDuringATransferAsksAndCancelsIt() {
+  ZevocBrick peer;
+  LinkedWindows windows(peer.Device());
+  windows.form.PLOTTERprogram1->trigger();
+  QTRY_VERIFY(peer.TransferSounds() > 0);
+  windows.boxes.AnswerCancelTransfer(true);
+  QVERIFY(windows.form.close());
+  // The transfer stops after the message on its way; nothing more reaches the brick, and no
+  // report shows.
+  QTRY_VERIFY(!windows.Control().Busy());
+  QTest::qWait(500);
+  QVERIFY(peer.TransferSounds() < kInstallBlocks);
+  QCOMPARE(windows.journal.entries.size(), 1);
+  QVERIFY(windows.journal.entries[0].startsWith(QStringLiteral("Confirm: ")));
+}
+
+void FormZevoLinkTest::BindingsAreKeptInTheSettings() {
+  {
+    LinkedWindows windows(QStringLiteral("/dev/ttyUSB7"));
+    LinkPanel& panel = *windows.brick.Link;
+    panel.AskDevice = [] { return QStringLiteral(" /dev/usb/tower0 "); };
+    QComboBox* box3 = panel.PortBoxes[2];
+    box3->activated(box3->count() - 1);  // "other device…"
+    QComboBox* box4 = panel.PortBoxes[3];
+    box4->activated(box4->findText(QStringLiteral("virtual brick")));
+    QCOMPARE(box3->currentText(), QStringLiteral("/dev/usb/tower0"));
+    QCOMPARE(panel.PortBoxes[0]->currentText(), QStringLiteral("/dev/ttyUSB7"));
+  }
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes{journal};
+  TFormZevo form{boxes};
+  const PortLinks& ports = form.Brick1Station().Ports();
+  QCOMPARE(ports.Binding(1), (PortBinding{PortBinding::Device, "/dev/ttyUSB7"}));
+  QCOMPARE(ports.Binding(2), PortBinding{});
+  QCOMPARE(ports.Binding(3), (PortBinding{PortBinding::Device, "/dev/usb/tower0"}));
+  QCOMPARE(ports.Binding(4), (PortBinding{PortBinding::Virtual, {}}));
+  // Without settings, port 1 is the virtual brick.
+  init();
+  TFormZevo fresh{boxes};
+  QCOMPARE(fresh.Brick1Station().Ports().Binding(1), (PortBinding{PortBinding::Virtual, {}}));
+  QCOMPARE(fresh.Brick1Station().Ports().Binding(2), PortBinding{});
+}
+
+void FormZevoLinkTest::TheDevicesFoundAreListed() {
+  QTemporaryDir dev;
+  for (const char* name : {"ttyS0", "ttyUSB0", "ttyACM1", "null", "tty0", "usb/tower0"}) {
+    QDir(dev.path()).mkpath(QStringLiteral("usb"));
+    QFile file(dev.filePath(QString::fromLatin1(name)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  QCOMPARE(TowerDevices(dev.path()),
+           (QStringList{dev.filePath("ttyACM1"), dev.filePath("ttyS0"), dev.filePath("ttyUSB0"),
+                        dev.filePath("usb/tower0")}));
+}
+
+}  // namespace zevo
+
+QTEST_MAIN(zevo::FormZevoLinkTest)
+#include "FormZevoLinkTest.moc"
