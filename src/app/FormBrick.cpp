@@ -18,6 +18,7 @@
 
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
+#include "app/FixedColours.h"
 #include "app/GuardedAction.h"
 #include "app/LinkStatus.h"
 #include "app/LinkTexts.h"
@@ -166,7 +167,9 @@ QWidget* TFormBrick::CreatePaper() {
   DifferencesLabel = new QLabel(column);
   DifferencesLabel->setObjectName(QStringLiteral("DifferencesLabel"));
   DifferencesLabel->setWordWrap(true);
-  DifferencesLabel->setStyleSheet(QStringLiteral("color: #b00000"));
+  QPalette warning = DifferencesLabel->palette();
+  warning.setColor(QPalette::WindowText, WarningTextColour(warning));
+  DifferencesLabel->setPalette(warning);
   DifferencesLabel->hide();
   layout->addWidget(DifferencesLabel);
   auto* legend = new QLabel(Latin1(t::kLegend), column);

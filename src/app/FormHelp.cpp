@@ -11,6 +11,7 @@
 #include "BuildInfo.h"
 #include "app/AppTexts.h"
 #include "app/DesignScale.h"
+#include "app/FixedColours.h"
 #include "app/GuardedAction.h"
 #include "app/ProgramFile.h"
 #include "app/WindowPlacement.h"
@@ -36,9 +37,7 @@ TFormHelp::TFormHelp(MessageBoxes& messageBoxes, QWidget* parent)
   setFont(scale.SansSerif(14));
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setFont(scale.ArialLike(20));
-  QPalette palette = Memo1->palette();
-  palette.setColor(QPalette::Text, Qt::black);
-  Memo1->setPalette(palette);
+  SetBlackOnWhite(*Memo1, QPalette::Text, QPalette::Base);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* fill = new QVBoxLayout(this);
   fill->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "app/AppTexts.h"
 #include "app/BrickIcon.h"
 #include "app/DesignScale.h"
+#include "app/FixedColours.h"
 #include "app/FormHelp.h"
 #include "app/FormSlot.h"
 #include "app/GuardedAction.h"
@@ -38,12 +39,6 @@ constexpr int kProgressHeight = 22;
 
 QRect DesignedPlace() {
   return DesignScale::OfPrimaryScreen().Rect(142, 94, 712, 552);
-}
-
-void SetBlackText(QWidget& widget, QPalette::ColorRole role) {
-  QPalette palette = widget.palette();
-  palette.setColor(role, Qt::black);
-  widget.setPalette(palette);
 }
 
 // A control that fills its own background is repainted alone, without the window beneath it:
@@ -131,7 +126,7 @@ void TFormZevo::CreateControls() {
   Memo1->setParent(client);
   Placed(Memo1, "Memo1", scale.Rect(4, 2, 282, 372));
   Memo1->setFont(scale.SansSerif(17));
-  SetBlackText(*Memo1, QPalette::Text);
+  SetBlackOnWhite(*Memo1, QPalette::Text, QPalette::Base);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -157,7 +152,7 @@ void TFormZevo::CreateControls() {
                    scale.Rect(172, 396, 114, 54));
   for (QPushButton* button : {Button1, Button2}) {
     button->setFont(scale.SansSerif(20));
-    SetBlackText(*button, QPalette::ButtonText);
+    SetBlackOnWhite(*button, QPalette::ButtonText, QPalette::Button);
   }
   ListBox1->setParent(client);
   Placed(ListBox1, "ListBox1", scale.Rect(327, 164, 98, 97));
@@ -372,7 +367,8 @@ void TFormZevo::ApplyGeometry(const MainWindowGeometry& geometry) {
 // The layout's set-up wipes the bitmap; the last Test's finished drawing then comes back, pixel
 // for pixel what its calls drew, at the scale it was drawn at.
 void TFormZevo::FormPaint() {
-  ApplyGeometry(LayOutMainWindow(OuterSize(*this), CurrentGeometry()));
+  ApplyGeometry(
+      LayOutMainWindow(OuterSize(*this), CurrentGeometry(), DesignScale::OfPrimaryScreen()));
   Image1->update();
   workbench_.SetUpSurface({Image1->width(), Image1->height()});
   if (!keptDrawing_.isNull()) canvas_.Replace(keptDrawing_);

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "app/DesignScale.h"
+
 namespace zevo {
 
 // Where the laid-out controls stand, in the client area's coordinates.
@@ -20,7 +22,10 @@ struct MainWindowGeometry {
 
 // The twelve layout steps for a window whose outer size (frame included) is outer. Each step
 // reads what the earlier ones set; divisions truncate. What no step sets keeps its value from
-// current (the tops of Memo1 and Panel1, the buttons' and Brick1's sizes).
-MainWindowGeometry LayOutMainWindow(QSize outer, const MainWindowGeometry& current);
+// current (the tops of Memo1 and Panel1, the buttons' and Brick1's sizes). The room below Memo1
+// (150) and the buttons' distance from it (30) are designed sizes like the controls' and are
+// scaled with them: unscaled, at 96 dpi the drawing area would reach 9 pixels into the buttons.
+MainWindowGeometry LayOutMainWindow(QSize outer, const MainWindowGeometry& current,
+                                    const DesignScale& scale);
 
 }  // namespace zevo

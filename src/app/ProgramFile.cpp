@@ -2,6 +2,7 @@
 #include "app/ProgramFile.h"
 
 #include <QFile>
+#include <optional>
 #include <string>
 
 #include "app/AppTexts.h"
@@ -9,6 +10,7 @@
 #include "host/ActionError.h"
 #include "language/ProgramFileLimit.h"
 #include "language/ProgramText.h"
+#include "language/Utf8Document.h"
 #include "qtcanvas/WholeFile.h"
 
 namespace zevo {
@@ -50,7 +52,12 @@ QString ReadProgramFile(const QString& fileName) {
   if (file.error() != QFileDevice::NoError) ThrowFileError(texts::kCannotOpenFile, fileName);
   if (bytes.size() > kLimit) throw ActionError(texts::kTextExceedsMemoCapacity);
   const std::string text = ReadProgramText(std::string_view(bytes.constData(), bytes.size()));
-  return DecodeWindows1252(text).replace(QString::fromLatin1(kLineBreak.data(), 2), "\n");
+  // A file from an editor that writes UTF-8 shows its characters; Save writes the code page.
+  const std::optional<std::u32string> characters = Utf8Characters(text);
+  const QString decoded =
+      characters ? QString::fromUcs4(characters->data(), static_cast<qsizetype>(characters->size()))
+                 : DecodeWindows1252(text);
+  return QString(decoded).replace(QString::fromLatin1(kLineBreak.data(), 2), "\n");
 }
 
 void WriteProgramFile(const QString& fileName, const QString& text) {

@@ -6,9 +6,10 @@
 namespace zevo {
 
 // Reads a document as "Open" shows it: a lone CR or LF is a line break as CR LF is, and the text
-// ends at the first NUL byte. Lines are separated by '\n' in the result. Throws ActionError
-// "Cannot open file NAME" when the file cannot be read, and "Text exceeds memo capacity" when it
-// holds more than kLargestProgramFile bytes.
+// ends at the first NUL byte. A file that an editor wrote as UTF-8 (see Utf8Document.h) is read
+// as UTF-8, any other in the code page. Lines are separated by '\n' in the result. Throws
+// ActionError "Cannot open file NAME" when the file cannot be read, and "Text exceeds memo
+// capacity" when it holds more than kLargestProgramFile bytes.
 QString ReadProgramFile(const QString& fileName);
 
 // Writes text ('\n' between lines) with CR LF between lines and nothing after the last one,

@@ -1,5 +1,4 @@
-// The 8-bit code page of program documents: Windows-1252, with its five undefined bytes mapped to
-// the C1 controls of the same value so that every byte round-trips.
+// The 8-bit code page of program documents (see language/CodePage.h) between bytes and QString.
 #pragma once
 
 #include <QString>
@@ -7,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "language/CodePage.h"
 
 namespace zevo {
 
@@ -17,14 +18,7 @@ struct UnstorableCharacter {
   int column;  // 1-based, in characters
 };
 
-// Stands for a character the code page has no byte for, where a byte must stand (the scanner's
-// view of the editor); it is no character of the turtle language.
-inline constexpr char kPlaceholderByte = '\x81';
-
 QString DecodeWindows1252(std::string_view bytes);
-
-// The byte of one character, if the code page has one.
-std::optional<char> EncodeWindows1252(char32_t character);
 
 // Every character to its byte; the first character without one makes the result that character.
 struct EncodedText {

@@ -8,6 +8,7 @@
 
 #include "cli/CommandLineError.h"
 #include "language/ProgramFileLimit.h"
+#include "language/Utf8Document.h"
 
 namespace zevo::cli {
 namespace {
@@ -40,14 +41,14 @@ std::string ReadProgramFile(std::string_view path) {
   if (path == "-") {
     std::string reason = ReadAll(stdin, bytes);
     if (!reason.empty()) Unreadable(path, reason);
-    return bytes;
+    return ProgramBytes(bytes);
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(std::string(path).c_str(), "rb"),
                                                        &std::fclose);
   if (!file) Unreadable(path, std::strerror(errno));
   std::string reason = ReadAll(file.get(), bytes);
   if (!reason.empty()) Unreadable(path, reason);
-  return bytes;
+  return ProgramBytes(bytes);
 }
 
 }  // namespace zevo::cli

@@ -6,8 +6,9 @@
 
 namespace zevo::cli {
 
-// The file's bytes as they stand; throws CommandLineError (exit status 2) when it cannot be read or
-// holds more than kLargestProgramFile bytes.
+// The file's bytes as "Open" reads them (a UTF-8 file in the code page, see Utf8Document.h); throws
+// CommandLineError (exit status 2) when it cannot be read or holds more than kLargestProgramFile
+// bytes.
 std::string ReadProgramFile(std::string_view path);
 
 }  // namespace zevo::cli

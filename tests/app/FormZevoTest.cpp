@@ -171,8 +171,10 @@ void FormZevoTest::LaysOutFromTheOuterSizeWhenShownAndResized() {
     form.resize(outer);
     QTRY_COMPARE(form.size(), outer);
     const MainWindowGeometry expected =
-        LayOutMainWindow(OuterSize(form), {QRect(), QRect(), QRect(), form.Button1->geometry(),
-                                           form.Button2->geometry(), form.Brick1->geometry()});
+        LayOutMainWindow(OuterSize(form),
+                         {QRect(), QRect(), QRect(), form.Button1->geometry(),
+                          form.Button2->geometry(), form.Brick1->geometry()},
+                         scale);
     QCOMPARE(form.Memo1->width(), expected.memo1.width());
     QCOMPARE(form.Memo1->height(), expected.memo1.height());
     QCOMPARE(form.Panel1->geometry().topLeft(), QPoint(expected.panel1.left(), 0));

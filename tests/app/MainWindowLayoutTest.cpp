@@ -6,10 +6,16 @@
 namespace zevo {
 namespace {
 
-// The controls as they stand before the first layout at 120 pixels per inch.
-MainWindowGeometry Designed() {
-  return {QRect(4, 2, 282, 372),  QRect(297, 0, 448, 369),  QRect(1, 1, 446, 367),
-          QRect(9, 396, 115, 54), QRect(172, 396, 114, 54), QRect(127, 399, 34, 34)};
+const DesignScale kAtDesign(DesignScale::kDesignDpi);
+
+// The controls as they stand before the first layout at the screen's resolution.
+MainWindowGeometry Designed(const DesignScale& scale = kAtDesign) {
+  return {scale.Rect(4, 2, 282, 372),  scale.Rect(297, 0, 448, 369),  scale.Rect(1, 1, 446, 367),
+          scale.Rect(9, 396, 115, 54), scale.Rect(172, 396, 114, 54), scale.Rect(127, 399, 34, 34)};
+}
+
+MainWindowGeometry LayOut(QSize outer, const MainWindowGeometry& current) {
+  return LayOutMainWindow(outer, current, kAtDesign);
 }
 
 }  // namespace
@@ -22,6 +28,8 @@ class MainWindowLayoutTest : public QObject {
   void LaysOutFromTheOuterSize();
   void KeepsWhatNoStepSets();
   void CentresButton2ByTheWidthOfButton1();
+  void TheDrawingAreaEndsAboveTheButtonsAtEveryResolution_data();
+  void TheDrawingAreaEndsAboveTheButtonsAtEveryResolution();
 };
 
 void MainWindowLayoutTest::LaysOutFromTheOuterSize_data() {
@@ -49,7 +57,7 @@ void MainWindowLayoutTest::LaysOutFromTheOuterSize_data() {
 
 void MainWindowLayoutTest::LaysOutFromTheOuterSize() {
   QFETCH(QSize, outer);
-  const MainWindowGeometry laidOut = LayOutMainWindow(outer, Designed());
+  const MainWindowGeometry laidOut = LayOut(outer, Designed());
   QTEST(laidOut.memo1, "memo1");
   QTEST(laidOut.panel1, "panel1");
   QTEST(laidOut.image1.size(), "image1");
@@ -60,22 +68,42 @@ void MainWindowLayoutTest::LaysOutFromTheOuterSize() {
 }
 
 void MainWindowLayoutTest::KeepsWhatNoStepSets() {
-  const MainWindowGeometry laidOut = LayOutMainWindow(QSize(712, 552), Designed());
+  const MainWindowGeometry laidOut = LayOut(QSize(712, 552), Designed());
   QCOMPARE(laidOut.memo1.top(), 2);
   QCOMPARE(laidOut.panel1.top(), 0);
   QCOMPARE(laidOut.button1.size(), QSize(115, 54));
   QCOMPARE(laidOut.button2.size(), QSize(114, 54));
   QCOMPARE(laidOut.brick1.size(), QSize(34, 34));
   // The steps read only sizes, so laying out again changes nothing.
-  QCOMPARE(LayOutMainWindow(QSize(712, 552), laidOut), laidOut);
+  QCOMPARE(LayOut(QSize(712, 552), laidOut), laidOut);
 }
 
 void MainWindowLayoutTest::CentresButton2ByTheWidthOfButton1() {
   MainWindowGeometry wideButton1 = Designed();
   wideButton1.button1.setWidth(201);
-  const MainWindowGeometry laidOut = LayOutMainWindow(QSize(712, 552), wideButton1);
+  const MainWindowGeometry laidOut = LayOut(QSize(712, 552), wideButton1);
   QCOMPARE(laidOut.button1.left(), 178 - 100);
   QCOMPARE(laidOut.button2.left(), 534 - 100);
+}
+
+void MainWindowLayoutTest::TheDrawingAreaEndsAboveTheButtonsAtEveryResolution_data() {
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<int>("gap");
+  // Unscaled, 150 and 30 would leave -9 at 96 dpi: the panel reaching into the buttons.
+  QTest::newRow("96 dpi") << 96 << 15;
+  QTest::newRow("120 dpi, as designed") << 120 << 17;
+  QTest::newRow("144 dpi") << 144 << 18;
+  QTest::newRow("192 dpi") << 192 << 20;
+}
+
+// The window at its designed size on a screen of this resolution: the drawing area's panel ends
+// above the buttons.
+void MainWindowLayoutTest::TheDrawingAreaEndsAboveTheButtonsAtEveryResolution() {
+  QFETCH(int, dpi);
+  const DesignScale scale(dpi);
+  const MainWindowGeometry laidOut = LayOutMainWindow(scale.Size(712, 552), Designed(scale), scale);
+  QTEST(laidOut.button1.top() - (laidOut.panel1.bottom() + 1), "gap");
+  QCOMPARE(laidOut.button2.top(), laidOut.button1.top());
 }
 
 }  // namespace zevo

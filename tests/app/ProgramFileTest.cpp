@@ -33,6 +33,7 @@ class ProgramFileTest : public QObject {
   void ReportsFilesThatCannotBeOpenedOrCreated();
   void RefusesUnstorableCharactersAndKeepsTheOldFile();
   void ReadsNoMoreThanTheLargestProgramFile();
+  void SavesAUtf8FileInTheCodePage();
 
  private:
   QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
@@ -56,6 +57,19 @@ void ProgramFileTest::ReadsLineBreaksAndStopsAtNul_data() {
   QTest::newRow("high bytes") << Bytes("\x80 \xA0 \xE4\xF6\xFC \xFF", 10)
                               << QStringLiteral("\u20AC \u00A0 \u00E4\u00F6\u00FC \u00FF");
   QTest::newRow("empty") << QByteArray() << QString();
+  // Files from editors that write UTF-8.
+  QTest::newRow("UTF-8 with the byte-order mark")
+      << Bytes("\xEF\xBB\xBFPEN DOWN\r\n*", 14) << QStringLiteral("PEN DOWN\n*");
+  QTest::newRow("UTF-8 umlauts") << Bytes("/ Gr\xC3\xBC\xC3\x9F\xC3\xA9\n*", 12)
+                                 << QStringLiteral("/ Gr\u00FC\u00DF\u00E9\n*");
+  QTest::newRow("UTF-8 beyond the code page")
+      << Bytes("/ \xE2\x86\x92 \xF0\x9F\x98\x80", 10) << QString::fromUcs4(U"/ \u2192 \U0001F600");
+  QTest::newRow("the mark alone") << Bytes("\xEF\xBB\xBF", 3) << QString();
+  // Not UTF-8: a Windows-1252 file whose umlauts stand alone, and one that only looks like a mark.
+  QTest::newRow("code page umlaut before ASCII")
+      << Bytes("\xFC\xE4 ok", 5) << QStringLiteral("\u00FC\u00E4 ok");
+  QTest::newRow("code page bytes of the mark's look")
+      << Bytes("\xEF\xBB x", 4) << QStringLiteral("\u00EF\u00BB x");
 }
 
 void ProgramFileTest::ReadsLineBreaksAndStopsAtNul() {
@@ -121,6 +135,20 @@ void ProgramFileTest::RefusesUnstorableCharactersAndKeepsTheOldFile() {
                           "replace the character and save again.")
                .arg(path));
   QCOMPARE(ReadBytes(path), QByteArray("FORWARD 10\r\n*"));
+}
+
+// Opened as UTF-8, saved as the program's own files are; a character the code page lacks is refused
+// as any typed one is.
+void ProgramFileTest::SavesAUtf8FileInTheCodePage() {
+  const QString path = Path("utf8.ZVO");
+  WriteBytes(path, "\xEF\xBB\xBF/ \xC3\xBC\xE2\x82\xAC\nFORWARD 10\n*");
+  WriteProgramFile(path, ReadProgramFile(path));
+  QCOMPARE(ReadBytes(path), QByteArray("/ \xFC\x80\r\nFORWARD 10\r\n*"));
+  WriteBytes(path, "/ \xE2\x86\x92\n*");
+  const QString error = ErrorOf([&] { WriteProgramFile(path, ReadProgramFile(path)); });
+  QVERIFY2(error.contains(QStringLiteral("(U+2192) in line 1, column 3 cannot be stored")),
+           qPrintable(error));
+  QCOMPARE(ReadBytes(path), QByteArray("/ \xE2\x86\x92\n*"));
 }
 
 // A file one byte larger than a program file may hold, or one without end, does not reach the

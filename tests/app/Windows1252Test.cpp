@@ -48,7 +48,7 @@ void Windows1252Test::MapsTheHighControls() {
   QFETCH(int, character);
   QCOMPARE(DecodeWindows1252(std::string(1, static_cast<char>(byte))),
            QString(QChar(static_cast<char16_t>(character))));
-  QCOMPARE(EncodeWindows1252(static_cast<char32_t>(character)),
+  QCOMPARE(CodePageByte(static_cast<char32_t>(character)),
            std::optional<char>(static_cast<char>(byte)));
 }
 
