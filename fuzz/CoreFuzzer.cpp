@@ -32,6 +32,16 @@ using namespace std::chrono_literals;
 // Simulated time after the brick's Run: homing and the first moves of a drawing.
 constexpr SimTime kSimulatedTime = 2s;
 
+// The longest a Test's preview may draw: REPEAT 0 nested three deep draws 125 million lines, which
+// would take each input past libFuzzer's timeout.
+constexpr std::chrono::milliseconds kPreviewTime = 1s;
+
+// The designed drawing area, and the preview ended by time as zevoc --time-limit ends it.
+void SetUp(Workbench& workbench) {
+  workbench.SetUpSurface(Surface::kDesignedArea);
+  workbench.LimitPreviewTime(kPreviewTime, "the preview ran longer than the fuzz target allows");
+}
+
 // An action's own failures (an argument that is no integer, a refused call) end it as in the
 // window; anything else escapes to libFuzzer as a crash.
 template <typename Action>
@@ -62,7 +72,7 @@ void TestOnRecordingCanvas(std::string_view program) {
   std::ostringstream trace;
   RecordingCanvas canvas(trace);
   Workbench workbench(editor, messages, log, canvas);
-  workbench.SetUpSurface(Surface::kDesignedArea);
+  SetUp(workbench);
   Guarded([&] { workbench.Button1Click(); });
   CheckTestRun(workbench, messages, editor);
 }
@@ -80,7 +90,7 @@ void DownloadListed(std::string_view program) {
   std::ostream nowhere(nullptr);
   RecordingCanvas canvas(nowhere);
   Workbench workbench(editor, messages, log, canvas, {control, loop, slot});
-  workbench.SetUpSurface(Surface::kDesignedArea);
+  SetUp(workbench);
   Guarded([&] { workbench.Button2Click(); });
   loop.ProcessPendingMessages();
 }
@@ -96,7 +106,7 @@ void SimulateBriefly(std::string_view program) {
   std::ostream nowhere(nullptr);
   RecordingCanvas canvas(nowhere);
   Workbench workbench(editor, messages, log, canvas, {station.Control(), loop, slot});
-  workbench.SetUpSurface(Surface::kDesignedArea);
+  SetUp(workbench);
   Guarded([&] { workbench.PLOTTERprogram1Click(); });
   loop.ProcessPendingMessages();
   Guarded([&] { workbench.Button2Click(); });
