@@ -2,6 +2,7 @@
 #include "language/FrontEnd.h"
 
 #include "language/ErrorCodes.h"
+#include "language/ScanCharacter.h"
 
 namespace zevo {
 
@@ -63,14 +64,15 @@ bool FrontEnd::ScanLine(std::string_view line, Brackets& brackets) {
   EndWord();  // a word left pending by the previous line
   for (char c : line) {
     ++scanPosition_;
-    if (c == '/') inComment = true;
+    const ScanCharacter kind = ClassifyCharacter(c);
+    if (kind == ScanCharacter::kCommentStart) inComment = true;
     if (inComment) continue;
-    if (c == '*') endMarkerSeen_ = true;
-    if (c == '[') {
+    if (kind == ScanCharacter::kEndMarker) endMarkerSeen_ = true;
+    if (kind == ScanCharacter::kOpenBracket) {
       ++brackets.open;
       continue;
     }
-    if (c == ' ' || c == '*') {
+    if (kind == ScanCharacter::kSpace || kind == ScanCharacter::kEndMarker) {
       EndWord();
       continue;
     }
@@ -87,7 +89,7 @@ bool FrontEnd::AddToWord(char c, Brackets& brackets) {
     wordPending_ = true;
   }
   wordEnd_ = scanPosition_;
-  if (c == ']') {
+  if (ClassifyCharacter(c) == ScanCharacter::kCloseBracket) {
     ++brackets.close;
     if (brackets.close > brackets.open) {
       ReportError(kProblemWithBrackets);

@@ -44,6 +44,8 @@ inline constexpr std::array<std::string_view, 28> WordTable{
 };
 
 inline constexpr int kLastCommandEntry = 7;
+inline constexpr int kCloseBracketEntry = 7;  // "]", the last command word
+inline constexpr int kLastPenEntry = 12;      // the pen words come before the compass words
 
 enum class WordKind { kCommand, kParameter };
 
