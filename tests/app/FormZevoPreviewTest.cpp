@@ -145,7 +145,9 @@ void FormZevoPreviewTest::FinishedPreviewEqualsTheDirectOne() {
   const auto running = [&form] {
     return const_cast<Workbench&>(form.Bench()).RunningPreview() != nullptr;
   };
-  QVERIFY(running());
+  // 125 million moves go on beside the event loop in any build; the shorter runs may end within
+  // the click in an optimised one.
+  if (program == kHundredTwentyFiveMillionMoves) QVERIFY(running());
   QTRY_VERIFY_WITH_TIMEOUT(!running(), 600'000);
   const Drawn direct = DirectDrawing(program, form.Image1->size());
   QCOMPARE(form.Drawing(), direct.bitmap);
