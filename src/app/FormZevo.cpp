@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QTextBlock>
 #include <algorithm>
 #include <chrono>
 
@@ -25,6 +26,8 @@
 #include "app/WindowPlacement.h"
 #include "brick/ControlData.h"
 #include "device/TowerLink.h"
+#include "language/ErrorCodes.h"
+#include "language/ErrorLine.h"
 #include "plotter/ResidentLayout.h"
 
 namespace zevo {
@@ -71,7 +74,7 @@ QRect NotNegative(const QRect& rect) {
 
 TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> openDialog,
                      std::unique_ptr<FileDialog> saveDialog)
-    : Memo1(new QPlainTextEdit),
+    : Memo1(new ProgramEditor),
       ListBox1(new QListWidget),
       OpenDialog1(std::move(openDialog)),
       SaveDialog1(std::move(saveDialog)),
@@ -228,17 +231,32 @@ void TFormZevo::Button1Click() {
     StopPreview();
     return;
   }
+  Memo1->ClearErrorMark();
   workbench_.Button1Click();
+  MarkReportedError();
   FollowPreview();
 }
 
 void TFormZevo::Button2Click() {
   StopPreview();
+  Memo1->ClearErrorMark();
   // The download follows the Test, at once or when its preview ends.
   Transfer([this] {
     workbench_.Button2Click();
+    MarkReportedError();
     FollowPreview();
   });
+}
+
+void TFormZevo::MarkReportedError() {
+  const FrontEnd& front = workbench_.Front();
+  const std::optional<int> code = front.ReportedCode();
+  if (!code) return;
+  // The selection starts on the error's line, but for a negative repeat count it is the whole text.
+  std::optional<int> line = *code == kNegativeRepeat ? NegativeRepeatLine(front) : std::nullopt;
+  if (!line)
+    line = Memo1->document()->findBlock(Memo1->textCursor().selectionStart()).blockNumber();
+  Memo1->MarkError(*line, QString::fromStdString(ErrorBoxText(*code)));
 }
 
 void TFormZevo::FollowPreview() {
@@ -298,6 +316,7 @@ void TFormZevo::EndPreview() {
   PreviewEnd end = PreviewEnd::kStopped;
   Transfer([this, &end] { end = workbench_.EndPreview(); });
   if (end == PreviewEnd::kDrawn) keptDrawing_ = canvas_.Image().copy();
+  MarkReportedError();
 }
 
 void TFormZevo::StopPreview() {

@@ -23,6 +23,7 @@
 #include "app/MainWindowLayout.h"
 #include "app/MemoEditor.h"
 #include "app/MessageBoxes.h"
+#include "app/ProgramEditor.h"
 #include "app/QtHostLoop.h"
 #include "app/SlotDialogChoice.h"
 #include "qtcanvas/QImageCanvas.h"
@@ -62,7 +63,7 @@ class TFormZevo : public QMainWindow {
   void PLOTTERprogram1Click();
 
   // The controls and components, under their designed names.
-  QPlainTextEdit* Memo1;
+  ProgramEditor* Memo1;
   QPushButton* Button1;
   QLabel* Brick1;
   QFrame* Panel1;
@@ -136,6 +137,8 @@ class TFormZevo : public QMainWindow {
   // without error for the layouts that follow.
   void EndPreview();
   void PlaceProgress();
+  // After a Test run that reported an error: its line marked in Memo1's gutter with the box's text.
+  void MarkReportedError();
 
   MessageBoxes& messageBoxes_;
   MemoEditor editor_;

@@ -10,9 +10,7 @@
 #include "language/ProgramText.h"
 
 namespace zevo {
-namespace {
 
-// Characters (code points) of a block's text; a surrogate pair is one character.
 int CharacterCount(const QString& text) {
   int count = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -21,18 +19,29 @@ int CharacterCount(const QString& text) {
   return count;
 }
 
-// The offset in UTF-16 units of the character with the given index.
-int Utf16Offset(const QString& text, int characters) {
-  qsizetype i = 0;
-  for (int seen = 0; seen < characters && i < text.size(); ++seen) {
-    const bool pair =
-        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-    i += pair ? 2 : 1;
-  }
-  return static_cast<int>(i);
+namespace {
+
+// The UTF-16 units of the character at offset i: two for a surrogate pair.
+qsizetype UnitsAt(const QString& text, qsizetype i) {
+  return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
 }
 
 }  // namespace
+
+int Utf16Offset(const QString& text, int characters) {
+  qsizetype i = 0;
+  for (int seen = 0; seen < characters && i < text.size(); ++seen) i += UnitsAt(text, i);
+  return static_cast<int>(i);
+}
+
+std::vector<int> CharacterOffsets(const QString& text) {
+  std::vector<int> offsets;
+  for (qsizetype i = 0; i < text.size(); i += UnitsAt(text, i)) {
+    offsets.push_back(static_cast<int>(i));
+  }
+  offsets.push_back(static_cast<int>(text.size()));
+  return offsets;
+}
 
 int MemoEditor::LineCount() const {
   const QTextDocument& document = *memo_.document();

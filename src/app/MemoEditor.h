@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "host/Editor.h"
 
@@ -30,6 +31,13 @@ class MemoEditor : public Editor {
  private:
   QPlainTextEdit& memo_;
 };
+
+// The characters (code points) of a line's text; a surrogate pair is one character.
+int CharacterCount(const QString& text);
+// The offset in UTF-16 units of the character with the given index.
+int Utf16Offset(const QString& text, int characters);
+// The UTF-16 offset of each character of text, and the text's length last.
+std::vector<int> CharacterOffsets(const QString& text);
 
 // The memo's whole text, '\n' between its lines, every character as typed (no space in place of
 // a no-break space).

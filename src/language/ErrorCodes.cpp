@@ -28,4 +28,8 @@ std::string_view ErrorMessage(int code) {
   return {};
 }
 
+std::string ErrorBoxText(int code) {
+  return std::string(kErrorPrefix) + std::string(ErrorMessage(code));
+}
+
 }  // namespace zevo

@@ -1,6 +1,7 @@
 // The error codes of "Test" and the message each one shows.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zevo {
@@ -26,5 +27,6 @@ std::string_view ErrorMessage(int code);
 
 // "Error : " followed by the message: the whole text of the error box.
 inline constexpr std::string_view kErrorPrefix = "Error : ";
+std::string ErrorBoxText(int code);
 
 }  // namespace zevo

@@ -19,7 +19,7 @@ void ErrorReporter::ReportError(int code, Selection wordSelection) {
   editor_.Select(selection.start, selection.length);
   errorRaised_ = true;
   reportedCode_ = code;
-  messages_.ShowError(std::string(kErrorPrefix) + std::string(ErrorMessage(code)));
+  messages_.ShowError(ErrorBoxText(code));
 }
 
 Selection ErrorReporter::SelectionFor(int code, Selection wordSelection) const {

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include "FileBytes.h"
 #include "ScriptedDialogs.h"
@@ -413,20 +414,21 @@ void FormZevoTest::TestReportsTheErrorWithItsSelection_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<int>("anchor");
   QTest::addColumn<int>("position");
+  QTest::addColumn<int>("markedLine");  // the line marked in the gutter: the negative REPEAT's
   QTest::newRow("first line") << "FORWARD 1O *"
-                              << "Error : Code error" << 8 << 10;
+                              << "Error : Code error" << 8 << 10 << 0;
   QTest::newRow("second line") << "LEFT 90\nFORWARD 1O *"
-                               << "Error : Code error" << 16 << 18;
+                               << "Error : Code error" << 16 << 18 << 1;
   QTest::newRow("word at the end of its line") << "FORWARD 10 XYZ\n*"
-                                               << "Error : Code error" << 11 << 15;
+                                               << "Error : Code error" << 11 << 15 << 0;
   QTest::newRow("bracket") << "FORWARD 10 ] *"
-                           << "Error : Problem with brakets!" << 11 << 11;
+                           << "Error : Problem with brakets!" << 11 << 11 << 0;
   QTest::newRow("negative repeat selects all")
       << "FORWARD 10\nREPEAT -2 [ FORWARD 10 ]\n*"
-      << "Error : Number of REPEATs must be positive!" << 0 << 37;
+      << "Error : Number of REPEATs must be positive!" << 0 << 37 << 1;
   // The scanner reads the document's lines: a comment wrapped on screen stays a comment.
   QTest::newRow("long comment") << "/ " + QString(300, QLatin1Char('x')) + " FORWARD\nFORWARD 1O *"
-                                << "Error : Code error" << 319 << 321;
+                                << "Error : Code error" << 319 << 321 << 1;
 }
 
 void FormZevoTest::TestReportsTheErrorWithItsSelection() {
@@ -443,6 +445,18 @@ void FormZevoTest::TestReportsTheErrorWithItsSelection() {
   QTEST(form.Memo1->textCursor().anchor(), "anchor");
   QTEST(form.Memo1->textCursor().position(), "position");
   QCOMPARE(form.focusWidget(), form.Memo1);
+  // The error's line is marked in the gutter with the box's text as its tooltip, until the text
+  // changes.
+  QFETCH(int, markedLine);
+  QCOMPARE(form.Memo1->ErrorLine().value_or(-1), markedLine);
+  QTextCursor lineStart(form.Memo1->document()->findBlockByNumber(markedLine));
+  const int y = form.Memo1->cursorRect(lineStart).center().y();
+  QCOMPARE(form.Memo1->LineAtGutterY(y), markedLine);
+  QCOMPARE(form.Memo1->GutterToolTip(y), message);
+  QCOMPARE(form.Memo1->GutterToolTip(y + 2 * form.Memo1->height()), QString());
+  form.Memo1->insertPlainText(QStringLiteral(" "));
+  QVERIFY(!form.Memo1->ErrorLine());
+  QCOMPARE(form.Memo1->GutterToolTip(y), QString());
 }
 
 namespace {
