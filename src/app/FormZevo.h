@@ -143,9 +143,9 @@ class TFormZevo : public QMainWindow {
   MessageBoxes& messageBoxes_;
   MemoEditor editor_;
   ListBoxLog log_;
-  QImageCanvas canvas_;
+  QImageCanvas canvas_{ScreenPixelRatio()};
   // The preview's worker draws here; Image1 shows copies of it.
-  QImageCanvas workerCanvas_;
+  QImageCanvas workerCanvas_{ScreenPixelRatio()};
   std::mutex snapshotLock_;
   QImage snapshot_;  // the worker's latest copy, under snapshotLock_
   // The last Test's drawing that ran to its end without error, drawn again after each layout;

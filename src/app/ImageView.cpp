@@ -1,6 +1,7 @@
 // Painting the bitmap at (0, 0) and the background beyond its right and bottom edges.
 #include "app/ImageView.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -15,12 +16,24 @@ void ImageView::SetImage(const QImage* image) {
   update();
 }
 
+// A bitmap of more pixels than the view (its device pixel ratio above 1) is shown pixel for pixel
+// on a screen of that ratio.
 void ImageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect bitmap = image_ != nullptr ? image_->rect() : QRect();
+  const QRect bitmap =
+      image_ != nullptr ? QRect(QPoint(0, 0), image_->deviceIndependentSize().toSize()) : QRect();
   const QRegion beyond = QRegion(event->rect()).subtracted(bitmap);
   for (const QRect& part : beyond) painter.fillRect(part, palette().window());
-  if (image_ != nullptr) painter.drawImage(event->rect().topLeft(), *image_, event->rect());
+  if (image_ == nullptr) return;
+  const QRect shown = event->rect().intersected(bitmap);
+  const qreal ratio = image_->devicePixelRatio();
+  painter.drawImage(
+      QRectF(shown), *image_,
+      QRectF(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio, shown.height() * ratio));
+}
+
+qreal ScreenPixelRatio() {
+  return qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
 }  // namespace zevo

@@ -1,4 +1,5 @@
-// Image1: shows the drawing bitmap unscaled from its top-left corner, clipped to its own size.
+// Image1: shows the drawing bitmap unscaled from its top-left corner, clipped to its own size; a
+// bitmap made for a high-resolution screen (its device pixel ratio above 1) at that resolution.
 #pragma once
 
 #include <QImage>
@@ -21,5 +22,9 @@ class ImageView : public QWidget {
  private:
   const QImage* image_ = nullptr;
 };
+
+// The device pixel ratio of the sharpest screen, which the drawing bitmap takes: a window moved
+// between screens stays sharp on each.
+qreal ScreenPixelRatio();
 
 }  // namespace zevo

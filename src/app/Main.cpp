@@ -42,10 +42,12 @@ int main(int argc, char** argv) {
   zevo::RestorePlace(settings, FormZevo);
   if (arguments.file) {
     // Once the window is up, so that a file that cannot be opened is reported over it.
-    const QString fileName = QString::fromLocal8Bit(*arguments.file);
-    QTimer::singleShot(0, &FormZevo, [&] {
-      zevo::RunGuarded(messageBoxes, [&] { FormZevo.OpenFile(fileName); });
-    });
+    // The name is the lambda's own: this block has ended when the loop runs it.
+    QTimer::singleShot(
+        0, &FormZevo,
+        [&FormZevo, &messageBoxes, fileName = QString::fromLocal8Bit(*arguments.file)] {
+          zevo::RunGuarded(messageBoxes, [&] { FormZevo.OpenFile(fileName); });
+        });
   }
   // The loop ends when the main window closes; the other windows do not keep it running.
   const int status = QApplication::exec();

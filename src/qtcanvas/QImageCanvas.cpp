@@ -15,8 +15,10 @@ std::uint32_t PixelOf(Colour colour) {
          colour.blue;
 }
 
-QImage WhiteBitmap() {
-  QImage image(Surface::kBitmapSize.width, Surface::kBitmapSize.height, QImage::Format_RGB32);
+QImage WhiteBitmap(qreal ratio) {
+  QImage image(qRound(Surface::kBitmapSize.width * ratio),
+               qRound(Surface::kBitmapSize.height * ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(ToQColor(kWhite));
   return image;
 }
@@ -24,16 +26,19 @@ QImage WhiteBitmap() {
 }  // namespace
 
 // The painter begins on the image before its pixels are taken, so both write the same buffer.
-QImageCanvas::QImageCanvas()
-    : image_(WhiteBitmap()),
+QImageCanvas::QImageCanvas(qreal ratio)
+    : image_(WhiteBitmap(ratio)),
       painter_(image_),
       bits_(reinterpret_cast<std::uint32_t*>(image_.bits())),
       stride_(image_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))),
-      width_(image_.width()),
-      height_(image_.height()) {}
+      width_(Surface::kBitmapSize.width),
+      height_(Surface::kBitmapSize.height),
+      direct_(ratio == 1) {}
 
 QImage QImageCanvas::Visible(ImageSize image1) const {
-  return image_.copy(0, 0, std::min(image1.width, width_), std::min(image1.height, height_));
+  const qreal ratio = image_.devicePixelRatio();
+  return image_.copy(0, 0, qRound(std::min(image1.width, width_) * ratio),
+                     qRound(std::min(image1.height, height_) * ratio));
 }
 
 void QImageCanvas::Replace(const QImage& picture) {
@@ -99,7 +104,7 @@ inline void QImageCanvas::Stamp(std::span<const PixelRun> runs, int x, int y) {
 void QImageCanvas::LineTo(int x, int y) {
   const bool beyond = Beyond(std::min(x, x_), std::min(y, y_), std::max(x, x_), std::max(y, y_));
   if (!beyond && !drawn_.SeenBefore({x_, y_, x, y, penWidth_})) {
-    if (Stampable(x, y)) {
+    if (direct_ && Stampable(x, y)) {
       Stamp(masks_.Line(penWidth_, x - x_, y - y_), x_, y_);
     } else {
       Painter().LineTo(x, y);
@@ -126,7 +131,7 @@ void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const int top = std::min(y1, y2);
   const int right = std::max(x1, x2);
   const int bottom = std::max(y1, y2);
-  if (penWidth_ != 1 || left < 0 || top < 0 || right > width_ || bottom > height_ ||
+  if (!direct_ || penWidth_ != 1 || left < 0 || top < 0 || right > width_ || bottom > height_ ||
       right - left < 2 || bottom - top < 2) {
     Painter().Rectangle(x1, y1, x2, y2);
     return;
@@ -151,7 +156,7 @@ void QImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (Beyond(left, top, right, bottom)) return;
   drawn_.Forget();
   const auto kept = [](int side) { return side >= 1 && side <= ShapeMasks::kEllipseSide; };
-  if (penWidth_ >= 1 && penWidth_ <= ShapeMasks::kLargestPenWidth &&
+  if (direct_ && penWidth_ >= 1 && penWidth_ <= ShapeMasks::kLargestPenWidth &&
       Inside(left, top, right, bottom) && kept(right - left) && kept(bottom - top)) {
     const std::span<const PixelRun> runs = masks_.Ellipse(penWidth_, right - left, bottom - top);
     if (RunsInside(runs, left, top)) {

@@ -21,12 +21,17 @@ namespace zevo {
 // everything else goes to QPainter on the same bitmap.
 class QImageCanvas final : public Canvas {
  public:
-  QImageCanvas();
+  // ratio: bitmap pixels to each drawing pixel, the screen's device pixel ratio. At 1 the bitmap
+  // is 700 × 600 and the calls are written as above; beyond 1 it holds ratio times as many pixels
+  // each way and QPainter paints every call at that scale, so that lines stay sharp on the screen.
+  // The calls and their coordinates are the same either way.
+  explicit QImageCanvas(qreal ratio = 1);
   QImageCanvas(const QImageCanvas&) = delete;
   QImageCanvas& operator=(const QImageCanvas&) = delete;
 
   const QImage& Image() const { return image_; }
-  // The part of the bitmap that a drawing area of this size shows, from the top-left corner.
+  // The part of the bitmap that a drawing area of this size (in drawing pixels) shows, from the
+  // top-left corner.
   QImage Visible(ImageSize image1) const;
   // Every pixel of the bitmap from picture, a bitmap of the same size; pen, brush and current
   // position stay.
@@ -60,8 +65,9 @@ class QImageCanvas final : public Canvas {
   QPainterCanvas painter_;
   std::uint32_t* bits_;
   std::int64_t stride_;  // pixels from one row to the next
-  int width_;
+  int width_;            // in drawing pixels
   int height_;
+  bool direct_;  // calls written into the pixels where they can be
   ShapeMasks masks_;
   DrawnSegments drawn_;
   Colour pen_ = kBlack;

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QSize>
+#include <set>
 #include <utility>
 
 #include "language/CommandList.h"
@@ -99,6 +100,61 @@ TEST(QImageCanvas, PreviewDrawsNavyLinesTwoPixelsWideAndLimeMarkers) {
                                    {461, 300, kWhite, "beside the line"},
                                    {8, 409, kWhite, "the run clears the red marker"},
                                });
+}
+
+// A straight and a slanted line with their markers, after the set-up.
+void DrawPreview(QImageCanvas& canvas) {
+  Surface surface(canvas);
+  surface.SetUpSurface({460, 413});
+  CommandList list;
+  list[1] = {ShortText("P"), ShortText("1")};
+  list[2] = {ShortText("K"), ShortText("90")};
+  list[3] = {ShortText("F"), ShortText("100")};
+  list[4] = {ShortText("K"), ShortText("0")};
+  list[5] = {ShortText("F"), ShortText("50")};
+  list[6] = {ShortText("K"), ShortText("300")};
+  list[7] = {ShortText("F"), ShortText("40")};
+  NoErrors errors;
+  PreviewInterpreter(surface, errors).RunPreview(list, 7);
+}
+
+// At a screen's device pixel ratio of 2 the bitmap has four pixels for each of the drawing's: the
+// same calls at the same coordinates, with lines as sharp as the screen shows them.
+TEST(QImageCanvas, AtRatioTwoTheSameCallsDrawEachPixelAsFour) {
+  QImageCanvas exact;
+  QImageCanvas sharp(2);
+  DrawPreview(exact);
+  DrawPreview(sharp);
+  const QImage& image = sharp.Image();
+  EXPECT_EQ(image.size(), QSize(1400, 1200));
+  EXPECT_EQ(image.deviceIndependentSize(), QSizeF(700, 600));
+  EXPECT_EQ(sharp.Visible({460, 413}).size(), QSize(920, 826));
+  EXPECT_EQ(sharp.Visible({460, 413}).devicePixelRatio(), 2.0);
+  // The line up from (464, 413), two drawing pixels wide, is four bitmap pixels wide, with no
+  // blend of navy and white beside it.
+  ExpectPixels(image, {{925, 600, kWhite, "left of the line"},
+                       {926, 600, kNavy, "first of four"},
+                       {929, 600, kNavy, "last of four"},
+                       {930, 600, kWhite, "right of the line"}});
+  // Each drawing pixel's first bitmap pixel is the exact canvas's colour, but for a few along the
+  // slanted line's and the markers' edges; no line is blended with what lies beside it (only the
+  // grid label's text is smoothed, at either ratio).
+  const QRect label(23, 25, 40, 16);
+  const std::set<QRgb> surfaceColours{QColor(0, 0, 128).rgb(), QColor(255, 255, 255).rgb(),
+                                      QColor(192, 192, 192).rgb(), QColor(0, 255, 0).rgb(),
+                                      QColor(0, 0, 0).rgb()};
+  int differing = 0;
+  int blended = 0;
+  for (int y = 0; y < 413; ++y) {
+    for (int x = 0; x < 460; ++x) {
+      differing += image.pixel(2 * x, 2 * y) != exact.Image().pixel(x, y);
+      for (const QPoint corner : {QPoint(2 * x, 2 * y), QPoint(2 * x + 1, 2 * y + 1)}) {
+        blended += !label.contains(x, y) && !surfaceColours.contains(image.pixel(corner));
+      }
+    }
+  }
+  EXPECT_LT(differing, 460 * 413 / 500);
+  EXPECT_EQ(blended, 0);
 }
 
 TEST(QImageCanvas, LinesFarBeyondTheBitmapDrawTheirVisiblePart) {
