@@ -3,7 +3,6 @@
 // its end, the settings.
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 #include <csignal>
 
 #include "BuildInfo.h"
@@ -12,7 +11,7 @@
 #include "app/FormHelp.h"
 #include "app/FormSlot.h"
 #include "app/FormZevo.h"
-#include "app/GuardedAction.h"
+#include "app/OpenAtStart.h"
 #include "app/ProgramArguments.h"
 #include "app/QtMessageBoxes.h"
 #include "app/Settings.h"
@@ -40,15 +39,7 @@ int main(int argc, char** argv) {
   zevo::RestoreControls(settings, FormBrick);
   FormZevo.show();
   zevo::RestorePlace(settings, FormZevo);
-  if (arguments.file) {
-    // Once the window is up, so that a file that cannot be opened is reported over it.
-    // The name is the lambda's own: this block has ended when the loop runs it.
-    QTimer::singleShot(
-        0, &FormZevo,
-        [&FormZevo, &messageBoxes, fileName = QString::fromLocal8Bit(*arguments.file)] {
-          zevo::RunGuarded(messageBoxes, [&] { FormZevo.OpenFile(fileName); });
-        });
-  }
+  if (arguments.file) zevo::OpenAtStart(FormZevo, messageBoxes, *arguments.file);
   // The loop ends when the main window closes; the other windows do not keep it running.
   const int status = QApplication::exec();
   zevo::RememberPlace(settings, FormZevo);

@@ -2,10 +2,16 @@
 // is refused.
 #include "app/ProgramArguments.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "FileBytes.h"
+#include "ScriptedDialogs.h"
+#include "app/OpenAtStart.h"
 
 namespace zevo {
 namespace {
@@ -23,6 +29,7 @@ class ProgramArgumentsTest : public QObject {
  private slots:
   void OpensTheFileGiven();
   void EndsWithoutAWindowForHelpVersionAndMistakes();
+  void TheFileOpensOnceTheLoopRuns();
 };
 
 void ProgramArgumentsTest::OpensTheFileGiven() {
@@ -40,7 +47,28 @@ void ProgramArgumentsTest::EndsWithoutAWindowForHelpVersionAndMistakes() {
   QCOMPARE(Parse({"a.ZVO", "b.ZVO"}).exitStatus, std::optional<int>(2));
 }
 
+// The name of the command line is gone by the time the loop runs; the window opens the file all the
+// same.
+void ProgramArgumentsTest::TheFileOpensOnceTheLoopRuns() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("square.ZVO"));
+  WriteBytes(path, "FORWARD 10\r\n*");
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes(journal);
+  TFormZevo window(boxes);
+  OpenAtStart(window, boxes, std::string(QFile::encodeName(path).constData()));
+  QCOMPARE(window.Memo1->toPlainText(), QString());
+  QTRY_COMPARE(window.Memo1->toPlainText(), QStringLiteral("FORWARD 10\n*"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("ZEVO ") + path);
+  QVERIFY(!window.Modified);
+  OpenAtStart(window, boxes,
+              std::string(QFile::encodeName(dir.filePath(QStringLiteral("none.ZVO")))));
+  QTRY_COMPARE(journal.entries.size(), 1);
+  QVERIFY2(journal.entries.front().contains(QStringLiteral("none.ZVO")),
+           qPrintable(journal.entries.front()));
+}
+
 }  // namespace zevo
 
-QTEST_GUILESS_MAIN(zevo::ProgramArgumentsTest)
+QTEST_MAIN(zevo::ProgramArgumentsTest)
 #include "ProgramArgumentsTest.moc"
