@@ -114,10 +114,10 @@ void FormZevoLinkTest::TheWindowAnswersThroughoutTheInstallAndEachBlockIsReporte
   QVERIFY(action.elapsed() < 2000);
   QVERIFY(windows.Control().Busy());
   QTRY_VERIFY(windows.Control().Progress().messagesDone > 0);
-  const QString tip = windows.form.Brick1->toolTip();
-  QVERIFY2(
-      tip.startsWith(QStringLiteral("Brick on port 1 (%1): sending block ").arg(peer.Device())),
-      qPrintable(tip));
+  // The lamp follows the transfer on the window's next tick.
+  const QString sending = QStringLiteral("Brick on port 1 (%1): sending block ").arg(peer.Device());
+  QTRY_VERIFY2(windows.form.Brick1->toolTip().startsWith(sending),
+               qPrintable(windows.form.Brick1->toolTip()));
   windows.brick.Link->Refresh();
   QVERIFY(windows.brick.Link->StateLabel->text().contains(QStringLiteral("sending block")));
   // A second transfer waits until this one has gone; closing is asked about, and "No" keeps it.
