@@ -118,8 +118,8 @@ BENCHMARK(BM_QImageCanvasFivePixelSegments)->Unit(benchmark::kMillisecond);
 
 // Whole Test runs on the QImage canvas, with the lines drawn per second.
 void RunTestsOnQImage(benchmark::State& state, const std::string& program, double records,
-                      double segments) {
-  QImageCanvas canvas;
+                      double segments, qreal ratio = 1) {
+  QImageCanvas canvas(ratio);
   RunTests(state, program, records, canvas);
   state.counters["segments/s"] = benchmark::Counter(
       segments * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -137,6 +137,12 @@ void BM_W1OnQImage(benchmark::State& state) {
   RunTestsOnQImage(state, program + "*", 100.0 * (360 * 2 + 1), 100.0 * 360);
 }
 BENCHMARK(BM_W1OnQImage)->Unit(benchmark::kMillisecond);
+
+// The same runs on the bitmap of a screen at device pixel ratio 2, which QPainter paints.
+void BM_NestedForwardRightOnQImageAtRatio2(benchmark::State& state) {
+  RunTestsOnQImage(state, kNestedForwardRight, kNestedForwardRightRecords, 500.0 * 500, 2);
+}
+BENCHMARK(BM_NestedForwardRightOnQImageAtRatio2)->Unit(benchmark::kMillisecond);
 
 void BM_TestOf2000LinesOnQImage(benchmark::State& state) {
   QImageCanvas canvas;
