@@ -21,6 +21,7 @@ struct LineFaults {
   double rate = 0;  // that a byte, in either direction, is lost, corrupted or held back
   std::uint32_t seed = 1;
   std::chrono::milliseconds longestHold{400};
+  bool lossOnly = false;  // every fault a lost byte
 };
 
 class TerminalPeer {
@@ -69,12 +70,14 @@ class TerminalPeer {
   void Cross(std::uint8_t byte, std::deque<Held>& line) {
     const double draw = std::uniform_real_distribution<double>(0, 1)(random_);
     Clock::time_point at = line.empty() ? Clock::now() : line.back().at;
-    const double each = faults_.rate / 3;
+    const double each = faults_.lossOnly ? faults_.rate : faults_.rate / 3;
     if (draw < each) {
       ++faultsMade_;
       return;
     }
-    if (draw < 2 * each) {
+    if (faults_.lossOnly) {
+      // Nothing else happens to the bytes that get through.
+    } else if (draw < 2 * each) {
       ++faultsMade_;
       byte = static_cast<std::uint8_t>(byte ^ (1u << (random_() % 8)));
     } else if (draw < faults_.rate) {
