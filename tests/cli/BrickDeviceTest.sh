@@ -2,14 +2,15 @@
 # zevoc brick behind its pseudo-terminal, reached through --port by the other commands: probe
 # finds the brick, install and download go through, simulate through the device ends as it does
 # on the in-process brick, a second program cannot take the device while one holds it, and quit
-# ends zevoc brick with its paper written.
+# or SIGTERM ends zevoc brick with its paper written; a device the user may not use says why.
 #   BrickDeviceTest.sh ZEVOC DATA-FOLDER
 set -uo pipefail
 zevoc=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
 brick=
-trap '[ -n "$brick" ] && kill "$brick" 2>/dev/null; rm -rf "$work"' EXIT
+term=
+trap '[ -n "$brick" ] && kill "$brick" 2>/dev/null; [ -n "$term" ] && kill "$term" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 mkdir runtime && chmod 700 runtime
 export XDG_RUNTIME_DIR=$work/runtime
@@ -61,4 +62,40 @@ brick=
 [ "$status" = 0 ] && [ "$(tail -n 1 brick.out)" = ok ] && [ -s paper.png ] ||
   fail "quit writes the paper (exit $status)" brick.out
 grep -q "^sound 3 " brick.out || fail "the sound of a block taken" brick.out
+
+# SIGTERM ends it as quit does, the paper written.
+mkfifo idle
+"$zevoc" brick --wire-time none --out term.png <idle >term.out 2>&1 &
+term=$!
+exec 5>idle
+for _ in $(seq 100); do grep -q '^device ' term.out && break; sleep 0.1; done
+kill -TERM "$term"
+wait "$term"
+status=$?
+term=
+exec 5>&-
+[ "$status" = 0 ] && [ "$(tail -n 1 term.out)" = ok ] && [ -s term.png ] ||
+  fail "SIGTERM writes the paper (exit $status)" term.out
+
+# A device the user may not use: its mode and group as ls -l shows them, and how to join the group
+# (or, when only its owner may use it, what would let a group in). Needs another user to be.
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$work"
+  touch locked
+  group=$(stat -c %G locked)
+  for mode in 660 600; do
+    chmod "$mode" locked
+    setpriv --reuid=65534 --regid=65534 --clear-groups "$zevoc" probe --port 1="$work/locked" \
+      >refused.out 2>/dev/null
+    status=$?
+    case $mode in
+      660) expected="(-rw-rw----, group $group): join the group with 'sudo usermod -aG $group \$USER' and log in again" ;;
+      600) expected="(-rw-------, group $group): only its owner may use it; a udev rule must give a group read and write access to it" ;;
+    esac
+    [ "$status" = 1 ] && grep -qxF "failure permission refused on $work/locked $expected" refused.out ||
+      fail "permission refused, mode $mode (exit $status)" refused.out
+  done
+else
+  echo "permission refused: not checked (needs root and setpriv to be another user)"
+fi
 exit $failed

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "TerminalPeer.h"
+#include "brick/ListingControl.h"
 #include "brick/PortLinks.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/SlotChoice.h"
@@ -52,17 +53,19 @@ class DeviceWindow {
   QueueHostLoop loop;
   PortLinks links_;
   CompilingControl control{loop, [this](int port) { return links_.Open(port); }};
+  std::ostringstream listing;  // every call on the control and every event it raised
 
  private:
   void Run(void (Workbench::*action)()) {
     (workbench_.*action)();
     loop.ProcessPendingMessages();
   }
+  ListingControl listed_{control, listing};
   FixedSlotChoice slot_{0};
   RecordingLogList log_;
   std::ostream noDrawing_{nullptr};
   RecordingCanvas canvas_{noDrawing_};
-  Workbench workbench_{editor, messages, log_, canvas_, {control, loop, slot_}};
+  Workbench workbench_{editor, messages, log_, canvas_, {listed_, loop, slot_}};
 };
 
 // The same window on the in-process link, as the brick window's virtual brick.
@@ -152,6 +155,42 @@ void ExpectSentCodeHeld(const CompilingControl& control, const ProgramMemory& me
   }
 }
 
+// The error codes of the transfers that the control reported failed, from its listing.
+std::vector<int> FailedTransfers(const std::string& listing) {
+  std::vector<int> codes;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string event, name;
+    int code = 0;
+    if (words >> event >> name >> code && event == "event" && name == "DownloadDone" && code != 0)
+      codes.push_back(code);
+  }
+  return codes;
+}
+
+// Over a faulty line every transfer either arrived, held by the brick exactly as sent, or was
+// reported failed with the link's or the brick's error code and the message that says so; a
+// brick not found at all is "Communicationproblem" and nothing else.
+void ExpectNoSuccessUntaken(const DeviceWindow& window, const ProgramMemory& memory) {
+  ExpectSentCodeHeld(window.control, memory);
+  const std::vector<int> failed = FailedTransfers(window.listing.str());
+  for (int code : failed) {
+    EXPECT_TRUE((code >= kStatusNoMemory && code <= kStatusNoDownload) ||
+                (code >= kDownloadNoLink && code <= kDownloadNoTower))
+        << code;
+  }
+  const std::vector<std::string>& shown = window.messages.Shown();
+  if (window.listing.str().find("event DownloadDone") == std::string::npos) {
+    EXPECT_EQ(shown, std::vector<std::string>{"Communicationproblem"});
+    return;
+  }
+  EXPECT_EQ(shown.size(), failed.size());
+  for (const std::string& text : shown) {
+    EXPECT_TRUE(text.starts_with("An error occured while transmitting task ")) << text;
+  }
+}
+
 TEST(LinkEndToEndTest, AFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
   int succeeded = 0;
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
@@ -165,12 +204,7 @@ TEST(LinkEndToEndTest, AFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
     peer.Stop();
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_GT(peer.Faults(), 0) << seed;
-    ExpectSentCodeHeld(window.control, brick.Memory());
-    for (const std::string& shown : window.messages.Shown()) {
-      EXPECT_TRUE(shown == "Communicationproblem" ||
-                  shown.starts_with("An error occured while transmitting task "))
-          << shown;
-    }
+    ExpectNoSuccessUntaken(window, brick.Memory());
     const bool sent = window.control.SentCode(0, DefinitionKind::Task, 1) != nullptr;
     EXPECT_EQ(sent, window.messages.Shown().empty()) << seed;
     EXPECT_LT(took, 60s) << seed;
@@ -178,6 +212,23 @@ TEST(LinkEndToEndTest, AFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
   }
   EXPECT_GT(succeeded, 0);
   EXPECT_LT(succeeded, 8);
+}
+
+// The install's hundred and more blocks over a line that loses, corrupts or holds back one byte
+// in two hundred: each block held as sent or reported, and the whole within its messages' tries.
+TEST(LinkEndToEndTest, AnInstallOverAFaultyLineHoldsEveryBlockItCountsAsSent) {
+  PlotterModel plotter;
+  VirtualBrick brick(plotter);
+  TerminalPeer peer(brick, {0.005, 3, 40ms});
+  DeviceWindow window(peer.DevicePath(), kQuickTiming);
+  const auto start = std::chrono::steady_clock::now();
+  window.Install();
+  peer.Stop();
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GT(peer.Faults(), 0);
+  ExpectNoSuccessUntaken(window, brick.Memory());
+  EXPECT_NE(window.listing.str().find("event DownloadDone 0 "), std::string::npos);
+  EXPECT_LT(took, 120s);
 }
 
 }  // namespace
