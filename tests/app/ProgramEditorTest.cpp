@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 #include <memory>
 
 #include "app/ProgramHighlighter.h"
@@ -50,6 +51,7 @@ class ProgramEditorTest : public QObject {
   void ColoursEachPartAndLeavesTheTextAlone();
   void MarksTheBracketThatPairsWithTheOneAtTheCursor_data();
   void MarksTheBracketThatPairsWithTheOneAtTheCursor();
+  void ShowsTheMarkedErrorsTextAsTheGuttersTooltip();
   void UndoesAndRedoesFromItsContextMenu();
 };
 
@@ -72,6 +74,17 @@ void ProgramEditorTest::NumbersTheFilesLinesNotTheWrappedOnes() {
   QCOMPARE(editor.LineAtGutterY(ScreenLineY(editor, static_cast<int>(longLine.size()) - 1)), 0);
   QCOMPARE(editor.LineAtGutterY(ScreenLineY(editor, static_cast<int>(longLine.size()) + 1)), 1);
   QVERIFY(!editor.LineAtGutterY(editor.height() * 2));
+  // The gutter widens with the numbers and the font, and the text moves with it.
+  const int twoDigits = editor.Gutter()->width();
+  editor.setPlainText(QStringLiteral("*\n").repeated(1000));
+  QVERIFY(editor.Gutter()->width() > twoDigits);
+  QFont larger = editor.font();
+  larger.setPixelSize(3 * QFontInfo(editor.font()).pixelSize());
+  const int fourDigits = editor.Gutter()->width();
+  editor.setFont(larger);
+  QVERIFY(editor.Gutter()->width() > fourDigits);
+  QCOMPARE(editor.viewport()->geometry().left(),
+           editor.contentsRect().left() + editor.Gutter()->width());
 }
 
 void ProgramEditorTest::ColoursEachPartAndLeavesTheTextAlone_data() {
@@ -144,6 +157,22 @@ void ProgramEditorTest::MarksTheBracketThatPairsWithTheOneAtTheCursor() {
   QCOMPARE(editor.extraSelections().size(), 1);
   QVERIFY(editor.extraSelections().constFirst().format.background() !=
           QTextEdit::ExtraSelection().format.background());
+}
+
+void ProgramEditorTest::ShowsTheMarkedErrorsTextAsTheGuttersTooltip() {
+  ProgramEditor editor;
+  editor.setPlainText(QStringLiteral("FORWARD 10\nFORWARD 1O *"));
+  editor.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&editor));
+  editor.MarkError(1, QStringLiteral("Error : Code error"));
+  const auto tipAt = [&editor](int position) {
+    const QPoint at(editor.Gutter()->width() / 2, ScreenLineY(editor, position));
+    QHelpEvent help(QEvent::ToolTip, at, editor.Gutter()->mapToGlobal(at));
+    QCoreApplication::sendEvent(editor.Gutter(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  QCOMPARE(tipAt(12), QStringLiteral("Error : Code error"));
+  QTRY_COMPARE(tipAt(0), QString());
 }
 
 void ProgramEditorTest::UndoesAndRedoesFromItsContextMenu() {
