@@ -23,6 +23,7 @@
 #include "cli/PrintingMessageBox.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
+#include "cli/TimeLimit.h"
 #include "device/TowerLink.h"
 #include "host/ActionError.h"
 #include "host/RecordingLogList.h"
@@ -39,8 +40,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr OptionSpec kOptions[] = {
-    {"--slot", true}, {"--seconds", true}, {"--out", true}, {"--bytes", false}, {"--port", true}};
+constexpr OptionSpec kOptions[] = {{"--slot", true},   {"--seconds", true}, {"--out", true},
+                                   {"--bytes", false}, {"--port", true},    kTimeLimitOption};
 constexpr std::string_view kReportName = "simulate";
 constexpr char kSafetyStopFailure[] = "safety stop: the travel-limit task halted the brick";
 constexpr int kDefaultSeconds = 600;
@@ -113,6 +114,7 @@ class Simulation {
     if (messages_.First()) throw ActionError(*messages_.First());
   }
   const Workbench& Bench() const { return workbench_; }
+  Workbench& Bench() { return workbench_; }
 
   // The brick's Run button, then simulated time until the drawing is done, every task has ended
   // or limit has passed.
@@ -202,6 +204,7 @@ int RunSimulate(std::span<const std::string_view> arguments) {
     port = ParseBoundPort(*value);
   }
   Simulation simulation(editor, slotIndex, commandLine.Has("--bytes"), port);
+  ApplyTimeLimit(commandLine, simulation.Bench());
   // As for render, the picture belongs to the action: no ok without it.
   return RunAndReport(fileName, editor, [&]() -> std::optional<int> {
     simulation.RunAction(&Workbench::PLOTTERprogram1Click);
@@ -223,7 +226,8 @@ int RunSimulate(std::span<const std::string_view> arguments) {
 
 Command SimulateCommand() {
   return {"simulate",
-          "[FILE] [--slot N] [--seconds S] [--out PICTURE] [--bytes] [--port N=DEVICE|virtual]",
+          "[FILE] [--slot N] [--seconds S] [--out PICTURE] [--bytes] [--port N=DEVICE|virtual] "
+          "[--time-limit S]",
           "\"PLO&TTER-program\" and \"Download\" on the virtual brick (with --port through "
           "that port, the virtual brick taking what a device's brick took), then Run: prints "
           "the sounds, a safety stop, the pen and the time",
