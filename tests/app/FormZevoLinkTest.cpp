@@ -23,13 +23,14 @@ namespace {
 
 constexpr int kInstallBlocks = 14;
 
-// zevoc brick on a pseudo-terminal, its event lines gathered.
+// zevoc brick on a pseudo-terminal, its event lines gathered. It answers at once unless
+// ZEVOC_BRICK_WIRE_TIME=real asks for the wire's pace (for the longest stall at 2400 baud).
 class ZevocBrick {
  public:
   ZevocBrick() {
-    process_.start(
-        QStringLiteral(ZEVOC_PATH),
-        {QStringLiteral("brick"), QStringLiteral("--wire-time"), QStringLiteral("none")});
+    const QString wireTime = qEnvironmentVariable("ZEVOC_BRICK_WIRE_TIME", QStringLiteral("none"));
+    process_.start(QStringLiteral(ZEVOC_PATH),
+                   {QStringLiteral("brick"), QStringLiteral("--wire-time"), wireTime});
     QVERIFY(process_.waitForStarted());
     QVERIFY(process_.waitForReadyRead(10000));
     const QString first = QString::fromUtf8(process_.readLine()).trimmed();
@@ -131,8 +132,10 @@ void FormZevoLinkTest::TheWindowAnswersThroughoutTheInstallAndEachBlockIsReporte
   QVERIFY(windows.journal.entries[0].startsWith(
       QStringLiteral("Confirm: A transfer to the brick is running (sending block ")));
   QVERIFY(windows.Control().Busy());
-  const qint64 stall = windows.LongestStallUntilSent(120000);
-  qInfo("longest stall of the window's thread during the install: %lld ms", stall);
+  const qint64 stall = windows.LongestStallUntilSent(300000);
+  const TransferProgress sent = windows.Control().Progress();
+  qInfo("install: %d messages, %d retries in %.1f s; longest stall of the window's thread: %lld ms",
+        sent.messagesTotal, sent.retries, static_cast<double>(action.elapsed()) / 1000, stall);
   // Well below the time of one block on the wire plus its pause, under sanitizers and a busy
   // machine.
   QVERIFY2(stall < 400, qPrintable(QString::number(stall)));
@@ -147,6 +150,7 @@ void FormZevoLinkTest::TheWindowAnswersThroughoutTheInstallAndEachBlockIsReporte
   QTRY_COMPARE_WITH_TIMEOUT(peer.TransferSounds(), kInstallBlocks + 1, 20000);
   QCOMPARE(windows.journal.entries.size(), 1);
   // The log holds every message and reply, and is saved as it shows.
+  QTRY_VERIFY(!windows.Control().Busy());
   windows.brick.Link->Refresh();
   const QString shown = windows.brick.Link->LogView->toPlainText();
   QVERIFY(shown.contains(QRegularExpression(" sent +alive\\? +10\n")));
@@ -166,7 +170,7 @@ void FormZevoLinkTest::ClosingDuringATransferAsksAndCancelsIt() {
   ZevocBrick peer;
   LinkedWindows windows(peer.Device());
   windows.form.PLOTTERprogram1->trigger();
-  QTRY_VERIFY(peer.TransferSounds() > 0);
+  QTRY_VERIFY(windows.Control().Progress().messagesDone > 0);
   windows.boxes.AnswerCancelTransfer(true);
   QVERIFY(windows.form.close());
   // The transfer stops after the message on its way; nothing more reaches the brick, and no
