@@ -173,7 +173,9 @@ void LinkPanel::Chosen(int port, int index) {
   Bind(port, BindingFromText(chosen.toString().toStdString()));
 }
 
+// The ports' links stay as they are while a transfer goes out over one of them.
 void LinkPanel::Bind(int port, const PortBinding& binding) {
+  if (station_.Control().Busy()) return ShowBinding(port);
   station_.Ports().Bind(port, binding);
   Settings().SetPortBinding(port, QString::fromStdString(BindingText(binding)));
   ShowBinding(port);
@@ -192,6 +194,7 @@ void LinkPanel::Refresh() {
                               : QString());
   RetriesLabel->setText(Latin1(t::kRetries).arg(progress.retries));
   CancelButton->setEnabled(progress.busy);
+  for (QComboBox* box : PortBoxes) box->setEnabled(!progress.busy);
   QStringList problems;
   for (int port = kFirstPort; port <= kLastPort; ++port) {
     if (!ports.Problem(port).empty()) problems << QString::fromStdString(ports.Problem(port));

@@ -26,7 +26,8 @@ class LinkPanel : public QWidget {
  public:
   LinkPanel(SimulatedBrick& station, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
 
-  // Binds the port, keeps the binding in the settings and shows it.
+  // Binds the port, keeps the binding in the settings and shows it; while a transfer runs, the
+  // bindings stay as they are.
   void Bind(int port, const PortBinding& binding);
   // Lists the devices found again in every port's choice.
   void LookAgain();

@@ -128,7 +128,8 @@ std::int16_t CompilingControl::Immediate(const OperationInfo& info,
       channel_ = nullptr;
       if (link == nullptr) return 0;
       auto& channel = channels_[comPortNo_];
-      if (!channel) channel = std::make_unique<MessageChannel>(*link);
+      // A port bound anew leads to a link of its own.
+      if (!channel || !channel->Over(*link)) channel = std::make_unique<MessageChannel>(*link);
       channel_ = channel.get();
       return 1;
     }

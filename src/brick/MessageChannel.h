@@ -24,6 +24,7 @@ class MessageChannel {
   // gives up sooner (Link::Probe).
   Reply Send(Message message, bool probe = false);
   bool OnWire() const { return link_.OnWire(); }
+  bool Over(const Link& link) const { return &link_ == &link; }
 
  private:
   Link& link_;

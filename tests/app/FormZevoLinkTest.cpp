@@ -121,6 +121,10 @@ void FormZevoLinkTest::TheWindowAnswersThroughoutTheInstallAndEachBlockIsReporte
                qPrintable(windows.form.Brick1->toolTip()));
   windows.brick.Link->Refresh();
   QVERIFY(windows.brick.Link->StateLabel->text().contains(QStringLiteral("sending block")));
+  // The port's link stays while the transfer goes out over it.
+  QVERIFY(!windows.brick.Link->PortBoxes[0]->isEnabled());
+  windows.brick.Link->Bind(1, {});
+  QCOMPARE(windows.form.Brick1Station().Ports().Binding(1).device, peer.Device().toStdString());
   // A second transfer waits until this one has gone; closing is asked about, and "No" keeps it.
   windows.form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
   windows.form.Button2->click();

@@ -117,6 +117,23 @@ TEST_F(CompilingControlTest, OnlyPortOneOpens) {
   EXPECT_EQ(link.sent, (std::vector<std::string>{"10"}));
 }
 
+// The window binds a port anew: the next OpenLink reaches the new link, never the one it replaced.
+TEST(CompilingControlPorts, APortBoundAnewLeadsToItsNewLink) {
+  QueueHostLoop loop;
+  ScriptedLink first;
+  ScriptedLink second;
+  Link* bound = &first;
+  CompilingControl control(loop, [&](int) { return bound; });
+  ASSERT_EQ(control.Invoke(D::OpenLink, {}), 1);
+  ASSERT_EQ(control.Invoke(D::BrickAlive, {}), 1);
+  bound = &second;
+  ASSERT_EQ(control.Invoke(D::OpenLink, {}), 1);
+  ASSERT_EQ(control.Invoke(D::BrickAlive, {}), 1);
+  EXPECT_EQ(first.sent, (std::vector<std::string>{"10"}));
+  // A new link starts without the toggle state of the one before.
+  EXPECT_EQ(second.sent, (std::vector<std::string>{"10"}));
+}
+
 TEST_F(CompilingControlTest, OperationsOutsideADefinitionAreDirectMessagesToggledWhenRepeated) {
   Open();
   EXPECT_EQ(Call(D::SetVariable, {std::int16_t{2}, C, std::int16_t{14}}), 1);
