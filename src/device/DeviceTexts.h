@@ -10,18 +10,20 @@ inline std::string MissingDevice(std::string_view path) {
   return "no device " + std::string(path) + ": is the tower plugged in, and is this its name?";
 }
 
-// group and mode as ls -l shows them; groupMayUse: the group may read and write it.
+// group and mode as ls -l shows them; groupMayUse: the group may read and write it. Joining root's
+// group would hand a user far more than the tower, so that group is never offered.
 inline std::string PermissionRefused(std::string_view path, std::string_view mode,
                                      std::string_view group, bool groupMayUse) {
   const std::string refused = "permission refused on " + std::string(path) + " (" +
                               std::string(mode) + ", group " + std::string(group) + "): ";
-  if (!groupMayUse) {
-    return refused +
-           "only its owner may use it; a udev rule must give a group read and write "
-           "access to it";
+  if (groupMayUse && group != "root") {
+    return refused + "join the group with 'sudo usermod -aG " + std::string(group) +
+           " $USER' and log in again";
   }
-  return refused + "join the group with 'sudo usermod -aG " + std::string(group) +
-         " $USER' and log in again";
+  return refused +
+         (groupMayUse ? "only the root group may use it, which no user should join"
+                      : "only its owner may use it") +
+         "; a udev rule must give a group read and write access to it";
 }
 
 inline std::string DeviceInUse(std::string_view path) {

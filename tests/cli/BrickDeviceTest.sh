@@ -78,24 +78,27 @@ exec 5>&-
   fail "SIGTERM writes the paper (exit $status)" term.out
 
 # A device the user may not use: its mode and group as ls -l shows them, and how to join the group
-# (or, when only its owner may use it, what would let a group in). Needs another user to be.
-if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+# (never root's), or what would let a group in. Needs root, to be another user.
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && getent group dialout >/dev/null; then
   chmod 755 "$work"
   touch locked
-  group=$(stat -c %G locked)
-  for mode in 660 600; do
+  cases=(
+    "660 dialout join the group with 'sudo usermod -aG dialout \$USER' and log in again"
+    "660 root only the root group may use it, which no user should join; a udev rule must give a group read and write access to it"
+    "600 root only its owner may use it; a udev rule must give a group read and write access to it"
+  )
+  for entry in "${cases[@]}"; do
+    read -r mode group advice <<<"$entry"
     chmod "$mode" locked
+    chgrp "$group" locked
     setpriv --reuid=65534 --regid=65534 --clear-groups "$zevoc" probe --port 1="$work/locked" \
       >refused.out 2>/dev/null
     status=$?
-    case $mode in
-      660) expected="(-rw-rw----, group $group): join the group with 'sudo usermod -aG $group \$USER' and log in again" ;;
-      600) expected="(-rw-------, group $group): only its owner may use it; a udev rule must give a group read and write access to it" ;;
-    esac
-    [ "$status" = 1 ] && grep -qxF "failure permission refused on $work/locked $expected" refused.out ||
-      fail "permission refused, mode $mode (exit $status)" refused.out
+    shown="failure permission refused on $work/locked ($(stat -c %A locked), group $group): $advice"
+    [ "$status" = 1 ] && grep -qxF "$shown" refused.out ||
+      fail "permission refused, mode $mode, group $group (exit $status)" refused.out
   done
 else
-  echo "permission refused: not checked (needs root and setpriv to be another user)"
+  echo "permission refused: not checked (needs root, setpriv and a dialout group)"
 fi
 exit $failed
