@@ -20,26 +20,49 @@ std::uint64_t Hash(PixelPoint from, PixelPoint to, bool penDown) {
   return hash;
 }
 
+bool Runs(const PathStroke& stroke, PixelPoint from, PixelPoint to, bool penDown) {
+  return stroke.from == from && stroke.to == to && stroke.penDown == penDown;
+}
+
 }  // namespace
 
 void PathRecorder::Move(PixelPoint from, PixelPoint to, bool penDown) {
   const std::uint64_t move = path_.moves++;
   Measure(from, to);
-  if (slots_.empty()) slots_.assign(kFirstSlots, 0);
-  std::uint32_t& slot = Slot(from, to, penDown);
-  if (slot != 0) {
-    PathStroke& stroke = path_.strokes[slot - 1];
-    if (stroke.times < std::numeric_limits<std::uint32_t>::max()) ++stroke.times;
-    stroke.lastMove = move;
-    return;
+  const std::uint32_t stroke = CountedStroke(from, to, penDown, move);
+  if (previous_ != 0) followers_[previous_ - 1] = stroke;
+  previous_ = stroke;
+}
+
+// A path that runs along the same strokes again does so in the same order: the stroke that
+// followed the previous one last time is tried before the table.
+std::uint32_t PathRecorder::CountedStroke(PixelPoint from, PixelPoint to, bool penDown,
+                                          std::uint64_t move) {
+  std::uint32_t kept = previous_ != 0 ? followers_[previous_ - 1] : 0;
+  if (kept == 0 || !Runs(path_.strokes[kept - 1], from, to, penDown)) {
+    if (slots_.empty()) slots_.assign(kFirstSlots, 0);
+    std::uint32_t& slot = Slot(from, to, penDown);
+    if (slot == 0) return NewStroke(slot, from, to, penDown, move);
+    kept = slot;
   }
+  PathStroke& stroke = path_.strokes[kept - 1];
+  if (stroke.times < std::numeric_limits<std::uint32_t>::max()) ++stroke.times;
+  stroke.lastMove = move;
+  return kept;
+}
+
+std::uint32_t PathRecorder::NewStroke(std::uint32_t& slot, PixelPoint from, PixelPoint to,
+                                      bool penDown, std::uint64_t move) {
   if (path_.strokes.size() == kKeptStrokes) {
     ++path_.unkeptMoves;
-    return;
+    return 0;
   }
+  followers_.push_back(0);  // first: running out of memory then leaves one to spare, not short
   path_.strokes.push_back({from, to, penDown, 1, move, move});
-  slot = static_cast<std::uint32_t>(path_.strokes.size());
+  const auto kept = static_cast<std::uint32_t>(path_.strokes.size());
+  slot = kept;
   if (2 * path_.strokes.size() > slots_.size()) Grow();
+  return kept;
 }
 
 // The length and angle of a step and of its mirror images are the same: both read only the sizes.
@@ -75,6 +98,8 @@ void PathRecorder::Mark(PenMarkKind kind) {
 void PathRecorder::Clear() {
   path_ = PreviewPath();
   slots_ = std::vector<std::uint32_t>();
+  followers_ = std::vector<std::uint32_t>();
+  previous_ = 0;
 }
 
 std::uint32_t& PathRecorder::Slot(PixelPoint from, PixelPoint to, bool penDown) {
@@ -82,8 +107,7 @@ std::uint32_t& PathRecorder::Slot(PixelPoint from, PixelPoint to, bool penDown) 
   for (std::size_t i = Hash(from, to, penDown) & mask;; i = (i + 1) & mask) {
     std::uint32_t& slot = slots_[i];
     if (slot == 0) return slot;
-    const PathStroke& stroke = path_.strokes[slot - 1];
-    if (stroke.from == from && stroke.to == to && stroke.penDown == penDown) return slot;
+    if (Runs(path_.strokes[slot - 1], from, to, penDown)) return slot;
   }
 }
 

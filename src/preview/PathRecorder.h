@@ -28,6 +28,11 @@ class PathRecorder : public PathSink {
   // The slot of the stroke's index in the table: the one holding it, or the empty one where it
   // belongs.
   std::uint32_t& Slot(PixelPoint from, PixelPoint to, bool penDown);
+  // The kept stroke of the move, counted once more: its index + 1, or 0 when it is not kept.
+  std::uint32_t CountedStroke(PixelPoint from, PixelPoint to, bool penDown, std::uint64_t move);
+  // Keeps the stroke in the empty slot while the bound allows.
+  std::uint32_t NewStroke(std::uint32_t& slot, PixelPoint from, PixelPoint to, bool penDown,
+                          std::uint64_t move);
   void Grow();
   // Adds the move's length to the total of its angle off the nearer axis.
   void Measure(PixelPoint from, PixelPoint to);
@@ -44,6 +49,9 @@ class PathRecorder : public PathSink {
   // Open addressing over the kept strokes: each slot holds a stroke's index + 1, or 0 when empty;
   // never more than half full.
   std::vector<std::uint32_t> slots_;
+  // By kept stroke: the index + 1 of the stroke whose move came next the last time, or 0.
+  std::vector<std::uint32_t> followers_;
+  std::uint32_t previous_ = 0;  // the last move's stroke: index + 1, or 0
   // By the sizes of the x and y steps, each below kMeasuredSize; kept from run to run.
   std::vector<MoveMeasure> measures_;
 };

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <vector>
 
 #include "preview/AxisAngle.h"
 
@@ -48,6 +50,53 @@ TEST(PathRecorder, KeepsEachStrokeOnceInTheOrderFirstDrawn) {
   EXPECT_DOUBLE_EQ(path.lengthByAngle[37], 5 * 50.0);
   EXPECT_DOUBLE_EQ(std::accumulate(path.lengthByAngle.begin(), path.lengthByAngle.end(), 0.0),
                    250.0);
+}
+
+// Paths that run along a cycle of strokes again and again, and leave it at every turn: each stroke
+// kept once with every run along it counted, as a plain table of all moves has them.
+TEST(PathRecorder, RepeatedAndDivergingPathsCountEveryMoveOfEachStroke) {
+  struct Expected {
+    PixelPoint from;
+    PixelPoint to;
+    bool penDown;
+    std::uint32_t times;
+    std::uint64_t first;
+    std::uint64_t last;
+  };
+  PathRecorder recorder;
+  std::vector<Expected> expected;
+  std::mt19937 random(5);
+  const PixelPoint corners[] = {{0, 0}, {5, 0}, {5, 5}, {0, 5}};
+  PixelPoint at = corners[0];
+  for (std::uint64_t move = 0; move < 20000; ++move) {
+    // Mostly the square again, sometimes another corner or the other pen.
+    const int turn = std::uniform_int_distribution<int>(0, 9)(random);
+    const PixelPoint to = corners[turn < 7 ? (move + 1) % 4 : static_cast<std::size_t>(turn - 6)];
+    const bool penDown = turn != 9;
+    recorder.Move(at, to, penDown);
+    const auto same = [&](const Expected& stroke) {
+      return stroke.from == at && stroke.to == to && stroke.penDown == penDown;
+    };
+    const auto found = std::find_if(expected.begin(), expected.end(), same);
+    if (found == expected.end()) {
+      expected.push_back({at, to, penDown, 1, move, move});
+    } else {
+      ++found->times;
+      found->last = move;
+    }
+    at = to;
+  }
+  const PreviewPath& path = recorder.Path();
+  ASSERT_EQ(path.strokes.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(path.strokes[i].from, expected[i].from);
+    EXPECT_EQ(path.strokes[i].to, expected[i].to);
+    EXPECT_EQ(path.strokes[i].penDown, expected[i].penDown);
+    EXPECT_EQ(path.strokes[i].times, expected[i].times);
+    EXPECT_EQ(path.strokes[i].firstMove, expected[i].first);
+    EXPECT_EQ(path.strokes[i].lastMove, expected[i].last);
+  }
 }
 
 TEST(PathRecorder, CountsMarkersByKind) {
