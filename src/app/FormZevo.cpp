@@ -103,6 +103,12 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
                                                  QStringLiteral("SaveDialog1"));
   }
   BindPortsAsKept();
+  // The virtual brick's messages and replies go into the link's log as a tower's do.
+  brick1Station_.Link().SetWatcher(
+      [&log = brick1Station_.Control().Log()](const Message& request,
+                                              const std::optional<Message>& reply) {
+        log.AddExchange(request, reply);
+      });
   CreateControls();
   CreateMenu();
   PlaceWindow(*this, DesignedPlace());

@@ -61,6 +61,12 @@ void LinkLog::Add(const LinkEvent& event) {
   if (event.kind == LinkEvent::Reply) retrying_ = false;
 }
 
+void LinkLog::AddExchange(const Message& request, const std::optional<Message>& reply) {
+  const auto now = std::chrono::steady_clock::now();
+  Add({LinkEvent::Sent, now, request});
+  Add(reply ? LinkEvent{LinkEvent::Reply, now, *reply} : LinkEvent{LinkEvent::NoReply, now, {}});
+}
+
 std::vector<LinkLogLine> LinkLog::Since(std::size_t from, std::size_t& next) const {
   const std::lock_guard lock(mutex_);
   next = dropped_ + lines_.size();

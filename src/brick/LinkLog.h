@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class LinkLog {
 
   // From any thread.
   void Add(const LinkEvent& event);
+  // A message and its reply (or none) over a link without a wire, which has no echo: the
+  // in-process link to the virtual brick.
+  void AddExchange(const Message& request, const std::optional<Message>& reply);
   // The lines numbered from on (every line ever added has a number, from 0); next is the number
   // of the next line to come.
   std::vector<LinkLogLine> Since(std::size_t from, std::size_t& next) const;

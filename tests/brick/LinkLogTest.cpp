@@ -27,6 +27,18 @@ TEST(LinkLogTest, ALineHasItsTimeWhatHappenedItsWordsAndItsBytes) {
   EXPECT_EQ(log.Text(), sent + '\n' + LinkLog::LineText(lines[1]) + '\n');
 }
 
+TEST(LinkLogTest, AnExchangeWithoutAWireIsTheMessageAndItsReplyOrNone) {
+  LinkLog log;
+  log.AddExchange({0x91, 0x02}, Message{0x6E});
+  log.AddExchange({0x10}, std::nullopt);
+  std::size_t next = 0;
+  std::vector<LinkEvent::Kind> kinds;
+  for (const LinkLogLine& line : log.Since(0, next)) kinds.push_back(line.kind);
+  EXPECT_EQ(kinds, (std::vector<LinkEvent::Kind>{LinkEvent::Sent, LinkEvent::Reply, LinkEvent::Sent,
+                                                 LinkEvent::NoReply}));
+  EXPECT_TRUE(log.Retrying());
+}
+
 TEST(LinkLogTest, RetryingFromATryWithoutAnswerUntilTheNextReply) {
   LinkLog log;
   EXPECT_FALSE(log.Retrying());
