@@ -1,6 +1,8 @@
 // Every text that ZEVO's windows show, written once: captions, menu items, buttons and messages.
 #pragma once
 
+#include <array>
+
 namespace zevo::texts {
 
 // Main window.
@@ -36,6 +38,26 @@ inline constexpr char kTextExceedsMemoCapacity[] = "Text exceeds memo capacity";
 inline constexpr char kUnstorableCharacter[] =
     "Cannot save file %1: the character \"%2\" (U+%3) in line %4, column %5 cannot be stored in "
     "a ZEVO file. Nothing was written; replace the character and save again.";
+
+// The drawing's context menu.
+inline constexpr char kSavePictureItem[] = "Save the picture...";
+inline constexpr char kSavePictureCaption[] = "Save the picture";
+inline constexpr char kPrintPictureItem[] = "Print...";
+inline constexpr char kCopyPictureItem[] = "Copy";
+inline constexpr char kFitItem[] = "Fit";
+inline constexpr char kZoom100Item[] = "100 %";
+inline constexpr char kZoom200Item[] = "200 %";
+inline constexpr char kReplayMenu[] = "Replay slowly";
+// The replay's speeds, in the steps (commands run) a second that kReplaySpeeds gives.
+inline constexpr std::array<const char*, 4> kReplaySpeedItems{
+    "1 step a second", "5 steps a second", "25 steps a second", "100 steps a second"};
+inline constexpr std::array<int, 4> kReplaySpeeds{1, 5, 25, 100};
+inline constexpr char kStopReplayItem[] = "Stop the replay (Esc)";
+inline constexpr char kCannotPrint[] = "The printer cannot print the picture.";
+
+// The pictures' save dialogs: PNG first, then SVG.
+inline constexpr char kPictureFilter[] = "PNG picture (*.png);;SVG drawing (*.svg)";
+inline constexpr char kCannotEncodePicture[] = "the drawing cannot be encoded";
 
 // Message boxes.
 inline constexpr char kErrorCaption[] = "Error";

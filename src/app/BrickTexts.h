@@ -23,7 +23,6 @@ inline constexpr char kSimulatedTime[] = "Simulated time: %1 s";
 // %1 seconds left of the estimate.
 inline constexpr char kRemaining[] = "about %1 s left";
 inline constexpr char kExportCaption[] = "Export the paper";
-inline constexpr char kExportFilter[] = "PNG picture (*.png);;SVG drawing (*.svg)";
 inline constexpr char kCannotExport[] = "Cannot create file ";
 
 // The paper's legend.

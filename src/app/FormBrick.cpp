@@ -4,8 +4,6 @@
 
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -27,14 +25,12 @@
 #include "preview/Surface.h"
 #include "preview/TurtleState.h"
 #include "qtcanvas/PaperFile.h"
-#include "qtcanvas/WholeFile.h"
 
 namespace zevo {
 namespace {
 
 namespace t = brick_texts;
 
-constexpr char kCannotEncode[] = "the drawing cannot be encoded";
 constexpr QSize kSmallestPaperView(320, 240);
 constexpr int kSmallestStateWidth = 360;
 constexpr int kStateWidth = 640;
@@ -246,36 +242,25 @@ void TFormBrick::ResetClick() {
 }
 
 void TFormBrick::ExportClick() {
-  const QStringList filters = Latin1(t::kExportFilter).split(QStringLiteral(";;"));
-  QString filter = filters.front();
-  const QString fileName = QFileDialog::getSaveFileName(this, Latin1(t::kExportCaption), QString(),
-                                                        Latin1(t::kExportFilter), &filter);
-  if (!fileName.isEmpty()) ExportChosen(fileName, static_cast<int>(filters.indexOf(filter)));
+  if (const std::optional<PictureChoice> choice = AskForPicture(this, Latin1(t::kExportCaption)))
+    ExportPaper(*choice);
 }
 
 void TFormBrick::ExportChosen(const QString& fileName, int filterIndex) {
-  const PaperFormat format = filterIndex == 1 ? PaperFormat::kSvg : PaperFormat::kPng;
-  const QString extension =
-      format == PaperFormat::kSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
-  const bool bare = QFileInfo(fileName).suffix().isEmpty();
-  ExportPaper(bare ? fileName + extension : fileName, format);
+  ExportPaper(ChoosePicture(fileName, filterIndex));
 }
 
-void TFormBrick::ExportPaper(const QString& fileName, PaperFormat format) {
+void TFormBrick::ExportPaper(const PictureChoice& choice) {
   Paper->Follow();
   const std::vector<TracePoint> trace = simulated_.Plotter().Trace();
   const PaperContent content = Paper->Content(trace);
   const PaperPicture& picture = Paper->Picture();
   // Encoded in memory first, so that the file is written whole or not at all.
-  const QByteArray bytes = format == PaperFormat::kSvg
-                               ? PaperSvg(picture, content, Latin1(t::kCaption))
-                               : PaperPng(picture, content);
-  const std::optional<std::string> failure =
-      bytes.isEmpty() ? std::optional<std::string>(kCannotEncode)
-                      : WriteWholeFile(QFile::encodeName(fileName).toStdString(),
-                                       std::string_view(bytes.constData(),
-                                                        static_cast<std::size_t>(bytes.size())));
-  if (failure) throw ActionError(t::kCannotExport + fileName.toStdString() + ": " + *failure);
+  WritePicture(choice.fileName,
+               choice.format == PictureFormat::kSvg
+                   ? PaperSvg(picture, content, Latin1(t::kCaption))
+                   : PaperPng(picture, content),
+               t::kCannotExport);
 }
 
 void TFormBrick::TakePreview() {

@@ -17,6 +17,7 @@
 #include "app/LinkPanel.h"
 #include "app/MessageBoxes.h"
 #include "app/PaperView.h"
+#include "app/PictureChoice.h"
 #include "simulator/SimulatedBrick.h"
 #include "workbench/BrickDriver.h"
 #include "workbench/BrickStatusRows.h"
@@ -48,10 +49,9 @@ class TFormBrick : public QWidget {
   // One tick of the timer, which runs as long as the window exists: advances the brick at the
   // chosen speed while it draws, in real time otherwise, and shows its state.
   void TimerTick();
-  enum class PaperFormat { kPng, kSvg };
-  // Writes the paper in the format, whole or not at all; throws ActionError "Cannot create file
-  // NAME: REASON" when it cannot, and an existing file stays.
-  void ExportPaper(const QString& fileName, PaperFormat format);
+  // Writes the paper in the chosen format, whole or not at all; throws ActionError "Cannot create
+  // file NAME: REASON" when it cannot, and an existing file stays.
+  void ExportPaper(const PictureChoice& choice);
 
   QPushButton* RunButton;
   QPushButton* StopButton;

@@ -157,6 +157,7 @@ void TFormZevo::CreateControls() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(scale.Rect(1, 1, 446, 367));
   Image1->SetImage(&canvas_.Image());
+  Image1Menu = new DrawingMenu(*Image1, canvas_, workbench_, editor_, messageBoxes_);
   Button2 = Placed(new QPushButton(QString::fromLatin1(texts::kDownloadButton), client), "Button2",
                    scale.Rect(172, 396, 114, 54));
   for (QPushButton* button : {Button1, Button2}) {
@@ -229,9 +230,12 @@ void TFormZevo::FormCreate() {
 
 void TFormZevo::Memo1Change() {
   Modified = true;
+  // The replay selects the text as the Test read it.
+  Image1Menu->StopReplay();
 }
 
 void TFormZevo::Button1Click() {
+  Image1Menu->StopReplay();
   // "Test" while a preview runs stops it.
   if (workbench_.RunningPreview() != nullptr) {
     StopPreview();
@@ -244,6 +248,7 @@ void TFormZevo::Button1Click() {
 }
 
 void TFormZevo::Button2Click() {
+  Image1Menu->StopReplay();
   StopPreview();
   Memo1->ClearErrorMark();
   // The download follows the Test, at once or when its preview ends.
@@ -394,6 +399,7 @@ void TFormZevo::ApplyGeometry(const MainWindowGeometry& geometry) {
 void TFormZevo::FormPaint() {
   ApplyGeometry(
       LayOutMainWindow(OuterSize(*this), CurrentGeometry(), DesignScale::OfPrimaryScreen()));
+  Image1Menu->AreaLaidOut({Image1->width(), Image1->height()});
   Image1->update();
   workbench_.SetUpSurface({Image1->width(), Image1->height()});
   if (!keptDrawing_.isNull()) canvas_.Replace(keptDrawing_);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 
+#include "app/DrawingMenu.h"
 #include "app/FileDialog.h"
 #include "app/ImageView.h"
 #include "app/ListBoxLog.h"
@@ -68,6 +69,8 @@ class TFormZevo : public QMainWindow {
   QLabel* Brick1;
   QFrame* Panel1;
   ImageView* Image1;
+  // Image1's context menu: the picture, the zoom and "Replay slowly".
+  DrawingMenu* Image1Menu;
   QPushButton* Button2;
   QListWidget* ListBox1;
   std::unique_ptr<FileDialog> OpenDialog1;

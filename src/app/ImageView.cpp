@@ -1,11 +1,24 @@
-// Painting the bitmap at (0, 0) and the background beyond its right and bottom edges.
+// Painting the visible part of the bitmap at the zoom, and the background beyond its edges.
 #include "app/ImageView.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace zevo {
+namespace {
+
+// A wheel notch turns by 120 eighths of a degree.
+constexpr double kNotch = 120.0;
+// One notch scrolls by this many screen pixels.
+constexpr double kScrollPerNotch = 40.0;
+constexpr double kTurtleLength = 14.0;  // screen pixels from nose to tail
+
+}  // namespace
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -16,20 +29,103 @@ void ImageView::SetImage(const QImage* image) {
   update();
 }
 
+void ImageView::SetZoom(double zoom, QPointF at) {
+  const QPointF fixed = origin_ + at / zoom_;
+  zoom_ = std::clamp(zoom, kSmallestZoom, kLargestZoom);
+  origin_ = Bounded(fixed - at / zoom_);
+  update();
+}
+
+QSizeF ImageView::BitmapSize() const {
+  return image_ != nullptr ? image_->deviceIndependentSize() : QSizeF();
+}
+
+void ImageView::FitZoom() {
+  if (BitmapSize().isEmpty()) return SetZoom(1.0);
+  const double across = width() / BitmapSize().width();
+  const double down = height() / BitmapSize().height();
+  origin_ = {};
+  SetZoom(std::min(across, down));
+}
+
+void ImageView::ScrollTo(QPointF origin) {
+  origin_ = Bounded(origin);
+  update();
+}
+
+QPointF ImageView::Bounded(QPointF origin) const {
+  if (image_ == nullptr) return {};
+  const double maxX = BitmapSize().width() - width() / zoom_;
+  const double maxY = BitmapSize().height() - height() / zoom_;
+  return {std::clamp(origin.x(), 0.0, std::max(0.0, maxX)),
+          std::clamp(origin.y(), 0.0, std::max(0.0, maxY))};
+}
+
+void ImageView::SetTurtle(std::optional<TurtleMark> turtle) {
+  turtle_ = turtle;
+  update();
+}
+
 // A bitmap of more pixels than the view (its device pixel ratio above 1) is shown pixel for pixel
 // on a screen of that ratio.
 void ImageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect bitmap =
-      image_ != nullptr ? QRect(QPoint(0, 0), image_->deviceIndependentSize().toSize()) : QRect();
-  const QRegion beyond = QRegion(event->rect()).subtracted(bitmap);
+  const QRectF bitmap(-origin_ * zoom_, BitmapSize() * zoom_);
+  const QRegion beyond = QRegion(event->rect()).subtracted(bitmap.toAlignedRect());
   for (const QRect& part : beyond) painter.fillRect(part, palette().window());
   if (image_ == nullptr) return;
-  const QRect shown = event->rect().intersected(bitmap);
-  const qreal ratio = image_->devicePixelRatio();
-  painter.drawImage(
-      QRectF(shown), *image_,
-      QRectF(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio, shown.height() * ratio));
+  if (zoom_ == 1.0 && origin_.isNull()) {
+    // As it is: pixel for pixel.
+    const QRect shown = event->rect().intersected(bitmap.toAlignedRect());
+    const qreal ratio = image_->devicePixelRatio();
+    painter.drawImage(QRectF(shown), *image_,
+                      QRectF(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio,
+                             shown.height() * ratio));
+  } else {
+    // Whole pixels enlarged, never smoothed, so that the zoomed drawing shows its own pixels.
+    painter.save();
+    painter.scale(zoom_, zoom_);
+    painter.translate(-origin_);
+    painter.drawImage(QPointF(0, 0), *image_);
+    painter.restore();
+  }
+  if (turtle_) PaintTurtle(painter);
+}
+
+// A green arrowhead at the turtle, pointing along its heading.
+void ImageView::PaintTurtle(QPainter& painter) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate((turtle_->at - origin_ + QPointF(0.5, 0.5)) * zoom_);
+  painter.rotate(turtle_->heading);
+  QPainterPath arrow;
+  arrow.moveTo(0, -kTurtleLength / 2);
+  arrow.lineTo(kTurtleLength / 3, kTurtleLength / 2);
+  arrow.lineTo(0, kTurtleLength / 4);
+  arrow.lineTo(-kTurtleLength / 3, kTurtleLength / 2);
+  arrow.closeSubpath();
+  painter.setPen(QPen(Qt::darkGreen, 1.5));
+  painter.setBrush(QColor(60, 200, 60, 200));
+  painter.drawPath(arrow);
+  painter.restore();
+}
+
+void ImageView::wheelEvent(QWheelEvent* event) {
+  const QPoint delta = event->angleDelta();
+  if (event->modifiers() & Qt::ControlModifier) {
+    SetZoom(zoom_ * std::pow(kZoomStep, delta.y() / kNotch), event->position());
+  } else {
+    const bool across = (event->modifiers() & Qt::ShiftModifier) || delta.x() != 0;
+    const double notches = (across && delta.x() != 0 ? delta.x() : delta.y()) / kNotch;
+    const double step = notches * kScrollPerNotch / zoom_;
+    ScrollTo(origin_ - (across ? QPointF(step, 0) : QPointF(0, step)));
+  }
+  event->accept();
+}
+
+void ImageView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  origin_ = Bounded(origin_);
 }
 
 qreal ScreenPixelRatio() {

@@ -1,26 +1,67 @@
-// Image1: shows the drawing bitmap unscaled from its top-left corner, clipped to its own size; a
-// bitmap made for a high-resolution screen (its device pixel ratio above 1) at that resolution.
+// Image1: shows the drawing bitmap from its top-left corner, clipped to its own size; a bitmap
+// made for a high-resolution screen (its device pixel ratio above 1) at that resolution. Zoomed and
+// scrolled on request, with the turtle of a slow replay on top; the bitmap itself never changes
+// for it.
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
+#include <optional>
 
 namespace zevo {
+
+// The turtle as a replay shows it: where it stands on the bitmap and its heading in degrees
+// clockwise from north.
+struct TurtleMark {
+  QPointF at;
+  double heading = 0;
+};
 
 // Paints its whole area itself, so that repainting it never repaints the window beneath (which
 // would lay out the window again and wipe the drawing).
 class ImageView : public QWidget {
  public:
+  static constexpr double kSmallestZoom = 0.25;
+  static constexpr double kLargestZoom = 8.0;
+  // One notch of the wheel with Ctrl zooms by this factor.
+  static constexpr double kZoomStep = 1.25;
+
   explicit ImageView(QWidget* parent = nullptr);
   // The bitmap to show; it outlives the view. nullptr shows the background only.
   void SetImage(const QImage* image);
   const QImage* Image() const { return image_; }
 
+  // Screen pixels a drawing pixel is wide (1 shows the bitmap as it is), kept within the smallest
+  // and largest zoom; the bitmap point at the view's point stays where it is.
+  void SetZoom(double zoom, QPointF at = {});
+  // The zoom that shows the whole bitmap.
+  void FitZoom();
+  double Zoom() const { return zoom_; }
+  // The bitmap point at the view's top-left corner; kept such that the bitmap fills the view where
+  // it is large enough.
+  void ScrollTo(QPointF origin);
+  QPointF Origin() const { return origin_; }
+
+  void SetTurtle(std::optional<TurtleMark> turtle);
+  const std::optional<TurtleMark>& Turtle() const { return turtle_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Ctrl with the wheel zooms around the cursor; the wheel alone scrolls (Shift: across).
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QPointF Bounded(QPointF origin) const;
+  // The bitmap's size in drawing pixels, whatever its device pixel ratio.
+  QSizeF BitmapSize() const;
+  void PaintTurtle(QPainter& painter) const;
+
   const QImage* image_ = nullptr;
+  double zoom_ = 1.0;
+  QPointF origin_;
+  std::optional<TurtleMark> turtle_;
 };
 
 // The device pixel ratio of the sharpest screen, which the drawing bitmap takes: a window moved

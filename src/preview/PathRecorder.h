@@ -10,7 +10,7 @@
 
 namespace zevo {
 
-class PathRecorder : public PathSink {
+class PathRecorder final : public PathSink {
  public:
   // At most this many distinct strokes are kept, about as many as the pixels of the plotter's
   // paper at the preview's scale: a path that runs along more cannot show more. Moves beyond them

@@ -1,5 +1,5 @@
 // The port through which the preview reports the turtle's path beside its drawing: every FORWARD's
-// move and every PEN record's marker.
+// move and every PEN record's marker, and which record they come from.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,14 @@ class PathSink {
   virtual void Move(PixelPoint from, PixelPoint to, bool penDown) = 0;
   // A PEN record's marker at the turtle.
   virtual void Mark(PenMarkKind kind) = 0;
+  // The interpreter is about to run the record at index of the command list (a repeat's record
+  // once, before its first repetition); what it draws follows. Called only while WantsRecords(),
+  // so that a sink that does not keep them costs a long run nothing.
+  virtual void Record(std::int32_t /*index*/) {}
+  bool WantsRecords() const { return wantsRecords_; }
+
+ protected:
+  bool wantsRecords_ = false;
 };
 
 }  // namespace zevo

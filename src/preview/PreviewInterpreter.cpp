@@ -10,7 +10,6 @@ namespace zevo {
 namespace {
 
 constexpr std::int32_t kRepetitionsOfZero = 500;  // REPEAT 0 repeats its body 500 times
-constexpr int kRunPenWidth = 2;
 
 PixelPoint TurtlePixel(const TurtleState& turtle) {
   return {NearestPixel(turtle.TurtleX.Exact()), NearestPixel(turtle.TurtleY.Exact())};
@@ -39,11 +38,12 @@ void PreviewInterpreter::RunPreview(const CommandList& list, std::int32_t comman
 // skipped without being interpreted, the end record with them.
 void PreviewInterpreter::RunRecords(std::int32_t first, std::int32_t last) {
   if (errors_.ErrorRaised()) return;
-  pen_.SetPenWidth(kRunPenWidth);
+  pen_.SetPenWidth(kMovePenWidth);
   TurtleState& turtle = surface_.Turtle();
   for (std::int32_t index = first; index <= last; ++index) {
     const PreparedRecord& record = (*program_)[index];
     if (record.action == RecordAction::kIgnore) continue;
+    if (path_ != nullptr && path_->WantsRecords()) path_->Record(index);
     if (record.action == RecordAction::kForward) {
       Forward(record);
       continue;

@@ -15,6 +15,9 @@ namespace zevo {
 
 class PreviewInterpreter {
  public:
+  // The pen width of every record's drawing.
+  static constexpr int kMovePenWidth = 2;
+
   // path, when given, hears of every move and marker as it is drawn.
   PreviewInterpreter(Surface& surface, ErrorSink& errors, PathSink* path = nullptr)
       : surface_(surface), errors_(errors), path_(path), pen_(surface.Drawing()) {}

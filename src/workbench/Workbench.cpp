@@ -14,7 +14,7 @@ Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas&
     : frontEnd_(editor, messages, log, this),
       gate_(canvas),
       surface_(gate_),
-      interpreter_(surface_, frontEnd_, &recorder_),
+      interpreter_(surface_, frontEnd_, &replay_),
       log_(log),
       brick1_(brick.control),
       transfer_(brick1_, brick.loop, brick.slot, messages) {
@@ -34,6 +34,7 @@ Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas&
 
 void Workbench::Button1Click() {
   previewed_ = false;
+  replay_.Clear();
   differences_.clear();
   try {
     frontEnd_.Button1Click();
@@ -127,12 +128,13 @@ void Workbench::RunPreview() {
   downloadAfterPreview_ = false;
   previewed_ = true;
   recorder_.Clear();
+  replay_.Clear();
   if (workerCanvas_ == nullptr) {
     RunPreviewHere();
     return;
   }
   job_ = std::make_unique<PreviewJob>(frontEnd_.Commands(), frontEnd_.CommandCount(), surface_,
-                                      *workerCanvas_, &recorder_, publish_);
+                                      *workerCanvas_, &replay_, publish_);
 }
 
 void Workbench::RunPreviewHere() {

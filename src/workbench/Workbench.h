@@ -28,6 +28,7 @@
 #include "preview/TurtleState.h"
 #include "workbench/PaperPath.h"
 #include "workbench/PreviewJob.h"
+#include "workbench/ReplayLog.h"
 
 namespace zevo {
 
@@ -81,6 +82,9 @@ class Workbench : private TestRunHooks {
   // The preview's path of the last Test on the plotter's paper; none before the first Test and
   // after a Test that stopped before its preview. A preview that ended early keeps what it drew.
   const PaperPath& LastPreviewPath() const { return previewPath_; }
+  // The steps of the last Test's preview in the order it ran them; none before the first Test.
+  // Written by the worker while a preview runs there.
+  const ReplayLog& LastReplay() const { return replay_; }
   // Where the plotter will do otherwise than the last Test's preview; none after a Test that
   // raised an error.
   const std::vector<PlotterDifference>& LastDifferences() const { return differences_; }
@@ -113,6 +117,7 @@ class Workbench : private TestRunHooks {
   StoppableCanvas gate_;  // in front of the host's canvas, for the time limit
   Surface surface_;
   PathRecorder recorder_;
+  ReplayLog replay_{recorder_};
   PreviewInterpreter interpreter_;
   bool previewed_ = false;
   PaperPath previewPath_;

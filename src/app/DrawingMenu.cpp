@@ -1,0 +1,177 @@
+// The picture is the drawing area's part of the bitmap, never the bitmap itself, so that nothing
+// here changes what the Test drew; the replay draws on a bitmap of its own.
+#include "app/DrawingMenu.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppTexts.h"
+#include "app/GuardedAction.h"
+#include "host/ActionError.h"
+#include "qtcanvas/PictureScale.h"
+
+namespace zevo {
+namespace {
+
+QString Latin1(const char* text) {
+  return QString::fromLatin1(text);
+}
+
+constexpr double kCmPerInch = 2.54;
+constexpr int kTimerFloorMs = 10;
+
+}  // namespace
+
+DrawingMenu::DrawingMenu(ImageView& view, const QImageCanvas& drawing, Workbench& workbench,
+                         Editor& editor, MessageBoxes& messageBoxes)
+    : QObject(&view),
+      view_(view),
+      drawing_(drawing),
+      workbench_(workbench),
+      editor_(editor),
+      messageBoxes_(messageBoxes) {
+  CreateMenu();
+  ReplayTimer = new QTimer(this);
+  connect(ReplayTimer, &QTimer::timeout, this, [this] { Guarded([this] { ReplayTick(); }); });
+  stopShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), view.window());
+  stopShortcut_->setEnabled(false);
+  connect(stopShortcut_, &QShortcut::activated, this, [this] { StopReplay(); });
+  view.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&view, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowMenu(at); });
+}
+
+void DrawingMenu::CreateMenu() {
+  Menu = new QMenu(&view_);
+  Menu->setObjectName(QStringLiteral("DrawingMenu"));
+  const auto item = [this](QMenu* menu, const char* text, const std::function<void()>& handler) {
+    QAction* action = menu->addAction(Latin1(text));
+    connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
+    return action;
+  };
+  SavePictureAction = item(Menu, texts::kSavePictureItem, [this] {
+    if (const auto choice = AskForPicture(view_.window(), Latin1(texts::kSavePictureCaption)))
+      SavePicture(*choice);
+  });
+  PrintPictureAction = item(Menu, texts::kPrintPictureItem, [this] {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, view_.window());
+    if (dialog.exec() == QDialog::Accepted) PrintPicture(printer);
+  });
+  CopyPictureAction = item(Menu, texts::kCopyPictureItem, [this] { CopyPicture(); });
+  Menu->addSeparator();
+  FitAction = item(Menu, texts::kFitItem, [this] { view_.FitZoom(); });
+  Zoom100Action = item(Menu, texts::kZoom100Item, [this] { view_.SetZoom(1.0); });
+  Zoom200Action = item(Menu, texts::kZoom200Item, [this] { view_.SetZoom(2.0); });
+  Menu->addSeparator();
+  ReplayMenu = Menu->addMenu(Latin1(texts::kReplayMenu));
+  for (std::size_t i = 0; i < texts::kReplaySpeeds.size(); ++i) {
+    const int speed = texts::kReplaySpeeds[i];
+    ReplayActions.push_back(
+        item(ReplayMenu, texts::kReplaySpeedItems[i], [this, speed] { StartReplay(speed); }));
+  }
+  StopReplayAction = item(Menu, texts::kStopReplayItem, [this] { StopReplay(); });
+}
+
+void DrawingMenu::ShowMenu(const QPoint& at) {
+  ReplayMenu->setEnabled(CanReplay());
+  StopReplayAction->setEnabled(Replaying());
+  Menu->popup(view_.mapToGlobal(at));
+}
+
+// A preview on its worker is still writing the steps.
+bool DrawingMenu::CanReplay() const {
+  return workbench_.RunningPreview() == nullptr && !workbench_.LastReplay().Steps().empty();
+}
+
+void DrawingMenu::Guarded(const std::function<void()>& handler) const {
+  RunGuarded(messageBoxes_, handler);
+}
+
+// A grid step is a centimetre on the plotter's paper while lengths are not divided.
+double DrawingMenu::PixelsPerCm() const {
+  const TurtleState& turtle = workbench_.Turtle();
+  if (turtle.GridStep <= 0) return 1.0;
+  return static_cast<double>(turtle.GridStep) / std::max(1, turtle.ScaleDivisor);
+}
+
+QImage DrawingMenu::Picture() const {
+  return drawing_.Visible(workbench_.DrawingArea());
+}
+
+void DrawingMenu::SavePicture(const PictureChoice& choice) const {
+  const QImage picture = Picture();
+  WritePicture(
+      choice.fileName,
+      choice.format == PictureFormat::kSvg
+          ? SvgAtScale(picture.size(), PixelsPerCm(), Latin1(texts::kMainCaption),
+                       [&](QPainter& painter) { painter.drawImage(QPoint(0, 0), picture); })
+          : PngAtScale(picture, PixelsPerCm()),
+      texts::kCannotCreateFile);
+}
+
+QRectF DrawingMenu::PrintedRect(const QPrinter& printer) const {
+  const QSizeF picture = Picture().size();
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  QSizeF printed = picture * (printer.resolution() / (PixelsPerCm() * kCmPerInch));
+  if (printed.width() > page.width() || printed.height() > page.height()) {
+    printed.scale(page.size(), Qt::KeepAspectRatio);
+  }
+  return {QPointF(0, 0), printed};
+}
+
+void DrawingMenu::PrintPicture(QPrinter& printer) const {
+  QPainter painter;
+  if (!painter.begin(&printer)) throw ActionError(texts::kCannotPrint);
+  painter.drawImage(PrintedRect(printer), Picture());
+  painter.end();
+}
+
+void DrawingMenu::CopyPicture() const {
+  QGuiApplication::clipboard()->setImage(Picture());
+}
+
+void DrawingMenu::StartReplay(int stepsPerSecond) {
+  StopReplay();
+  if (!CanReplay()) return;
+  replayCanvas_ = std::make_unique<QImageCanvas>();
+  replayArea_ = workbench_.DrawingArea();
+  replay_ = std::make_unique<SlowReplay>(workbench_.LastReplay(), workbench_.Front(), editor_,
+                                         *replayCanvas_, replayArea_);
+  if (!editor_.HasFocus()) editor_.GiveFocus();  // the selection shows in the focused editor
+  view_.SetImage(&replayCanvas_->Image());
+  ShowTurtle();
+  stopShortcut_->setEnabled(true);
+  ReplayTimer->start(std::max(kTimerFloorMs, 1000 / std::max(1, stepsPerSecond)));
+}
+
+void DrawingMenu::ReplayTick() {
+  if (replay_ == nullptr) return;
+  if (!replay_->Step()) return StopReplay();
+  ShowTurtle();
+}
+
+void DrawingMenu::ShowTurtle() {
+  const PixelPoint at = replay_->TurtleAt();
+  view_.SetTurtle(TurtleMark{QPointF(at.x, at.y), replay_->Heading()});
+}
+
+void DrawingMenu::AreaLaidOut(ImageSize area) {
+  if (area.width != replayArea_.width || area.height != replayArea_.height) StopReplay();
+}
+
+void DrawingMenu::StopReplay() {
+  ReplayTimer->stop();
+  stopShortcut_->setEnabled(false);
+  if (replay_ == nullptr) return;
+  replay_.reset();
+  view_.SetTurtle(std::nullopt);
+  view_.SetImage(&drawing_.Image());
+  replayCanvas_.reset();
+}
+
+}  // namespace zevo

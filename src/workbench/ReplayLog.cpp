@@ -1,0 +1,31 @@
+// Steps kept in the order of the run until the bound; the moves go on to the path's recorder.
+#include "workbench/ReplayLog.h"
+
+namespace zevo {
+
+void ReplayLog::Record(std::int32_t index) {
+  if (steps_.size() == kKeptSteps) {
+    complete_ = false;
+    wantsRecords_ = false;
+    return;
+  }
+  steps_.push_back({index, false, {}, {}, false});
+}
+
+void ReplayLog::Move(PixelPoint from, PixelPoint to, bool penDown) {
+  next_.Move(from, to, penDown);
+  if (!complete_ || steps_.empty()) return;
+  ReplayStep& step = steps_.back();
+  step.moves = true;
+  step.from = from;
+  step.to = to;
+  step.penDown = penDown;
+}
+
+void ReplayLog::Clear() {
+  std::vector<ReplayStep>().swap(steps_);
+  complete_ = true;
+  wantsRecords_ = true;
+}
+
+}  // namespace zevo

@@ -1,0 +1,222 @@
+// The drawing's context menu: zoom and scroll, the picture saved to scale, printed and copied,
+// and "Replay slowly".
+#include "app/DrawingMenu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "FileBytes.h"
+#include "ScriptedDialogs.h"
+#include "app/AppTexts.h"
+#include "app/FormZevo.h"
+
+namespace zevo {
+namespace {
+
+constexpr char kSquare[] = "PEN DOWN\nREPEAT 4 [ FORWARD 50\nRIGHT 90 ]\nPEN UP *";
+
+// The main window after a Test of program, shown at its designed size.
+struct TestedWindow {
+  explicit TestedWindow(const char* program) {
+    form.show();
+    form.Memo1->setPlainText(QString::fromLatin1(program));
+    form.Button1Click();
+  }
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes{journal};
+  TFormZevo form{boxes};
+  DrawingMenu& menu = *form.Image1Menu;
+};
+
+void Wheel(QWidget& widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers) {
+  QWheelEvent event(at, widget.mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                    modifiers, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &event);
+}
+
+}  // namespace
+
+class DrawingMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void HasItsItemsInOrder();
+  void ZoomsAndScrollsWithoutChangingTheBitmap();
+  void SavesThePictureToScale();
+  void PrintsThePictureToScale();
+  void CopiesThePicture();
+  void ReplaysTheTestStepByStepAndEndsOnItsDrawing();
+  void EscATextChangeAndTestEndTheReplay();
+  void WaitsForAPreviewStillRunning();
+};
+
+void DrawingMenuTest::HasItsItemsInOrder() {
+  TestedWindow window(kSquare);
+  QStringList items;
+  for (const QAction* action : window.menu.Menu->actions()) items << action->text();
+  QCOMPARE(items, (QStringList{"Save the picture...", "Print...", "Copy", "", "Fit", "100 %",
+                               "200 %", "", "Replay slowly", "Stop the replay (Esc)"}));
+  QCOMPARE(window.menu.ReplayActions.size(), texts::kReplaySpeeds.size());
+  QCOMPARE(window.form.Image1->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+void DrawingMenuTest::ZoomsAndScrollsWithoutChangingTheBitmap() {
+  TestedWindow window(kSquare);
+  ImageView& view = *window.form.Image1;
+  const QImage drawn = window.form.Drawing().copy();
+  const auto shown = [&] { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const QImage atOneToOne = shown();
+  window.menu.Zoom200Action->trigger();
+  QCOMPARE(view.Zoom(), 2.0);
+  // Each pixel of the bitmap shows as two by two, from the top-left corner.
+  const QImage twice = shown();
+  for (const QPoint p : {QPoint(10, 10), QPoint(100, 120), view.rect().center() / 2}) {
+    QCOMPARE(twice.pixel(2 * p), drawn.pixel(p));
+    QCOMPARE(twice.pixel(2 * p + QPoint(1, 1)), drawn.pixel(p));
+  }
+  // The wheel scrolls by a notch's pixels at the zoom; Ctrl and the wheel zoom around the cursor.
+  Wheel(view, QPoint(50, 50), -1, Qt::NoModifier);
+  QCOMPARE(view.Origin(), QPointF(0, 20));
+  const QPointF under = view.Origin() + QPointF(100, 80) / view.Zoom();
+  Wheel(view, QPoint(100, 80), 1, Qt::ControlModifier);
+  QCOMPARE(view.Zoom(), 2.0 * ImageView::kZoomStep);
+  QCOMPARE(view.Origin() + QPointF(100, 80) / view.Zoom(), under);
+  window.menu.FitAction->trigger();
+  QVERIFY(view.Zoom() < 1.0);
+  QVERIFY(qAbs(view.Zoom() * drawn.width() - view.width()) < 1 ||
+          qAbs(view.Zoom() * drawn.height() - view.height()) < 1);
+  window.menu.Zoom100Action->trigger();
+  QCOMPARE(view.Origin(), QPointF(0, 0));
+  QCOMPARE(shown(), atOneToOne);
+  QCOMPARE(window.form.Drawing(), drawn);
+}
+
+void DrawingMenuTest::SavesThePictureToScale() {
+  TestedWindow window(kSquare);
+  const TurtleState& turtle = window.form.Bench().Turtle();
+  const ImageSize area = window.form.Bench().DrawingArea();
+  QTemporaryDir dir;
+  window.menu.SavePicture(ChoosePicture(dir.filePath(QStringLiteral("square")), 0));
+  const QImage png(dir.filePath(QStringLiteral("square.png")));
+  QCOMPARE(png.size(), QSize(area.width, area.height));
+  QCOMPARE(png.dotsPerMeterX(), turtle.GridStep * 100);
+  QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
+           window.form.Drawing().copy(0, 0, area.width, area.height));
+  window.menu.SavePicture(ChoosePicture(dir.filePath(QStringLiteral("square")), 1));
+  const QString svg = QString::fromUtf8(ReadBytes(dir.filePath(QStringLiteral("square.svg"))));
+  const QRegularExpressionMatch size =
+      QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"")).match(svg);
+  QVERIFY(size.hasMatch());
+  QVERIFY(qAbs(size.captured(1).toDouble() - area.width * 10.0 / turtle.GridStep) < 0.01);
+  QVERIFY(qAbs(size.captured(2).toDouble() - area.height * 10.0 / turtle.GridStep) < 0.01);
+  QVERIFY(svg.contains(QStringLiteral("<image")));
+}
+
+void DrawingMenuTest::PrintsThePictureToScale() {
+  TestedWindow window(kSquare);
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("square.pdf")));
+  const double gridStep = window.form.Bench().Turtle().GridStep;
+  const QRectF printed = window.menu.PrintedRect(printer);
+  // A grid step is a centimetre on paper.
+  const double dotsPerCm = printer.resolution() / 2.54;
+  QVERIFY(qAbs(printed.width() - window.form.Bench().DrawingArea().width / gridStep * dotsPerCm) <
+          1);
+  window.menu.PrintPicture(printer);
+  QVERIFY(ReadBytes(dir.filePath(QStringLiteral("square.pdf"))).startsWith("%PDF"));
+}
+
+void DrawingMenuTest::CopiesThePicture() {
+  TestedWindow window(kSquare);
+  window.menu.CopyPictureAction->trigger();
+  QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+           window.menu.Picture().convertToFormat(QImage::Format_RGB32));
+}
+
+void DrawingMenuTest::ReplaysTheTestStepByStepAndEndsOnItsDrawing() {
+  TestedWindow window(kSquare);
+  ImageView& view = *window.form.Image1;
+  const QImage drawn = window.form.Drawing().copy();
+  window.menu.ReplayActions.back()->trigger();
+  QVERIFY(window.menu.Replaying());
+  QCOMPARE(window.menu.ReplayTimer->interval(), 10);
+  QVERIFY(view.Image() == &window.menu.ReplayCanvas()->Image());
+  QVERIFY(view.Turtle().has_value());
+  QStringList selected;
+  QImage last;
+  while (window.menu.Replaying()) {
+    window.menu.ReplayTick();
+    if (!window.menu.Replaying()) break;
+    selected << window.form.Memo1->textCursor().selectedText();
+    last = window.menu.ReplayCanvas()->Image().copy();
+  }
+  QStringList expected{"PEN DOWN", "REPEAT 4"};
+  for (int side = 0; side < 4; ++side)
+    expected << "FORWARD 50"
+             << "RIGHT 90";
+  expected << "PEN UP";
+  QCOMPARE(selected, expected);
+  // The replay drew the moves as the Test drew them: the pictures differ only at the PEN
+  // markers, which both stand at the square's start.
+  const TurtleState& turtle = window.form.Bench().Turtle();
+  const QPoint start(turtle.StartX, turtle.StartY);
+  int differing = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (last.pixel(x, y) == drawn.pixel(x, y)) continue;
+      ++differing;
+      QVERIFY2((QPoint(x, y) - start).manhattanLength() <= 12,
+               qPrintable(QStringLiteral("%1 %2").arg(x).arg(y)));
+    }
+  }
+  QVERIFY(differing > 0);
+  // Once ended, the Test's drawing shows again, unchanged.
+  QVERIFY(view.Image() == &window.form.Drawing());
+  QVERIFY(!view.Turtle().has_value());
+  QCOMPARE(window.form.Drawing(), drawn);
+}
+
+void DrawingMenuTest::EscATextChangeAndTestEndTheReplay() {
+  TestedWindow window(kSquare);
+  window.form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window.form));
+  const std::vector<std::function<void()>> stops{
+      [&] { QTest::keyClick(window.form.Memo1, Qt::Key_Escape); },
+      [&] { window.form.Memo1->insertPlainText(QStringLiteral(" ")); },
+      [&] { window.form.Button1Click(); },
+  };
+  for (const auto& stop : stops) {
+    window.menu.StartReplay(5);
+    QCOMPARE(window.menu.ReplayTimer->interval(), 200);
+    window.menu.ReplayTick();
+    QVERIFY(window.menu.Replaying());
+    stop();
+    QVERIFY(!window.menu.Replaying());
+    QVERIFY(window.form.Image1->Image() == &window.form.Drawing());
+  }
+}
+
+// The worker is still writing the steps: nothing to replay until the preview has ended.
+void DrawingMenuTest::WaitsForAPreviewStillRunning() {
+  TestedWindow window("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 ] ] ] *");
+  QVERIFY(window.form.Bench().RunningPreview() != nullptr);
+  window.menu.StartReplay(100);
+  QVERIFY(!window.menu.Replaying());
+  window.form.Button1Click();  // stops the preview, keeping what it drew
+  QVERIFY(window.form.Bench().RunningPreview() == nullptr);
+  window.menu.StartReplay(100);
+  QVERIFY(window.menu.Replaying());
+}
+
+}  // namespace zevo
+
+QTEST_MAIN(zevo::DrawingMenuTest)
+#include "DrawingMenuTest.moc"

@@ -1,0 +1,80 @@
+// "Replay slowly": the steps of a Test in the order its preview ran them, and their replay with
+// the command's text selected and each move drawn as the preview drew it.
+#include "workbench/SlowReplay.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RecordedWindow.h"
+#include "language/TextEditor.h"
+#include "preview/RecordingCanvas.h"
+#include "preview/TraceLines.h"
+
+namespace zevo {
+namespace {
+
+// The workbench after a Test of text.
+struct Tested : Window {
+  explicit Tested(const std::string& text) : Window(text) { workbench.Button1Click(); }
+};
+
+TEST(ReplayLog, KeepsEachRecordInTheOrderThePreviewRanItWithItsMove) {
+  // Records: 1 F, 2 D1, 3 R, 4 F, 5 ]1 (passed over with the body), 6 P.
+  Tested tested("FORWARD 10 REPEAT 2 [ RIGHT 90 FORWARD 5 ] PEN DOWN *");
+  const std::vector<ReplayStep>& steps = tested.workbench.LastReplay().Steps();
+  std::vector<std::int32_t> records;
+  for (const ReplayStep& step : steps) records.push_back(step.record);
+  EXPECT_EQ(records, (std::vector<std::int32_t>{1, 2, 3, 4, 3, 4, 6}));
+  EXPECT_TRUE(tested.workbench.LastReplay().Complete());
+  // Each FORWARD's move, from where the one before ended; the path recorder heard them too.
+  EXPECT_EQ(steps[0], (ReplayStep{1, true, {4, 413}, {4, 367}, false}));
+  EXPECT_EQ(steps[3], (ReplayStep{4, true, {4, 367}, {27, 367}, false}));
+  EXPECT_EQ(steps[5], (ReplayStep{4, true, {27, 367}, {27, 390}, false}));
+  EXPECT_FALSE(steps[1].moves || steps[2].moves || steps[4].moves || steps[6].moves);
+  EXPECT_EQ(tested.workbench.LastPreviewPath().Moves(), 3u);
+}
+
+TEST(ReplayLog, KeepsItsBoundAndSaysSo) {
+  Tested tested("REPEAT 600 [ REPEAT 500 [ FORWARD 0 ] ] *");
+  const ReplayLog& replay = tested.workbench.LastReplay();
+  EXPECT_EQ(replay.Steps().size(), ReplayLog::kKeptSteps);
+  EXPECT_FALSE(replay.Complete());
+  EXPECT_EQ(tested.workbench.LastPreviewPath().Moves(), 300000u);
+  tested.editor.SetText("FORWARD 1 *");
+  tested.workbench.Button1Click();
+  EXPECT_TRUE(replay.Complete());
+  EXPECT_EQ(replay.Steps().size(), 1u);
+}
+
+TEST(SlowReplay, SelectsEachCommandAsItRunsAndDrawsItsMove) {
+  const std::string text = "PEN DOWN\r\nREPEAT 2 [ FORWARD 10\r\nRIGHT 90 ] *";
+  Tested tested(text);
+  TextEditor editor(text);
+  std::ostringstream out;
+  RecordingCanvas canvas(out);
+  SlowReplay replay(tested.workbench.LastReplay(), tested.workbench.Front(), editor, canvas,
+                    tested.workbench.DrawingArea());
+  EXPECT_EQ(replay.TurtleAt(), (PixelPoint{4, 413}));
+  out.str("");  // the cleared surface
+  std::vector<std::string> selected;
+  std::vector<std::string> drawn;
+  while (replay.Step()) {
+    selected.push_back(editor.SelectedText());
+    std::vector<std::string> lines = TraceLines(out.str());
+    out.str("");
+    drawn.push_back(lines.empty() ? "" : lines.back());
+  }
+  EXPECT_TRUE(replay.Done());
+  EXPECT_EQ(selected, (std::vector<std::string>{"PEN DOWN", "REPEAT 2", "FORWARD 10", "RIGHT 90",
+                                                "FORWARD 10", "RIGHT 90"}));
+  EXPECT_EQ(drawn, (std::vector<std::string>{"", "", "line-to 4 367", "", "line-to 50 367", ""}));
+  EXPECT_EQ(replay.TurtleAt(), (PixelPoint{50, 367}));
+  EXPECT_DOUBLE_EQ(replay.Heading(), 90);
+  EXPECT_FALSE(replay.Step());
+}
+
+}  // namespace
+}  // namespace zevo
