@@ -105,17 +105,19 @@ QImage DrawingMenu::Picture() const {
 
 void DrawingMenu::SavePicture(const PictureChoice& choice) const {
   const QImage picture = Picture();
+  // A bitmap for a high-resolution screen holds its device pixel ratio times as many pixels.
   WritePicture(
       choice.fileName,
       choice.format == PictureFormat::kSvg
-          ? SvgAtScale(picture.size(), PixelsPerCm(), Latin1(texts::kMainCaption),
+          ? SvgAtScale(picture.deviceIndependentSize().toSize(), PixelsPerCm(),
+                       Latin1(texts::kMainCaption),
                        [&](QPainter& painter) { painter.drawImage(QPoint(0, 0), picture); })
-          : PngAtScale(picture, PixelsPerCm()),
+          : PngAtScale(picture, PixelsPerCm() * picture.devicePixelRatio()),
       texts::kCannotCreateFile);
 }
 
 QRectF DrawingMenu::PrintedRect(const QPrinter& printer) const {
-  const QSizeF picture = Picture().size();
+  const QSizeF picture = Picture().deviceIndependentSize();
   const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
   QSizeF printed = picture * (printer.resolution() / (PixelsPerCm() * kCmPerInch));
   if (printed.width() > page.width() || printed.height() > page.height()) {
@@ -138,7 +140,7 @@ void DrawingMenu::CopyPicture() const {
 void DrawingMenu::StartReplay(int stepsPerSecond) {
   StopReplay();
   if (!CanReplay()) return;
-  replayCanvas_ = std::make_unique<QImageCanvas>();
+  replayCanvas_ = std::make_unique<QImageCanvas>(drawing_.Image().devicePixelRatio());
   replayArea_ = workbench_.DrawingArea();
   replay_ = std::make_unique<SlowReplay>(workbench_.LastReplay(), workbench_.Front(), editor_,
                                          *replayCanvas_, replayArea_);
