@@ -56,8 +56,11 @@ TransferProgress CompilingControl::Progress() const {
   return progress;
 }
 
+// The transfer on its way goes out over the open link: no port opens while one runs.
 void CompilingControl::CancelTransfers() {
-  if (thread_) thread_->Cancel();
+  if (!thread_) return;
+  thread_->Cancel();
+  if (channel_ != nullptr && thread_->Busy()) channel_->Interrupt();
 }
 
 bool CompilingControl::Threaded() const {
@@ -282,6 +285,8 @@ std::int16_t CompilingControl::Transfer(MessageChannel& channel,
     const MessageChannel::Reply reply = Send(channel, messages[gone]);
     if (tallied) Tally(1, reply.retries);
     errorCode = ErrorCode(reply, replies);
+    // A message given up because of the stop is the stop's doing, not the brick's.
+    if (errorCode != 0 && stop.stop_requested()) errorCode = kDownloadCancelled;
   }
   if (tallied) Tally(static_cast<int>(messages.size() - gone), 0);
   return errorCode;

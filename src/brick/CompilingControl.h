@@ -75,9 +75,9 @@ class CompilingControl : public BrickControl {
   // Messages handed over are still on their way on the link thread.
   bool Busy() const override;
   TransferProgress Progress() const;
-  // Drops what has not gone out yet and stops the transfer on its way after its current message;
-  // that one is reported failed (kDownloadCancelled), those dropped are not reported: they were
-  // never sent.
+  // Drops what has not gone out yet and stops the transfer on its way after its current message,
+  // whose tries end with the one under way; that transfer is reported failed (kDownloadCancelled),
+  // those dropped are not reported: they were never sent.
   void CancelTransfers();
   // The port where the brick answered at the last probe, 0 after a probe where it did not.
   int BrickPort() const { return brickPort_; }

@@ -28,6 +28,9 @@ class Link {
   virtual LinkFault Fault() const { return LinkFault::NoBrick; }
   // How often the last Transact sent its message again.
   virtual int Retries() const { return 0; }
+  // From another thread: the Transact under way gives up after its current try (a transfer
+  // cancelled while the brick does not answer ends within a try instead of every try).
+  virtual void Interrupt() {}
   // The messages take the real time of a wire (a tower): a control with a link thread sends them
   // from there.
   virtual bool OnWire() const { return false; }

@@ -25,6 +25,8 @@ class MessageChannel {
   Reply Send(Message message, bool probe = false);
   bool OnWire() const { return link_.OnWire(); }
   bool Over(const Link& link) const { return &link_ == &link; }
+  // From another thread (Link::Interrupt).
+  void Interrupt() { link_.Interrupt(); }
 
  private:
   Link& link_;

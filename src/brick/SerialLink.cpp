@@ -50,10 +50,11 @@ std::optional<Message> SerialLink::TryWithin(const Message& request,
   const int forms = IsNumbered(request) ? 1 : 2;
   const int tries = forms * timing_.triesPerForm;
   const TimePoint limit = std::max(clock_.Now(), quietUntil_) + allTries;
+  const int interruptions = interruptions_;
   int silentTries = 0;
   bool badReply = false;
   for (int attempt = 0; attempt < tries; ++attempt) {
-    if (attempt > 0 && clock_.Now() >= limit) break;
+    if (attempt > 0 && (clock_.Now() >= limit || interruptions_ != interruptions)) break;
     retries_ = attempt;
     const Message form = attempt < timing_.triesPerForm ? request : OtherForm(request);
     const Attempt result = Send(form, limit);

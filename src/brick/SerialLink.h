@@ -3,6 +3,7 @@
 // sent again when no proper reply came.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -45,6 +46,7 @@ class SerialLink : public Link {
   std::optional<Message> Transact(const Message& request) override;
   std::optional<Message> Probe(const Message& request) override;
   bool OnWire() const override { return true; }
+  void Interrupt() override { ++interruptions_; }
   LinkFault Fault() const override { return fault_; }
   int Retries() const override { return retries_; }
 
@@ -73,6 +75,7 @@ class SerialLink : public Link {
   LinkFault fault_ = LinkFault::None;
   int retries_ = 0;
   Watcher watcher_;
+  std::atomic<int> interruptions_{0};
 };
 
 }  // namespace zevo

@@ -19,6 +19,7 @@ class TowerLink : public Link {
   }
   std::optional<Message> Probe(const Message& request) override { return link_.Probe(request); }
   bool OnWire() const override { return true; }
+  void Interrupt() override { link_.Interrupt(); }
   LinkFault Fault() const override { return link_.Fault(); }
   int Retries() const override { return link_.Retries(); }
 

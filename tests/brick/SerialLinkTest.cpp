@@ -192,6 +192,24 @@ TEST(SerialLinkTest, AProbeGivesUpWithinTwoSeconds) {
   }
 }
 
+// A cancel from the window's side while the brick does not answer: the try under way is the last.
+TEST(SerialLinkTest, AnInterruptionEndsTheTriesAfterTheOneUnderWay) {
+  ManualClock clock;
+  ScriptedPort port(clock);
+  SerialLink link(port, clock, TowerEcho::Echoes);
+  const Piece interrupting{0, [&link](const Message& written) {
+                             link.Interrupt();
+                             return EncodeFrame(written);
+                           }};
+  port.scripts.assign(8, {interrupting});
+  EXPECT_FALSE(link.Transact(kBlock));
+  EXPECT_EQ(port.writes.size(), 1U);
+  // The next message has all its tries again.
+  port.scripts.assign(8, {Echo()});
+  EXPECT_FALSE(link.Transact(kBlock));
+  EXPECT_EQ(port.writes.size(), 5U);
+}
+
 TEST(SerialLinkTest, PausesAfterAReplyAndIgnoresWhatWasLeftOfIt) {
   ManualClock clock;
   ScriptedPort port(clock);

@@ -4,6 +4,7 @@
 // every message goes out at once.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -50,6 +51,7 @@ class WireLink : public Link {
     return reply;
   }
   bool OnWire() const override { return true; }
+  void Interrupt() override { ++interruptions; }
 
   void Hold() {
     const std::lock_guard lock(mutex_);
@@ -70,6 +72,7 @@ class WireLink : public Link {
   }
 
   int unansweredTask = -1;
+  std::atomic<int> interruptions{0};
 
  private:
   std::chrono::milliseconds each_;
@@ -188,6 +191,8 @@ TEST_F(ThreadedControlTest, ACancelStopsTheTransferOnItsWayAndDropsTheRest) {
   SendThree(control);
   link.WaitUntilHeld();
   control.CancelTransfers();
+  // The message on its way gives up with the try under way.
+  EXPECT_EQ(link.interruptions, 1);
   link.Release();
   WaitUntilSent();
   // Only the definition on its way is told, as failed; the others never went out.
