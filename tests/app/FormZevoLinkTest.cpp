@@ -101,6 +101,7 @@ class FormZevoLinkTest : public QObject {
   void init() { QSettings(Settings().FileName(), QSettings::IniFormat).clear(); }
   void TheWindowAnswersThroughoutTheInstallAndEachBlockIsReportedInOrder();
   void ClosingDuringATransferAsksAndCancelsIt();
+  void TheVirtualBricksExchangesAreLoggedToo();
   void BindingsAreKeptInTheSettings();
   void TheDevicesFoundAreListed();
 };
@@ -184,6 +185,21 @@ void FormZevoLinkTest::ClosingDuringATransferAsksAndCancelsIt() {
   QVERIFY(peer.TransferSounds() < kInstallBlocks);
   QCOMPARE(windows.journal.entries.size(), 1);
   QVERIFY(windows.journal.entries[0].startsWith(QStringLiteral("Confirm: ")));
+}
+
+void FormZevoLinkTest::TheVirtualBricksExchangesAreLoggedToo() {
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes{journal};
+  TFormZevo form{boxes};
+  TFormBrick brick{form.Brick1Station(), form.Bench(), boxes};
+  form.PLOTTERprogram1->trigger();
+  // In-process, every message has gone once the action returns.
+  QVERIFY(!form.Brick1Station().Control().Busy());
+  brick.Link->Refresh();
+  const QString shown = brick.Link->LogView->toPlainText();
+  QVERIFY(shown.contains(QRegularExpression(" sent +select program slot 0 +91 00\n")));
+  QVERIFY(shown.contains(QRegularExpression(" reply +done +BA 00\n")));
+  QVERIFY(!shown.contains(QStringLiteral(" echo ")));
 }
 
 void FormZevoLinkTest::BindingsAreKeptInTheSettings() {
