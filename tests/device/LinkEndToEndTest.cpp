@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "TerminalPeer.h"
 #include "brick/ListingControl.h"
@@ -29,10 +30,12 @@ const char* const kSquare =
     "DIRECTION E FORWARD 25\r\nDIRECTION N FORWARD 20\r\nPEN DOWN\r\n"
     "REPEAT 4 [ FORWARD 50 RIGHT 90 ]\r\nPEN UP\r\n*\r\n";
 
-// A window whose Brick1 is the compiling control with port 1 bound to a device.
+// A window whose Brick1 is the compiling control with port 1 bound to a device; with a link
+// thread, as the program's window sends, an action is followed until everything has gone.
 class DeviceWindow {
  public:
-  DeviceWindow(const std::string& device, LinkTiming timing)
+  DeviceWindow(const std::string& device, LinkTiming timing,
+               LinkThreading threading = LinkThreading::None)
       : links_(nullptr,
                [timing](const std::string& path, std::string& problem) -> std::unique_ptr<Link> {
                  try {
@@ -41,7 +44,8 @@ class DeviceWindow {
                    problem = refused.what();
                    return nullptr;
                  }
-               }) {
+               }),
+        control{loop, [this](int port) { return links_.Open(port); }, {}, threading} {
     links_.Bind(1, {PortBinding::Device, device});
   }
 
@@ -52,13 +56,17 @@ class DeviceWindow {
   RecordingMessageBox messages;
   QueueHostLoop loop;
   PortLinks links_;
-  CompilingControl control{loop, [this](int port) { return links_.Open(port); }};
+  CompilingControl control;
   std::ostringstream listing;  // every call on the control and every event it raised
 
  private:
+  // Each outcome's sound goes out after it, so the link is idle only once the loop is empty too.
   void Run(void (Workbench::*action)()) {
     (workbench_.*action)();
-    loop.ProcessPendingMessages();
+    do {
+      while (control.Busy()) std::this_thread::sleep_for(5ms);
+      loop.ProcessPendingMessages();
+    } while (control.Busy());
   }
   ListingControl listed_{control, listing};
   FixedSlotChoice slot_{0};
@@ -216,6 +224,20 @@ TEST(LinkEndToEndTest, AFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
 
 // The install's hundred and more blocks over a line that loses, corrupts or holds back one byte
 // in two hundred: each block held as sent or reported, and the whole within its messages' tries.
+// The program's window sends from the control's link thread: the same holds there.
+TEST(LinkEndToEndTest, FromTheLinkThreadAFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
+  PlotterModel plotter;
+  VirtualBrick brick(plotter);
+  TerminalPeer peer(brick, {0.01, 5, 40ms});
+  DeviceWindow window(peer.DevicePath(), kQuickTiming, LinkThreading::ForWireLinks);
+  window.Install();
+  window.Download();
+  peer.Stop();
+  EXPECT_GT(peer.Faults(), 0);
+  ExpectNoSuccessUntaken(window, brick.Memory());
+  EXPECT_NE(window.listing.str().find("event DownloadDone 0 "), std::string::npos);
+}
+
 TEST(LinkEndToEndTest, AnInstallOverAFaultyLineHoldsEveryBlockItCountsAsSent) {
   PlotterModel plotter;
   VirtualBrick brick(plotter);
