@@ -143,7 +143,8 @@ void DrawingMenu::StartReplay(int stepsPerSecond) {
   replayCanvas_ = std::make_unique<QImageCanvas>(drawing_.Image().devicePixelRatio());
   replayArea_ = workbench_.DrawingArea();
   replay_ = std::make_unique<SlowReplay>(workbench_.LastReplay(), workbench_.Front(), editor_,
-                                         *replayCanvas_, replayArea_);
+                                         *replayCanvas_, replayArea_,
+                                         static_cast<double>(workbench_.Turtle().Heading.Value()));
   if (!editor_.HasFocus()) editor_.GiveFocus();  // the selection shows in the focused editor
   view_.SetImage(&replayCanvas_->Image());
   ShowTurtle();

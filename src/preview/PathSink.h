@@ -25,9 +25,10 @@ class PathSink {
   // A PEN record's marker at the turtle.
   virtual void Mark(PenMarkKind kind) = 0;
   // The interpreter is about to run the record at index of the command list (a repeat's record
-  // once, before its first repetition); what it draws follows. Called only while WantsRecords(),
-  // so that a sink that does not keep them costs a long run nothing.
-  virtual void Record(std::int32_t /*index*/) {}
+  // once, before its first repetition), the turtle heading as it does now (degrees, 0 up,
+  // clockwise); what it draws follows. Called only while WantsRecords(), so that a sink that does
+  // not keep them costs a long run nothing.
+  virtual void Record(std::int32_t /*index*/, double /*heading*/) {}
   bool WantsRecords() const { return wantsRecords_; }
 
  protected:

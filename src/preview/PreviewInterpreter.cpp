@@ -43,7 +43,9 @@ void PreviewInterpreter::RunRecords(std::int32_t first, std::int32_t last) {
   for (std::int32_t index = first; index <= last; ++index) {
     const PreparedRecord& record = (*program_)[index];
     if (record.action == RecordAction::kIgnore) continue;
-    if (path_ != nullptr && path_->WantsRecords()) path_->Record(index);
+    if (path_ != nullptr && path_->WantsRecords()) {
+      path_->Record(index, static_cast<double>(turtle.Heading.Value()));
+    }
     if (record.action == RecordAction::kForward) {
       Forward(record);
       continue;

@@ -3,13 +3,13 @@
 
 namespace zevo {
 
-void ReplayLog::Record(std::int32_t index) {
+void ReplayLog::Record(std::int32_t index, double heading) {
   if (steps_.size() == kKeptSteps) {
     complete_ = false;
     wantsRecords_ = false;
     return;
   }
-  steps_.push_back({index, false, {}, {}, false});
+  steps_.push_back({index, heading, false, {}, {}, false});
 }
 
 void ReplayLog::Move(PixelPoint from, PixelPoint to, bool penDown) {

@@ -14,6 +14,7 @@ namespace zevo {
 
 struct ReplayStep {
   std::int32_t record = 0;  // the record's index in the command list
+  double heading = 0;       // the turtle's heading before it, degrees clockwise from up
   bool moves = false;       // a FORWARD: from, to and penDown hold its move
   PixelPoint from;
   PixelPoint to;
@@ -30,7 +31,7 @@ class ReplayLog : public PathSink {
   // The recorder is called directly, not through the port, as a long run makes many moves.
   explicit ReplayLog(PathRecorder& next) : next_(next) { wantsRecords_ = true; }
 
-  void Record(std::int32_t index) override;
+  void Record(std::int32_t index, double heading) override;
   void Move(PixelPoint from, PixelPoint to, bool penDown) override;
   void Mark(PenMarkKind kind) override { next_.Mark(kind); }
 

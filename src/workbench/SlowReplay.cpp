@@ -2,17 +2,14 @@
 // grey with it lifted.
 #include "workbench/SlowReplay.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "preview/Colour.h"
 #include "preview/PreviewInterpreter.h"
 
 namespace zevo {
 
 SlowReplay::SlowReplay(const ReplayLog& log, const FrontEnd& front, Editor& editor, Canvas& canvas,
-                       ImageSize area)
-    : log_(log), front_(front), editor_(editor), surface_(canvas) {
+                       ImageSize area, double finalHeading)
+    : log_(log), front_(front), editor_(editor), surface_(canvas), finalHeading_(finalHeading) {
   surface_.SetUpSurface(area);
   surface_.ClearSurface();
   const TurtleState& turtle = surface_.Turtle();
@@ -21,7 +18,10 @@ SlowReplay::SlowReplay(const ReplayLog& log, const FrontEnd& front, Editor& edit
 
 bool SlowReplay::Step() {
   if (Done()) return false;
-  const ReplayStep& step = log_.Steps()[next_++];
+  const std::vector<ReplayStep>& steps = log_.Steps();
+  const ReplayStep& step = steps[next_++];
+  // The heading the step leaves is the one the next step begins with.
+  heading_ = next_ < steps.size() ? steps[next_].heading : finalHeading_;
   if (step.record >= 1 && step.record <= front_.CommandCount()) {
     const CommandSource& source = front_.Source(step.record);
     editor_.Select(source.start, source.length);
@@ -33,10 +33,6 @@ bool SlowReplay::Step() {
   canvas.MoveTo(step.from.x, step.from.y);
   canvas.LineTo(step.to.x, step.to.y);
   at_ = step.to;
-  if (step.from != step.to) {
-    heading_ =
-        std::atan2(step.to.x - step.from.x, step.from.y - step.to.y) * 180 / std::numbers::pi;
-  }
   return true;
 }
 

@@ -14,10 +14,10 @@ namespace zevo {
 
 class SlowReplay {
  public:
-  // Clears the surface of the area on canvas, as the Test's preview began. log and front stay
-  // unchanged while the replay lasts.
+  // Clears the surface of the area on canvas, as the Test's preview began; finalHeading is the
+  // turtle's at the run's end. log and front stay unchanged while the replay lasts.
   SlowReplay(const ReplayLog& log, const FrontEnd& front, Editor& editor, Canvas& canvas,
-             ImageSize area);
+             ImageSize area, double finalHeading);
 
   // Runs the next step: selects its command's text and draws its move. False when none is left.
   bool Step();
@@ -25,7 +25,7 @@ class SlowReplay {
   std::size_t StepsRun() const { return next_; }
 
   // Where the turtle stands after the steps run so far, and its heading in degrees clockwise
-  // from north along its last move.
+  // from up.
   PixelPoint TurtleAt() const { return at_; }
   double Heading() const { return heading_; }
 
@@ -34,6 +34,7 @@ class SlowReplay {
   const FrontEnd& front_;
   Editor& editor_;
   Surface surface_;
+  double finalHeading_;
   std::size_t next_ = 0;
   PixelPoint at_;
   double heading_ = 0;

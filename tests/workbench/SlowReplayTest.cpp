@@ -30,9 +30,10 @@ TEST(ReplayLog, KeepsEachRecordInTheOrderThePreviewRanItWithItsMove) {
   EXPECT_EQ(records, (std::vector<std::int32_t>{1, 2, 3, 4, 3, 4, 6}));
   EXPECT_TRUE(tested.workbench.LastReplay().Complete());
   // Each FORWARD's move, from where the one before ended; the path recorder heard them too.
-  EXPECT_EQ(steps[0], (ReplayStep{1, true, {4, 413}, {4, 367}, false}));
-  EXPECT_EQ(steps[3], (ReplayStep{4, true, {4, 367}, {27, 367}, false}));
-  EXPECT_EQ(steps[5], (ReplayStep{4, true, {27, 367}, {27, 390}, false}));
+  EXPECT_EQ(steps[0], (ReplayStep{1, 0, true, {4, 413}, {4, 367}, false}));
+  EXPECT_EQ(steps[3], (ReplayStep{4, 90, true, {4, 367}, {27, 367}, false}));
+  EXPECT_EQ(steps[5], (ReplayStep{4, 180, true, {27, 367}, {27, 390}, false}));
+  EXPECT_EQ(steps[4].heading, 90);  // the second RIGHT 90 begins where the first left it
   EXPECT_FALSE(steps[1].moves || steps[2].moves || steps[4].moves || steps[6].moves);
   EXPECT_EQ(tested.workbench.LastPreviewPath().Moves(), 3u);
 }
@@ -56,13 +57,16 @@ TEST(SlowReplay, SelectsEachCommandAsItRunsAndDrawsItsMove) {
   std::ostringstream out;
   RecordingCanvas canvas(out);
   SlowReplay replay(tested.workbench.LastReplay(), tested.workbench.Front(), editor, canvas,
-                    tested.workbench.DrawingArea());
+                    tested.workbench.DrawingArea(),
+                    static_cast<double>(tested.workbench.Turtle().Heading.Value()));
   EXPECT_EQ(replay.TurtleAt(), (PixelPoint{4, 413}));
   out.str("");  // the cleared surface
   std::vector<std::string> selected;
   std::vector<std::string> drawn;
+  std::vector<double> headings;
   while (replay.Step()) {
     selected.push_back(editor.SelectedText());
+    headings.push_back(replay.Heading());
     std::vector<std::string> lines = TraceLines(out.str());
     out.str("");
     drawn.push_back(lines.empty() ? "" : lines.back());
@@ -71,8 +75,9 @@ TEST(SlowReplay, SelectsEachCommandAsItRunsAndDrawsItsMove) {
   EXPECT_EQ(selected, (std::vector<std::string>{"PEN DOWN", "REPEAT 2", "FORWARD 10", "RIGHT 90",
                                                 "FORWARD 10", "RIGHT 90"}));
   EXPECT_EQ(drawn, (std::vector<std::string>{"", "", "line-to 4 367", "", "line-to 50 367", ""}));
+  // The turtle turns with each RIGHT, the last one too.
+  EXPECT_EQ(headings, (std::vector<double>{0, 0, 0, 90, 90, 180}));
   EXPECT_EQ(replay.TurtleAt(), (PixelPoint{50, 367}));
-  EXPECT_DOUBLE_EQ(replay.Heading(), 90);
   EXPECT_FALSE(replay.Step());
 }
 
