@@ -15,6 +15,10 @@
 #include "ScriptedDialogs.h"
 #include "app/AppTexts.h"
 #include "app/FormZevo.h"
+#include "host/RecordingLogList.h"
+#include "host/RecordingMessageBox.h"
+#include "language/TextEditor.h"
+#include "preview/Surface.h"
 
 namespace zevo {
 namespace {
@@ -49,6 +53,7 @@ class DrawingMenuTest : public QObject {
   void HasItsItemsInOrder();
   void ZoomsAndScrollsWithoutChangingTheBitmap();
   void SavesThePictureToScale();
+  void SavesASharpBitmapAtTheSameScale();
   void PrintsThePictureToScale();
   void CopiesThePicture();
   void ReplaysTheTestStepByStepAndEndsOnItsDrawing();
@@ -116,6 +121,38 @@ void DrawingMenuTest::SavesThePictureToScale() {
   QVERIFY(qAbs(size.captured(1).toDouble() - area.width * 10.0 / turtle.GridStep) < 0.01);
   QVERIFY(qAbs(size.captured(2).toDouble() - area.height * 10.0 / turtle.GridStep) < 0.01);
   QVERIFY(svg.contains(QStringLiteral("<image")));
+}
+
+// A bitmap for a screen of device pixel ratio 2 holds twice the pixels each way: the PNG says so
+// in its resolution, the SVG keeps its millimetres.
+void DrawingMenuTest::SavesASharpBitmapAtTheSameScale() {
+  TextEditor editor{std::string_view(kSquare)};
+  RecordingMessageBox message;
+  RecordingLogList log;
+  QImageCanvas canvas(2);
+  Workbench workbench(editor, message, log, canvas);
+  workbench.SetUpSurface(Surface::kDesignedArea);
+  editor.SetText("PEN DOWN FORWARD 50 *");
+  workbench.Button1Click();
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes{journal};
+  ImageView view;
+  view.SetImage(&canvas.Image());
+  DrawingMenu menu(view, canvas, workbench, editor, boxes);
+  QTemporaryDir dir;
+  menu.SavePicture(ChoosePicture(dir.filePath(QStringLiteral("line")), 0));
+  menu.SavePicture(ChoosePicture(dir.filePath(QStringLiteral("line")), 1));
+  const ImageSize area = Surface::kDesignedArea;
+  const int gridStep = workbench.Turtle().GridStep;
+  const QImage png(dir.filePath(QStringLiteral("line.png")));
+  QCOMPARE(png.size(), QSize(2 * area.width, 2 * area.height));
+  QCOMPARE(png.dotsPerMeterX(), 2 * gridStep * 100);
+  const QString svg = QString::fromUtf8(ReadBytes(dir.filePath(QStringLiteral("line.svg"))));
+  const QRegularExpressionMatch width =
+      QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(svg);
+  QVERIFY(width.hasMatch());
+  QVERIFY(qAbs(width.captured(1).toDouble() - area.width * 10.0 / gridStep) < 0.01);
+  QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(area.width).arg(area.height)));
 }
 
 void DrawingMenuTest::PrintsThePictureToScale() {
