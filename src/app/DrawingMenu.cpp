@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <algorithm>
-#include <cmath>
 
 #include "app/AppTexts.h"
 #include "app/GuardedAction.h"
