@@ -385,6 +385,7 @@ std::int16_t CompilingControl::Exchange(Message message, bool probe) {
 // A message that had to be sent again is told as RetransmitInfo with the number of resends.
 MessageChannel::Reply CompilingControl::Send(MessageChannel& channel, Message message, bool probe) {
   MessageChannel::Reply reply = channel.Send(std::move(message), probe);
+  log_.MessageDone();
   if (reply.retries > 0) {
     const auto retries = static_cast<std::int16_t>(reply.retries);
     loop_.Post([this, retries] {

@@ -75,6 +75,11 @@ std::vector<LinkLogLine> LinkLog::Since(std::size_t from, std::size_t& next) con
   return {lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.end()};
 }
 
+void LinkLog::MessageDone() {
+  const std::lock_guard lock(mutex_);
+  retrying_ = false;
+}
+
 bool LinkLog::Retrying() const {
   const std::lock_guard lock(mutex_);
   return retrying_;

@@ -33,8 +33,11 @@ class LinkLog {
   // The lines numbered from on (every line ever added has a number, from 0); next is the number
   // of the next line to come.
   std::vector<LinkLogLine> Since(std::size_t from, std::size_t& next) const;
-  // The last try of a message got no proper answer, and no reply has come since.
+  // The last try of a message got no proper answer, and neither a reply has come since nor the
+  // message been given up.
   bool Retrying() const;
+  // The message's tries are over, answered or not: the next message is no retry.
+  void MessageDone();
   // Every line kept, as LineText writes it, each ending in a line break.
   std::string Text() const;
 

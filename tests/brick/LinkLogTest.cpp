@@ -51,6 +51,11 @@ TEST(LinkLogTest, RetryingFromATryWithoutAnswerUntilTheNextReply) {
     log.Add(At(LinkEvent::Reply, {0xE7}));
     EXPECT_FALSE(log.Retrying());
   }
+  // A message given up after its last try: the next one is sent afresh.
+  log.Add(At(LinkEvent::Sent, {0x10}));
+  log.Add(At(LinkEvent::NoReply));
+  log.MessageDone();
+  EXPECT_FALSE(log.Retrying());
 }
 
 TEST(LinkLogTest, LinesAreNumberedForEverAndTheOldestGoBeyondTheLimit) {
