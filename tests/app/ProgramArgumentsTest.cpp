@@ -2,6 +2,7 @@
 // is refused.
 #include "app/ProgramArguments.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,7 @@ class ProgramArgumentsTest : public QObject {
   void OpensTheFileGiven();
   void EndsWithoutAWindowForHelpVersionAndMistakes();
   void TheFileOpensOnceTheLoopRuns();
+  void ARelativeNameIsCaptionedAndSavedByItsFullPath();
 };
 
 void ProgramArgumentsTest::OpensTheFileGiven() {
@@ -66,6 +68,27 @@ void ProgramArgumentsTest::TheFileOpensOnceTheLoopRuns() {
   QTRY_COMPARE(journal.entries.size(), 1);
   QVERIFY2(journal.entries.front().contains(QStringLiteral("none.ZVO")),
            qPrintable(journal.entries.front()));
+}
+
+// As after "Open", the caption names the full path, and "Save" writes there even once the current
+// folder has changed.
+void ProgramArgumentsTest::ARelativeNameIsCaptionedAndSavedByItsFullPath() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("square.ZVO"));
+  WriteBytes(path, "FORWARD 10\r\n*");
+  const QString before = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir.path()));
+  DialogJournal journal;
+  ScriptedMessageBoxes boxes(journal);
+  TFormZevo window(boxes);
+  OpenAtStart(window, boxes, "square.ZVO");
+  QTRY_COMPARE(window.Memo1->toPlainText(), QStringLiteral("FORWARD 10\n*"));
+  QVERIFY(QDir::setCurrent(before));
+  QCOMPARE(window.windowTitle(), QStringLiteral("ZEVO ") + path);
+  window.Memo1->setPlainText(QStringLiteral("FORWARD 20\n*"));
+  window.Save1Click();
+  QCOMPARE(ReadBytes(path), QByteArray("FORWARD 20\r\n*"));
+  QVERIFY(journal.entries.isEmpty());
 }
 
 }  // namespace zevo
