@@ -38,7 +38,7 @@ class Canvas {
 inline void Canvas::DrawSteps(std::span<const PenStep> steps) {
   for (const PenStep& step : steps) {
     if (step.call == PenStep::Call::kSetPenWidth) {
-      SetPenWidth(step.x);
+      for (std::int32_t time = 0; time < step.y; ++time) SetPenWidth(step.x);
       continue;
     }
     SetPenColour(step.colour);

@@ -9,7 +9,7 @@ namespace zevo {
 
 struct PenStep {
   enum class Call : std::uint8_t {
-    kSetPenWidth,    // SetPenWidth(x)
+    kSetPenWidth,    // SetPenWidth(x), y times in a row (at least once)
     kColouredLineTo  // SetPenColour(colour), then LineTo(x, y)
   };
   Call call = Call::kSetPenWidth;

@@ -59,12 +59,19 @@ void StoppableCanvas::LineTo(int x, int y) {
 }
 
 void StoppableCanvas::DrawSteps(std::span<const PenStep> steps) {
-  // A batch counts as its steps towards the next reading of the clock.
-  callsSinceClock_ += static_cast<std::uint32_t>(steps.size());
+  // A batch counts as the calls its steps stand for towards the next reading of the clock.
+  std::int64_t lines = 0;
+  std::int64_t widths = 0;
+  for (const PenStep& step : steps) {
+    if (step.call == PenStep::Call::kColouredLineTo) {
+      ++lines;
+    } else {
+      widths += step.y;
+    }
+  }
+  callsSinceClock_ += static_cast<std::uint32_t>(lines + widths);
   BeforeCall();
   canvas_.DrawSteps(steps);
-  std::int64_t lines = 0;
-  for (const PenStep& step : steps) lines += step.call == PenStep::Call::kColouredLineTo ? 1 : 0;
   lines_.store(lines_.load(std::memory_order_relaxed) + lines, std::memory_order_relaxed);
 }
 

@@ -306,7 +306,8 @@ class BatchCountingCanvas : public RecordingCanvas {
   std::vector<std::size_t> batches;
 };
 
-// 3001 widths and lines come in full batches; a marker and the run's end take what has gathered.
+// 3001 widths and lines come in full batches of 1024 calls, the run's width and the first
+// repetition's in one step; a marker and the run's end take what has gathered.
 TEST(PreviewInterpreter, HandsTheCanvasItsLinesInBatches) {
   CommandList list;
   const std::pair<const char*, const char*> records[] = {
@@ -322,7 +323,7 @@ TEST(PreviewInterpreter, HandsTheCanvasItsLinesInBatches) {
   out.str("");
   RecordingErrors errors;
   PreviewInterpreter(surface, errors).RunPreview(list, 5);
-  EXPECT_EQ(canvas.batches, (std::vector<std::size_t>{1024, 1024, 953, 1}));
+  EXPECT_EQ(canvas.batches, (std::vector<std::size_t>{1023, 1024, 953, 1}));
   const std::vector<std::string> lines = TraceLines(out.str());
   const auto marker = std::find(lines.begin(), lines.end(), "brush-colour 0 255 0");
   ASSERT_NE(marker, lines.end());
@@ -331,6 +332,27 @@ TEST(PreviewInterpreter, HandsTheCanvasItsLinesInBatches) {
             18 + 1500)
       << "the grid's lines, then the repeat's";
   EXPECT_EQ(std::count(marker, lines.end(), kNavy), 1) << "the one line after the marker";
+}
+
+// A loop that draws nothing sets the width in every activation: the calls join in one step, the
+// batches still hold 1024 calls, and the trace still shows every call.
+TEST(PreviewInterpreter, WidthsSetAgainWithoutALineJoinInOneStep) {
+  CommandList list;
+  const std::pair<const char*, const char*> records[] = {{"D1", "1500"}, {"K", "1"}, {"]1", "0"}};
+  for (std::int32_t index = 1; const auto& [code, argument] : records) {
+    list[index].Code = code;
+    list[index++].Argument = argument;
+  }
+  std::ostringstream out;
+  BatchCountingCanvas canvas(out);
+  Surface surface(canvas);
+  surface.SetUpSurface({460, 413});
+  out.str("");
+  RecordingErrors errors;
+  PreviewInterpreter(surface, errors).RunPreview(list, 3);
+  EXPECT_EQ(canvas.batches, (std::vector<std::size_t>{1, 1}));
+  const std::vector<std::string> lines = TraceLines(out.str());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "pen-width 2"), 1 + 1500);
 }
 
 TEST(PreviewInterpreter, CoordinatesBeyondTheIntegerRangeAreClampedAndTheRunGoesOn) {

@@ -154,7 +154,8 @@ TEST(RasterIdentity, StepsOfARunDrawAsTheirCalls) {
   std::vector<PenStep> steps;
   for (int step = 0; step < 20000; ++step) {
     if (random.Between(0, 9) == 0) {
-      steps.push_back({PenStep::Call::kSetPenWidth, {}, random.Between(1, 3), 0});
+      steps.push_back(
+          {PenStep::Call::kSetPenWidth, {}, random.Between(1, 3), random.Between(1, 3)});
       continue;
     }
     const Point to{random.Between(-10, kWidth + 10), random.Between(-10, kHeight + 10)};
