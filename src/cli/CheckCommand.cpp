@@ -30,6 +30,7 @@ int RunCheck(std::span<const std::string_view> arguments) {
   // counts), on a canvas that draws nothing.
   NullCanvas canvas;
   Workbench workbench(editor, messages, log, canvas);
+  workbench.KeepReplays(false);
   ApplyTimeLimit(commandLine, workbench);
   workbench.SetUpSurface({size.width, size.height});
   return RunAndReport(fileName, editor, [&] {

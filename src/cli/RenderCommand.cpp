@@ -61,6 +61,7 @@ int RunRender(std::span<const std::string_view> arguments) {
   RecordingLogList log;
   QImageCanvas canvas;
   Workbench workbench(editor, messages, log, canvas);
+  workbench.KeepReplays(false);
   const ImageSize image1{size.width, size.height};
   ApplyTimeLimit(commandLine, workbench);
   workbench.SetUpSurface(image1);

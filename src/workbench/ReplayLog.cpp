@@ -25,7 +25,7 @@ void ReplayLog::Move(PixelPoint from, PixelPoint to, bool penDown) {
 void ReplayLog::Clear() {
   std::vector<ReplayStep>().swap(steps_);
   complete_ = true;
-  wantsRecords_ = true;
+  wantsRecords_ = kept_;
 }
 
 }  // namespace zevo

@@ -40,11 +40,18 @@ class ReplayLog : public PathSink {
   bool Complete() const { return complete_; }
   // Forgets the steps and the memory they took, for the next run.
   void Clear();
+  // Whether the runs from the next on keep their steps; a host that never replays keeps none,
+  // and a long run costs it no memory and little time.
+  void SetKept(bool kept) {
+    kept_ = kept;
+    Clear();
+  }
 
  private:
   PathRecorder& next_;
   std::vector<ReplayStep> steps_;
   bool complete_ = true;
+  bool kept_ = true;
 };
 
 }  // namespace zevo

@@ -85,6 +85,8 @@ class Workbench : private TestRunHooks {
   // The steps of the last Test's preview in the order it ran them; none before the first Test.
   // Written by the worker while a preview runs there.
   const ReplayLog& LastReplay() const { return replay_; }
+  // zevoc never replays: its Test runs keep no steps for "Replay slowly".
+  void KeepReplays(bool keep) { replay_.SetKept(keep); }
   // Where the plotter will do otherwise than the last Test's preview; none after a Test that
   // raised an error.
   const std::vector<PlotterDifference>& LastDifferences() const { return differences_; }

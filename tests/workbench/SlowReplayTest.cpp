@@ -50,6 +50,17 @@ TEST(ReplayLog, KeepsItsBoundAndSaysSo) {
   EXPECT_EQ(replay.Steps().size(), 1u);
 }
 
+TEST(ReplayLog, AWorkbenchThatKeepsNoReplaysStillRecordsThePath) {
+  Window window("REPEAT 3 [ FORWARD 10 RIGHT 30 ] *");
+  window.workbench.KeepReplays(false);
+  window.workbench.Button1Click();
+  EXPECT_TRUE(window.workbench.LastReplay().Steps().empty());
+  EXPECT_EQ(window.workbench.LastPreviewPath().Moves(), 3u);
+  window.workbench.KeepReplays(true);
+  window.workbench.Button1Click();
+  EXPECT_EQ(window.workbench.LastReplay().Steps().size(), 1u + 3 * 2);
+}
+
 TEST(SlowReplay, SelectsEachCommandAsItRunsAndDrawsItsMove) {
   const std::string text = "PEN DOWN\r\nREPEAT 2 [ FORWARD 10\r\nRIGHT 90 ] *";
   Tested tested(text);
