@@ -26,6 +26,12 @@ inline std::string PermissionRefused(std::string_view path, std::string_view mod
          "; a udev rule must give a group read and write access to it";
 }
 
+inline std::string NotADevice(std::string_view path) {
+  return std::string(path) +
+         " is not a device: a tower is a serial port such as /dev/ttyUSB0, or a device under "
+         "/dev/usb/";
+}
+
 inline std::string DeviceInUse(std::string_view path) {
   return std::string(path) + " is in use by another program: close it and try again";
 }

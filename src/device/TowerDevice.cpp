@@ -73,6 +73,13 @@ bool SetLinkLineSettings(int fd) {
 TowerDevice::TowerDevice(const std::string& path) : path_(path) {
   fd_ = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) ThrowOpenProblem(path, errno);
+  // A file or a pipe is no tower: the link's messages would be written into a program or a
+  // picture that a mistyped path names.
+  struct stat status {};
+  if (fstat(fd_, &status) != 0 || !S_ISCHR(status.st_mode)) {
+    close(fd_);
+    throw DeviceProblem(NotADevice(path));
+  }
   // Another program holding the device (or this one on another port) would steal the replies.
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     close(fd_);

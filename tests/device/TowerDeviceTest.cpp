@@ -1,10 +1,16 @@
-// Opening towers' devices: a missing one and one in use say so; a terminal gets the link's line
-// settings; bytes cross a pseudo-terminal both ways within their deadlines.
+// Opening towers' devices: a missing one, one in use and a path that is no device say so; a
+// terminal gets the link's line settings; bytes cross a pseudo-terminal both ways within their
+// deadlines.
 #include "device/TowerDevice.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "device/PseudoTerminal.h"
 
@@ -25,6 +31,30 @@ std::string ProblemOpening(const std::string& path) {
 TEST(TowerDeviceTest, AMissingDeviceAsksWhetherTheTowerIsPluggedIn) {
   EXPECT_EQ(ProblemOpening("/dev/no-such-tower"),
             "no device /dev/no-such-tower: is the tower plugged in, and is this its name?");
+}
+
+// A mistyped path that names a file, such as the drawing itself, is refused before a byte is
+// written into it; so is a named pipe.
+TEST(TowerDeviceTest, AFileOrPipeIsNoTowerAndIsLeftAsItWas) {
+  const std::string folder = testing::TempDir() + std::to_string(getpid()) + "-";
+  const std::string file = folder + "tower-test-drawing.ZVO";
+  const std::string pipe = folder + "tower-test-pipe";
+  {
+    std::ofstream drawing(file, std::ios::binary | std::ios::trunc);
+    drawing << "FORWARD 10\r\n*";
+  }
+  unlink(pipe.c_str());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {file, pipe}) {
+    EXPECT_EQ(ProblemOpening(path),
+              path +
+                  " is not a device: a tower is a serial port such as /dev/ttyUSB0, or a "
+                  "device under /dev/usb/");
+  }
+  std::ifstream drawing(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(drawing), {}), "FORWARD 10\r\n*");
+  unlink(file.c_str());
+  unlink(pipe.c_str());
 }
 
 TEST(TowerDeviceTest, ADeviceInUseIsNotOpenedTwice) {
