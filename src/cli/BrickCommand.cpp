@@ -135,9 +135,16 @@ class BrickBehindTerminal {
          end = pending_.find('\n')) {
       const std::string line = pending_.substr(0, end);
       pending_.erase(0, end + 1);
-      if (line == "run") brick_.Run();
-      if (line == "stop") brick_.Stop();
-      if (line == "quit") ended = 1;
+      if (line == "run") {
+        brick_.Run();
+      } else if (line == "stop") {
+        brick_.Stop();
+      } else if (line == "quit") {
+        ended = 1;
+      } else if (!line.empty()) {
+        // A mistyped command would otherwise seem to be taken while nothing happens.
+        std::cerr << "zevoc brick: unknown command '" << line << "': run, stop or quit\n";
+      }
     }
     return true;
   }

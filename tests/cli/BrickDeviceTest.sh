@@ -2,7 +2,8 @@
 # zevoc brick behind its pseudo-terminal, reached through --port by the other commands: probe
 # finds the brick, install and download go through, simulate through the device ends as it does
 # on the in-process brick, a second program cannot take the device while one holds it, and quit
-# or SIGTERM ends zevoc brick with its paper written; a device the user may not use says why.
+# or SIGTERM ends zevoc brick with its paper written, a mistyped command is named; a device the
+# user may not use says why.
 #   BrickDeviceTest.sh ZEVOC DATA-FOLDER
 set -uo pipefail
 zevoc=$(realpath "$1")
@@ -55,6 +56,11 @@ exec 4>&-
 [ "$status" = 1 ] && grep -q "^failure $device is in use by another program" busy.out ||
   fail "a device in use (exit $status)" busy.out
 
+# A mistyped command is named on standard error, and the brick goes on.
+echo hello >&3
+for _ in $(seq 50); do grep -q "unknown command 'hello'" brick.err && break; sleep 0.1; done
+grep -qxF "zevoc brick: unknown command 'hello': run, stop or quit" brick.err ||
+  fail "a mistyped command is named" brick.err
 echo quit >&3
 wait "$brick"
 status=$?
