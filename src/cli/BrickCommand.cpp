@@ -207,6 +207,12 @@ int RunBrick(std::span<const std::string_view> arguments) {
   std::optional<PictureOutput> picture;
   if (const std::optional<std::string_view> out = commandLine.Value("--out")) {
     picture.emplace(*out, std::string_view{});
+    try {
+      picture->CheckFolder();
+    } catch (const ActionError& error) {
+      PrintStatusLine(std::string("failure ") + error.what());
+      return kExitError;
+    }
   }
   BrickBehindTerminal brick(!commandLine.Has("--no-echo"), wireTime == "real");
   try {

@@ -11,6 +11,8 @@
 #include <optional>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "cli/CommandLineError.h"
 #include "cli/StandardOutput.h"
 #include "host/ActionError.h"
@@ -70,6 +72,15 @@ void PictureOutput::Write(const QByteArray& picture) const {
   const std::optional<std::string> reason =
       path_ == kStandardOutput ? WriteStandardOutput(bytes) : WriteWholeFile(path_, bytes);
   if (reason) throw ActionError("cannot write '" + path_ + "': " + *reason);
+}
+
+void PictureOutput::CheckFolder() const {
+  if (path_ == kStandardOutput) return;
+  std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+  if (folder.empty()) folder = ".";
+  if (access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw ActionError("cannot write '" + path_ + "': " + std::strerror(errno));
+  }
 }
 
 }  // namespace zevo::cli

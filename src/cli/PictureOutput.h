@@ -25,6 +25,9 @@ class PictureOutput {
   // Writes the encoded picture whole or not at all; throws ActionError "cannot write 'OUT':
   // REASON" when it cannot, so that the action fails and an existing file stays as it was.
   void Write(const QByteArray& picture) const;
+  // Throws that ActionError at once when the picture's folder is missing or cannot be written, for
+  // a command that writes its picture only at its end.
+  void CheckFolder() const;
 
  private:
   std::string path_;

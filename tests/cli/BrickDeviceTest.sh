@@ -69,6 +69,13 @@ brick=
   fail "quit writes the paper (exit $status)" brick.out
 grep -q "^sound 3 " brick.out || fail "the sound of a block taken" brick.out
 
+# A paper that could not be written at the end is refused at the start, before the brick runs.
+timeout 10 "$zevoc" brick --wire-time none --out nodir/paper.png </dev/null >nodir.out 2>&1
+status=$?
+[ "$status" = 1 ] && ! grep -q '^device ' nodir.out &&
+  grep -qxF "failure cannot write 'nodir/paper.png': No such file or directory" nodir.out ||
+  fail "a paper's missing folder refused at the start (exit $status)" nodir.out
+
 # SIGTERM ends it as quit does, the paper written.
 mkfifo idle
 "$zevoc" brick --wire-time none --out term.png <idle >term.out 2>&1 &
