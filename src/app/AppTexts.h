@@ -12,6 +12,9 @@ inline constexpr char kTestButton[] = "Test";
 inline constexpr char kDownloadButton[] = "Download";
 // The bar over a long preview; %p is the part drawn in percent.
 inline constexpr char kPreviewProgress[] = "Drawing the preview: %p % (Test or Esc stops it)";
+// The same bar while a "Download" waits for its preview.
+inline constexpr char kDownloadWaitsProgress[] =
+    "Drawing the preview: %p %, Download sends when it has ended (Test or Esc stops both)";
 
 // Main menu; "&" marks the access letter.
 inline constexpr char kFileMenu[] = "&File";

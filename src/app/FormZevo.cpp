@@ -170,7 +170,6 @@ void TFormZevo::CreateControls() {
   PreviewProgress1 = new QProgressBar(Panel1);
   PreviewProgress1->setObjectName(QStringLiteral("PreviewProgress1"));
   PreviewProgress1->setRange(0, kProgressSteps);
-  PreviewProgress1->setFormat(QString::fromLatin1(texts::kPreviewProgress));
   PreviewProgress1->setVisible(false);
 }
 
@@ -280,6 +279,8 @@ void TFormZevo::FollowPreview() {
     return;
   }
   previewTicks_ = 0;
+  PreviewProgress1->setFormat(QString::fromLatin1(
+      workbench_.DownloadWaiting() ? texts::kDownloadWaitsProgress : texts::kPreviewProgress));
   stopShortcut_->setEnabled(true);
   previewTimer_.start();
   PreviewTick();

@@ -6,6 +6,7 @@
 
 #include "plotter/DrawingDownload.h"
 #include "plotter/PlotterInstall.h"
+#include "workbench/WorkbenchTexts.h"
 
 namespace zevo {
 
@@ -15,6 +16,7 @@ Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas&
       gate_(canvas),
       surface_(gate_),
       interpreter_(surface_, frontEnd_, &replay_),
+      messages_(messages),
       log_(log),
       brick1_(brick.control),
       transfer_(brick1_, brick.loop, brick.slot, messages) {
@@ -92,6 +94,7 @@ PreviewEnd Workbench::EndPreview() {
   // reported, then the kept path.
   if (job->Stopped()) {
     KeepPreviewPath(job->Turtle());
+    if (download) messages_.ShowError(std::string(kDownloadNotSent));
     return PreviewEnd::kStopped;
   }
   if (job->ReportedCode()) frontEnd_.ReportError(*job->ReportedCode());

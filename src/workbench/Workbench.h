@@ -71,9 +71,11 @@ class Workbench : private TestRunHooks {
   // Waits for the worker and finishes the action it belongs to as the preview's end would have:
   // the turtle where the run left it, the error reported (error 32) or raised again (an
   // ActionError), the plotter's differences, and for a Download without error the transfer to the
-  // brick. A stopped preview
-  // reports nothing and sends nothing.
+  // brick. A stopped preview sends nothing; when a Download waited for it, the message box says
+  // that nothing was sent.
   PreviewEnd EndPreview();
+  // A Download waits for the running preview and sends once it has been drawn to the end.
+  bool DownloadWaiting() const { return downloadAfterPreview_; }
   // Each preview drawn here that runs longer than limit ends with PreviewStopped(text).
   void LimitPreviewTime(std::chrono::milliseconds limit, std::string text);
 
@@ -124,6 +126,7 @@ class Workbench : private TestRunHooks {
   bool previewed_ = false;
   PaperPath previewPath_;
   std::vector<PlotterDifference> differences_;
+  MessageBox& messages_;
   LogList& log_;
   std::vector<std::function<void()>> previewObservers_;
   std::unique_ptr<RecordingBrick> ownBrick_;  // outlives Brick1, which detaches from its control

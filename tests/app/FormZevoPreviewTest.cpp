@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "ScriptedDialogs.h"
+#include "app/AppTexts.h"
 #include "app/FormZevo.h"
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "qtcanvas/QImageCanvas.h"
 #include "workbench/Workbench.h"
+#include "workbench/WorkbenchTexts.h"
 
 namespace zevo {
 namespace {
@@ -71,6 +73,7 @@ class FormZevoPreviewTest : public QObject {
  private slots:
   void WindowAnswersUntilStopped_data();
   void WindowAnswersUntilStopped();
+  void StoppedDownloadSaysNothingWasSent();
   void FinishedPreviewEqualsTheDirectOne_data();
   void FinishedPreviewEqualsTheDirectOne();
 };
@@ -118,6 +121,30 @@ void FormZevoPreviewTest::WindowAnswersUntilStopped() {
   QCOMPARE(stopped.pixel(8, form.Image1->height() - 4), QColor(Qt::white).rgb());
   QTest::qWait(100);
   QCOMPARE(form.Drawing(), stopped);
+}
+
+// The bar tells that the Download waits for the preview, and Esc ends both with a message box.
+void FormZevoPreviewTest::StoppedDownloadSaysNothingWasSent() {
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  form.Memo1->setPlainText(kHundredTwentyFiveMillionMoves);
+  form.Button2->click();
+  QTRY_VERIFY(form.PreviewProgress1->isVisible());
+  QCOMPARE(form.PreviewProgress1->format(), QString::fromLatin1(texts::kDownloadWaitsProgress));
+  QVERIFY(window.journal.entries.isEmpty());
+  QTest::keyClick(form.Memo1, Qt::Key_Escape);
+  QVERIFY(const_cast<Workbench&>(form.Bench()).RunningPreview() == nullptr);
+  QCOMPARE(window.journal.entries,
+           QStringList{QStringLiteral("Error: ") +
+                       QString::fromUtf8(kDownloadNotSent.data(), kDownloadNotSent.size())});
+  // A Test after it shows the bar's own text again.
+  form.Button1->click();
+  QTRY_VERIFY(form.PreviewProgress1->isVisible());
+  QCOMPARE(form.PreviewProgress1->format(), QString::fromLatin1(texts::kPreviewProgress));
+  form.Button1->click();
+  QCOMPARE(window.journal.entries.size(), 1);
 }
 
 void FormZevoPreviewTest::FinishedPreviewEqualsTheDirectOne_data() {

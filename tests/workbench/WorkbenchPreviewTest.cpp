@@ -20,6 +20,7 @@
 #include "preview/RecordingCanvas.h"
 #include "preview/StoppableCanvas.h"
 #include "workbench/Workbench.h"
+#include "workbench/WorkbenchTexts.h"
 
 namespace zevo {
 namespace {
@@ -118,25 +119,36 @@ void WaitForLines(const PreviewJob& job) {
   while (job.Progress().linesDrawn < 100 && !job.Finished()) std::this_thread::yield();
 }
 
+// A stopped Test says nothing; a stopped Download says that it sent nothing.
 TEST(WorkerPreview, StopsAtOnceWithoutReportOrDownload) {
-  for (const std::string body : {"FORWARD 1", "RIGHT 1"}) {
-    Window window("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ " + body + " ] ] ] *", true);
-    window.workbench.Button2Click();
-    PreviewJob* job = window.workbench.RunningPreview();
-    ASSERT_NE(job, nullptr);
-    EXPECT_EQ(job->Progress().movesExpected, body == "FORWARD 1" ? 125'000'000 : 0);
-    std::this_thread::sleep_for(20ms);  // into the run, which takes seconds
-    ASSERT_FALSE(job->Finished());
-    const auto asked = std::chrono::steady_clock::now();
-    job->Stop();
-    while (!job->Finished()) std::this_thread::yield();
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s) << body;
-    EXPECT_EQ(window.workbench.EndPreview(), PreviewEnd::kStopped);
-    window.loop.ProcessPendingMessages();
-    EXPECT_TRUE(window.messages.Shown().empty());
-    EXPECT_FALSE(window.workbench.Front().ErrorRaised());
-    EXPECT_TRUE(window.control.Calls().empty()) << "a stopped Download sends nothing";
-  }
+  for (const bool download : {false, true})
+    for (const std::string body : {"FORWARD 1", "RIGHT 1"}) {
+      SCOPED_TRACE(download ? "Download" : "Test");
+      Window window("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ " + body + " ] ] ] *", true);
+      if (download) {
+        window.workbench.Button2Click();
+      } else {
+        window.workbench.Button1Click();
+      }
+      EXPECT_EQ(window.workbench.DownloadWaiting(), download);
+      PreviewJob* job = window.workbench.RunningPreview();
+      ASSERT_NE(job, nullptr);
+      EXPECT_EQ(job->Progress().movesExpected, body == "FORWARD 1" ? 125'000'000 : 0);
+      std::this_thread::sleep_for(20ms);  // into the run, which takes seconds
+      ASSERT_FALSE(job->Finished());
+      const auto asked = std::chrono::steady_clock::now();
+      job->Stop();
+      while (!job->Finished()) std::this_thread::yield();
+      EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s) << body;
+      EXPECT_EQ(window.workbench.EndPreview(), PreviewEnd::kStopped);
+      window.loop.ProcessPendingMessages();
+      EXPECT_EQ(window.messages.Shown(),
+                download ? std::vector<std::string>{std::string(kDownloadNotSent)}
+                         : std::vector<std::string>{});
+      EXPECT_FALSE(window.workbench.DownloadWaiting());
+      EXPECT_FALSE(window.workbench.Front().ErrorRaised());
+      EXPECT_TRUE(window.control.Calls().empty()) << "a stopped Download sends nothing";
+    }
 }
 
 TEST(WorkerPreview, ANewTestReplacesTheRunningPreview) {

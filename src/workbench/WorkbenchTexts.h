@@ -1,0 +1,13 @@
+// The texts that the workbench's actions show in message boxes.
+#pragma once
+
+#include <string_view>
+
+namespace zevo {
+
+// A "Download" whose preview was stopped (Test, Esc, New, Open, closing) before it had ended.
+inline constexpr std::string_view kDownloadNotSent =
+    "Download stopped: the preview was stopped before it had ended, so nothing was sent to the "
+    "brick. Press \"Download\" again and let the preview end to send the program.";
+
+}  // namespace zevo
