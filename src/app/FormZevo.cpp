@@ -396,14 +396,23 @@ void TFormZevo::ApplyGeometry(const MainWindowGeometry& geometry) {
 }
 
 // The layout's set-up wipes the bitmap; the last Test's finished drawing then comes back, pixel
-// for pixel what its calls drew, at the scale it was drawn at.
+// for pixel what its calls drew, at the scale it was drawn at. A preview still running starts
+// again when the area's size changes, so that its drawing fits the grid the layout drew.
 void TFormZevo::FormPaint() {
   ApplyGeometry(
       LayOutMainWindow(OuterSize(*this), CurrentGeometry(), DesignScale::OfPrimaryScreen()));
   Image1Menu->AreaLaidOut({Image1->width(), Image1->height()});
   Image1->update();
-  workbench_.SetUpSurface({Image1->width(), Image1->height()});
+  const ImageSize area{Image1->width(), Image1->height()};
+  const bool resized = area != workbench_.DrawingArea();
+  workbench_.SetUpSurface(area);
   if (!keptDrawing_.isNull()) canvas_.Replace(keptDrawing_);
+  // A running preview has started again on the new area: the copy of the old run is no picture
+  // of it.
+  if (resized && workbench_.RunningPreview() != nullptr) {
+    const std::lock_guard lock(snapshotLock_);
+    snapshot_ = QImage();
+  }
   if (PreviewProgress1->isVisible()) PlaceProgress();
 }
 

@@ -14,6 +14,7 @@ namespace zevo {
 struct ImageSize {
   std::int32_t width = 0;
   std::int32_t height = 0;
+  friend bool operator==(const ImageSize&, const ImageSize&) = default;
 };
 
 class Surface {

@@ -125,17 +125,31 @@ void Workbench::ResetPen() {
   surface_.Turtle().PenUp = true;
 }
 
+void Workbench::SetUpSurface(ImageSize image1) {
+  const ImageSize before = surface_.Image1();
+  surface_.SetUpSurface(image1);
+  if (job_ && image1 != before) StartPreviewJob();
+}
+
 void Workbench::RunPreview() {
   // A new Test replaces a preview still running: its results no longer belong to anything.
   job_.reset();
   downloadAfterPreview_ = false;
   previewed_ = true;
-  recorder_.Clear();
-  replay_.Clear();
-  if (workerCanvas_ == nullptr) {
-    RunPreviewHere();
+  if (workerCanvas_ != nullptr) {
+    StartPreviewJob();
     return;
   }
+  recorder_.Clear();
+  replay_.Clear();
+  RunPreviewHere();
+}
+
+void Workbench::StartPreviewJob() {
+  // The worker that ran before no longer writes into the recorder once it is gone.
+  job_.reset();
+  recorder_.Clear();
+  replay_.Clear();
   job_ = std::make_unique<PreviewJob>(frontEnd_.Commands(), frontEnd_.CommandCount(), surface_,
                                       *workerCanvas_, &replay_, publish_);
 }

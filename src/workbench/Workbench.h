@@ -50,8 +50,10 @@ class Workbench : private TestRunHooks {
   // path of what it drew is kept, and the observers hear of it, however the Test ends.
   void Button1Click();
   // The last step of the window's layout, with the size it has just given Image1: wipes the
-  // drawing and shows the empty grid with the red start marker.
-  void SetUpSurface(ImageSize image1) { surface_.SetUpSurface(image1); }
+  // drawing and shows the empty grid with the red start marker. A preview running on its worker
+  // draws at the scale of the area it started on, so when the size changes it starts again on
+  // the new one; a Download waiting for it goes on waiting.
+  void SetUpSurface(ImageSize image1);
 
   // "Download": the whole Test run; when it raised no error, the plotter's differences from the
   // preview are added to the log and the command list goes to the brick as task 1 of the chosen
@@ -114,6 +116,8 @@ class Workbench : private TestRunHooks {
   // The end of a Test whose preview has run: the plotter's differences, then the kept path.
   void FinishTest(const TurtleState& scale);
   void RunPreviewHere();
+  // Starts the Test's preview on its worker, on the surface as the layout and the Test leave it.
+  void StartPreviewJob();
   // The differences in the log, then the transfer of the program to the brick.
   void Download();
 

@@ -8,10 +8,12 @@
 #include "ScriptedDialogs.h"
 #include "app/AppTexts.h"
 #include "app/FormZevo.h"
+#include "brick/DefinitionKind.h"
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
 #include "qtcanvas/QImageCanvas.h"
+#include "simulator/VirtualBrick.h"
 #include "workbench/Workbench.h"
 #include "workbench/WorkbenchTexts.h"
 
@@ -74,6 +76,7 @@ class FormZevoPreviewTest : public QObject {
   void WindowAnswersUntilStopped_data();
   void WindowAnswersUntilStopped();
   void StoppedDownloadSaysNothingWasSent();
+  void ResizeDuringPreviewDrawsAtTheNewSize();
   void FinishedPreviewEqualsTheDirectOne_data();
   void FinishedPreviewEqualsTheDirectOne();
 };
@@ -145,6 +148,34 @@ void FormZevoPreviewTest::StoppedDownloadSaysNothingWasSent() {
   QCOMPARE(form.PreviewProgress1->format(), QString::fromLatin1(texts::kPreviewProgress));
   form.Button1->click();
   QCOMPARE(window.journal.entries.size(), 1);
+}
+
+// A resize while the preview runs starts it again on the new area: the grid and the drawing
+// agree, and the end is the direct drawing at the new size; a waiting Download still goes out.
+void FormZevoPreviewTest::ResizeDuringPreviewDrawsAtTheNewSize() {
+  const QString program =
+      QStringLiteral("PEN DOWN REPEAT 0 [ REPEAT 0 [ REPEAT 8 [ FORWARD 1 RIGHT 1 ] ] ] *");
+  ScriptedWindow window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.Memo1->setPlainText(program);
+  form.Button2->click();
+  const auto running = [&form] {
+    return const_cast<Workbench&>(form.Bench()).RunningPreview() != nullptr;
+  };
+  if (!running()) QSKIP("two million moves ended within the click in this build");
+  const QSize before = form.Image1->size();
+  form.resize(form.width() - 150, form.height() - 120);
+  QTRY_VERIFY(form.Image1->size() != before);
+  QVERIFY(running());
+  QVERIFY(const_cast<Workbench&>(form.Bench()).DownloadWaiting());
+  QTRY_VERIFY_WITH_TIMEOUT(!running(), 600'000);
+  const Drawn direct = DirectDrawing(program, form.Image1->size());
+  QCOMPARE(form.Drawing(), direct.bitmap);
+  QCOMPARE(window.journal.entries, direct.errors);
+  const VirtualBrick& brick = form.Brick1Station().Brick();
+  QTRY_VERIFY(brick.Memory().Code(brick.SelectedSlot(), DefinitionKind::Task, 1) != nullptr);
 }
 
 void FormZevoPreviewTest::FinishedPreviewEqualsTheDirectOne_data() {
