@@ -91,10 +91,11 @@ exec 5>&-
   fail "SIGTERM writes the paper (exit $status)" term.out
 
 # A device the user may not use: its mode and group as ls -l shows them, and how to join the group
-# (never root's), or what would let a group in. Needs root, to be another user.
-if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && getent group dialout >/dev/null; then
+# (never root's), or what would let a group in. Needs root, to be another user and to make the
+# device: a node of the null device, which any user may open once its mode lets them.
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && getent group dialout >/dev/null &&
+  mknod locked c 1 3 2>/dev/null; then
   chmod 755 "$work"
-  touch locked
   cases=(
     "660 dialout join the group with 'sudo usermod -aG dialout \$USER' and log in again"
     "660 root only the root group may use it, which no user should join; a udev rule must give a group read and write access to it"
@@ -111,7 +112,12 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && getent group dialout >
     [ "$status" = 1 ] && grep -qxF "$shown" refused.out ||
       fail "permission refused, mode $mode, group $group (exit $status)" refused.out
   done
+  # Opened with the mode that lets everybody in, the same node is probed: no brick behind it.
+  chmod 666 locked
+  setpriv --reuid=65534 --regid=65534 --clear-groups "$zevoc" probe --port 1="$work/locked" \
+    >allowed.out 2>/dev/null
+  grep -qx 'echo no' allowed.out || fail "the node is a device once its mode allows" allowed.out
 else
-  echo "permission refused: not checked (needs root, setpriv and a dialout group)"
+  echo "permission refused: not checked (needs root, setpriv, a dialout group and mknod)"
 fi
 exit $failed
