@@ -14,7 +14,7 @@ inline constexpr char kDownloadButton[] = "Download";
 inline constexpr char kPreviewProgress[] = "Drawing the preview: %p % (Test or Esc stops it)";
 // The same bar while a "Download" waits for its preview.
 inline constexpr char kDownloadWaitsProgress[] =
-    "Drawing the preview: %p %, Download sends when it has ended (Test or Esc stops both)";
+    "Preview: %p %, then Download sends (Test or Esc stops both)";
 
 // Main menu; "&" marks the access letter.
 inline constexpr char kFileMenu[] = "&File";
