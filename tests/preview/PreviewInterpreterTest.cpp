@@ -30,6 +30,17 @@ class RecordingErrors : public ErrorSink {
 
 using Records = std::initializer_list<std::pair<const char*, const char*>>;
 
+// Files the records from command 1 on, as the front end files a program; gives their count.
+std::int32_t FileRecords(CommandList& list, Records records) {
+  std::int32_t count = 0;
+  for (const auto& [code, argument] : records) {
+    ++count;
+    list[count].Code = code;
+    list[count].Argument = argument;
+  }
+  return count;
+}
+
 // Writes each report of the path port as a line.
 class TracePath : public PathSink {
  public:
@@ -54,11 +65,7 @@ class PreviewRun {
   // withPath: the run reports its path to PathReports().
   explicit PreviewRun(Records records, ImageSize image1 = {460, 413}, bool withPath = false)
       : interpreter_(surface_, errors_, withPath ? &path_ : nullptr) {
-    for (const auto& [code, argument] : records) {
-      ++commandCount_;
-      list_[commandCount_].Code = code;
-      list_[commandCount_].Argument = argument;
-    }
+    commandCount_ = FileRecords(list_, records);
     surface_.SetUpSurface(image1);
     out_.str("");
     surface_.ClearSurface();
@@ -310,19 +317,15 @@ class BatchCountingCanvas : public RecordingCanvas {
 // repetition's in one step; a marker and the run's end take what has gathered.
 TEST(PreviewInterpreter, HandsTheCanvasItsLinesInBatches) {
   CommandList list;
-  const std::pair<const char*, const char*> records[] = {
-      {"D1", "1500"}, {"F", "1"}, {"]1", "0"}, {"P", "1"}, {"F", "1"}};
-  for (std::int32_t index = 1; const auto& [code, argument] : records) {
-    list[index].Code = code;
-    list[index++].Argument = argument;
-  }
+  const std::int32_t count =
+      FileRecords(list, {{"D1", "1500"}, {"F", "1"}, {"]1", "0"}, {"P", "1"}, {"F", "1"}});
   std::ostringstream out;
   BatchCountingCanvas canvas(out);
   Surface surface(canvas);
   surface.SetUpSurface({460, 413});
   out.str("");
   RecordingErrors errors;
-  PreviewInterpreter(surface, errors).RunPreview(list, 5);
+  PreviewInterpreter(surface, errors).RunPreview(list, count);
   EXPECT_EQ(canvas.batches, (std::vector<std::size_t>{1023, 1024, 953, 1}));
   const std::vector<std::string> lines = TraceLines(out.str());
   const auto marker = std::find(lines.begin(), lines.end(), "brush-colour 0 255 0");
@@ -338,18 +341,14 @@ TEST(PreviewInterpreter, HandsTheCanvasItsLinesInBatches) {
 // batches still hold 1024 calls, and the trace still shows every call.
 TEST(PreviewInterpreter, WidthsSetAgainWithoutALineJoinInOneStep) {
   CommandList list;
-  const std::pair<const char*, const char*> records[] = {{"D1", "1500"}, {"K", "1"}, {"]1", "0"}};
-  for (std::int32_t index = 1; const auto& [code, argument] : records) {
-    list[index].Code = code;
-    list[index++].Argument = argument;
-  }
+  const std::int32_t count = FileRecords(list, {{"D1", "1500"}, {"K", "1"}, {"]1", "0"}});
   std::ostringstream out;
   BatchCountingCanvas canvas(out);
   Surface surface(canvas);
   surface.SetUpSurface({460, 413});
   out.str("");
   RecordingErrors errors;
-  PreviewInterpreter(surface, errors).RunPreview(list, 3);
+  PreviewInterpreter(surface, errors).RunPreview(list, count);
   EXPECT_EQ(canvas.batches, (std::vector<std::size_t>{1, 1}));
   const std::vector<std::string> lines = TraceLines(out.str());
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "pen-width 2"), 1 + 1500);
