@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that CPack builds from the installation: `cpack -G DEB` in a build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zevo)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one Test run takes on the largest texts the front end accepts.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the serial link costs over a pseudo-terminal to the virtual brick with the link's own
 // waits: per transfer the messages, the tries sent again, the seconds, and whether it arrived,
 // on a clean line and one that loses bytes. The wire's own time at 2400 baud is not in these

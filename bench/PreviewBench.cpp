@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the preview: interpreted records per second on a canvas that draws nothing, and a
 // whole Test run of a long program.
 #include <benchmark/benchmark.h>

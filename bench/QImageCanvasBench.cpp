@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of drawing into the bitmap: 2-pixel segments through the canvas against QPainter itself,
 // and Test runs of many short moves on the QImage canvas.
 #include <benchmark/benchmark.h>

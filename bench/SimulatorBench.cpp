@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the virtual brick simulates the plotter: a drawing's run against the simulated time it
 // covers (the "speedup" counter is simulated seconds per real second).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark support: a workbench that runs "Test" on a program text, on a canvas of one's choice.
 #pragma once
 

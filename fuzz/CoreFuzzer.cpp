@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A libFuzzer target over the core: each input is a program file, run through "Test" on a recording
 // canvas, "Download" against the listed recording control, and a short simulation on the virtual
 // brick after "PLO&TTER-program" and "Download". The sanitizers and the checks below catch faults.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text that ZEVO's windows show, written once: captions, menu items, buttons and messages.
 #pragma once
 

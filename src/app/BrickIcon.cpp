@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick picture is the program's icon, rendered from its SVG, so that it scales with the
 // screen and the desktop shows the same brick.
 #include "app/BrickIcon.h"

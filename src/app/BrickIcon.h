@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture that Brick1, the brick control between the buttons, shows.
 #pragma once
 

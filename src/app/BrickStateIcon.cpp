@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lamp sits on the brick's display, where a user looks for the brick's state.
 #include "app/BrickStateIcon.h"
 

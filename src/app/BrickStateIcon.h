@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brick1's picture with a lamp for the virtual brick's state, and the tooltip that names it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the virtual brick's window and of Brick1's state, written once; the texts of the
 // brick's state rows are the session's, the roles of the resident program's tasks, subroutines
 // and variables are in its layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaling of designed metrics from 120 pixels per inch to the screen's logical resolution.
 #include "app/DesignScale.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' designed metrics on this screen: positions, sizes and font heights were laid out
 // at 120 pixels per inch and are scaled to the screen's logical resolution before the first layout.
 #pragma once

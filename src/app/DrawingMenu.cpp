@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture is the drawing area's part of the bitmap, never the bitmap itself, so that nothing
 // here changes what the Test drew; the replay draws on a bitmap of its own.
 #include "app/DrawingMenu.h"

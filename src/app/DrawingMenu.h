@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing's context menu: the picture saved (PNG or SVG, to scale), printed or copied; the
 // zoom; and "Replay slowly", the last Test's steps drawn one by one with the turtle shown and the
 // command's text selected in the editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file dialog as the document commands use it: a file name, and Execute to let the user choose.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed colours chosen against the palette's own by their relative luminance.
 #include "app/FixedColours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours that the windows fix themselves, readable under any palette the desktop brings.
 #pragma once
 

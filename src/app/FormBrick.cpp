@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick's window. A timer on the event loop advances the simulation in time
 // budgets, so the main window goes on working while the brick draws.
 #include "app/FormBrick.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFormBrick, the virtual brick's window: the plotter's paper as the brick draws on it, the
 // brick's state, its Run and Stop buttons, Reset, the speed of the simulation and the export.
 #pragma once

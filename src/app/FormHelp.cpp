@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its memo, placement, and the reload on every activation.
 #include "app/FormHelp.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFormHelp, the help window "ZEVO-Hilfe": one editable memo that shows HELP1.txt.
 #pragma once
 

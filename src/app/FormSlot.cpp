@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slot dialog's controls at their designed places, and its three handlers.
 #include "app/FormSlot.h"
 

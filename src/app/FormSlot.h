@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFormSlot, the program slot dialog: five slots in a radio group, "OK" and "Cancel".
 #pragma once
 

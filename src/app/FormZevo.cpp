@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: controls at their designed places, the layout on paint and resize, the menu,
 // the document commands with the save prompt, and the workbench's actions behind the buttons.
 #include "app/FormZevo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFormZevo, the main window: the program editor, the drawing area, the buttons, the brick
 // control, the menu, and the document commands.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catching errors at the edge of an action, as the default error handler of the event loop.
 #include "app/GuardedAction.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edge of every action: an error that escapes it goes to the default error box.
 #pragma once
 

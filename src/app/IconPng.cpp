@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevo_icon_png SVG SIDE OUT: the program's icon rendered as a SIDE × SIDE PNG, for the
 // installation's icon sizes.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the visible part of the bitmap at the zoom, and the background beyond its edges.
 #include "app/ImageView.h"
 

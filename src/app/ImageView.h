@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image1: shows the drawing bitmap from its top-left corner, clipped to its own size; a bitmap
 // made for a high-resolution screen (its device pixel ratio above 1) at that resolution. Zoomed and
 // scrolled on request, with the turtle of a slow replay on top; the bitmap itself never changes

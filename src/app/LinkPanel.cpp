@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each port's choice holds nothing, the virtual brick, the devices found, the port's own device if
 // it was not found, and "other device…"; an item's data is its binding as the settings keep it.
 #include "app/LinkPanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick window's Link page: what ports 1 to 4 lead to, the link's state, the transfer's
 // progress with the time left and its retries, and the link's log, which can be saved as text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block numbers count from 1 and include the download's start message.
 #include "app/LinkStatus.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the link is doing, in words: for Brick1's lamp and tooltip, the Link page and the question
 // when closing during a transfer.
 #pragma once

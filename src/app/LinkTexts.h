@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the link: Brick1's tooltip during a transfer, the brick window's Link page and the
 // question when closing during a transfer, written once.
 #pragma once

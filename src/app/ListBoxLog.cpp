@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Log lines go into ListBox1 as the editor's 8-bit text.
 #include "app/ListBoxLog.h"
 

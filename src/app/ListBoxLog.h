@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front end's log list over the main window's hidden ListBox1.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the command line, the main window, then the help window, the slot dialog
 // and the virtual brick's window with what the last run left in the settings, then the loop; at
 // its end, the settings.

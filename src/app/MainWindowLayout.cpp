@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout rules, as plain arithmetic on the outer window size.
 #include "app/MainWindowLayout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the main window's controls that FormPaint runs on every paint and resize.
 #pragma once
 

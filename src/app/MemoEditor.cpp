@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, text and selections of Memo1 in the scanner's terms.
 #include "app/MemoEditor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front end's editor port over the main window's Memo1.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes of ZEVO's windows: the front end's error box, the default error box that shows
 // an error ending an action, and the save prompt.
 #pragma once

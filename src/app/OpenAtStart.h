@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevo FILE: the file of the command line opened in the main window.
 #pragma once
 

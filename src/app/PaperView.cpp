@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace only grows while the brick runs, so each refresh paints just its new moves onto the
 // kept image; the carriage is painted on top at every paint.
 #include "app/PaperView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper of the virtual plotter on screen: a widget that shows the picture that PaperPicture
 // paints, adding the plotter's new trace to it as the brick runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A name typed without extension gets the chosen filter's, so that the file says what it holds.
 #include "app/PictureChoice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog of the pictures (the drawing, the brick's paper): PNG or SVG, as the chosen
 // filter says.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading zevo's command line with CLI11.
 #include "app/ProgramArguments.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the program: zevo [FILE], zevo --help, zevo --version.
 #pragma once
 

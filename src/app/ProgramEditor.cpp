@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gutter beside the text, its numbers and error mark, and the matching-bracket marks.
 #include "app/ProgramEditor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program editor Memo1: a plain text editor with the file's line numbers in a gutter, the
 // language's colours, the bracket that pairs with the one at the cursor, and the line of the error
 // that the last Test reported, marked until the text changes. Its text and positions are those of

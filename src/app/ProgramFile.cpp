@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing program documents byte for byte.
 #include "app/ProgramFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program documents on disk: the editor's text as 8-bit Windows-1252, lines separated by CR LF.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colouring a line from the parts the core cuts it into, one byte per character mapped back to
 // the line's UTF-16 text.
 #include "app/ProgramHighlighter.h"

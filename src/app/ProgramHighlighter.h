@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language's colours in the program editor: each part of a line as the Test run reads it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document dialogs: one filter, default extension, and the open and save rules.
 #include "app/QtFileDialog.h"
 

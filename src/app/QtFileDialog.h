@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OpenDialog1 and SaveDialog1 of the main window: Qt file dialogs for ZEVO documents.
 #pragma once
 

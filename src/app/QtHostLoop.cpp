@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Queued calls and pending-message processing on the Qt event loop.
 #include "app/QtHostLoop.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick side's host loop over the Qt event loop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal boxes built from the program's texts; texts from the core are UTF-8 (plain ASCII mostly).
 #include "app/QtMessageBoxes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes as modal Qt message boxes over the window that is active.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file through QSettings as INI text, which a user can read and mend.
 #include "app/Settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What ZEVO remembers between runs, in one file in the user's XDG config folder
 // ($XDG_CONFIG_HOME/zevo/zevo.conf, else ~/.config/zevo/zevo.conf), as INI text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transfers' slot choice as the slot dialog holds it; the dialog is created after the main
 // window, which reads "Slot 1" until the dialog is attached.
 #pragma once

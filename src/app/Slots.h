@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slot dialog's own state: the program slot last confirmed with "OK".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows and controls found by their object names, so that the settings' keys read as the names
 // in the code.
 #include "app/WindowMemory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' state that is kept between runs: the main window's place, the state of the lists
 // and check boxes of a window such as the brick window, and the document dialogs' folder.
 #pragma once

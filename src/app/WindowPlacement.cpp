@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outer sizes and placement of top-level windows.
 #include "app/WindowPlacement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a window by its outer rectangle, frame included where the platform reports the frame.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page between bytes and QString, and where a text first holds a character it cannot
 // store.
 #include "app/Windows1252.h"

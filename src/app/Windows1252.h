@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8-bit code page of program documents (see language/CodePage.h) between bytes and QString.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick control behind TBrick: one dispatch by DispID, a property write, and events.
 #pragma once
 

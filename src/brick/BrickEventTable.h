@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine events of the brick control as its description lists them, in DispID order. The
 // control raises two of them, RetransmitInfo and DownloadDone; only those two reach BrickEvents.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages between the computer and the brick: their opcodes, the toggle rule, the download
 // messages and the status bytes of the replies.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts that the brick transfers show in error boxes.
 #pragma once
 

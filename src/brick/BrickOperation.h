@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One operation of the brick control as data: its DispID and its arguments in table order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the brick holds: slots, tasks, subroutines, variables, timers, sensors, motors, sounds and
 // program memory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brick discovery with its message, and the sound or error box after each download.
 #include "brick/BrickTransfer.h"
 

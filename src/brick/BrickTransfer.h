@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every transfer to the brick shares: Brick1, the host loop, the slot choice and the error
 // box; brick discovery with its message; and the handling of each transfer's report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte stream that a tower is to the serial link: write bytes, read what comes by a deadline.
 #pragma once
 

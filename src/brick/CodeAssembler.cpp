@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label resolution and the choice between near and far jumps.
 #include "brick/CodeAssembler.h"
 

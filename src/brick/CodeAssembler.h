@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays out the instructions of one task or subroutine with labels, choosing the near form of each
 // jump exactly where its distance fits and the far form elsewhere.
 #pragma once

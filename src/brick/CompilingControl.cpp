@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collecting definitions, compiling and sending them, and the direct messages.
 #include "brick/CompilingControl.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick control that compiles each task and subroutine to the brick's byte code and sends it
 // with the brick's own messages over a link; operations outside a definition are direct messages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brick1's stored 24 bytes, and the widget size they carry turned into pixels.
 #include "brick/ControlData.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control's persisted state: the 24 bytes stored with the main window, and the widget size
 // that they carry.
 #pragma once

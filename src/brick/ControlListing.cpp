@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing lines of calls, property settings and events, with their arguments as text.
 #include "brick/ControlListing.h"
 

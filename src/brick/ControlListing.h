@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text form of what passes through the brick control: one line per call or event, as the
 // recording control keeps them and zevoc prints them.
 #pragma once

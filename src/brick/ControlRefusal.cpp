@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every refusal text of the compiling control, written once.
 #include "brick/ControlRefusal.h"
 

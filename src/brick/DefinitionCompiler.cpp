@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layouts: If as a test jumping to its Else part (or past EndIf) when false, Else as a jump
 // past EndIf; While as a test at the head and a jump back; Loop 0 as a plain jump back; counted
 // loops with the loop counter (a constant count, one per nesting path of a task) or with a

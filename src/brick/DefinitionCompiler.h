@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles one task or subroutine definition, as collected by the control, to the brick's byte
 // code: control flow as tests and jumps, loop counts in the loop counter or scratch variables.
 #pragma once

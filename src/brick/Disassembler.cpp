@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of each field kind; the instruction table says which fields an instruction has.
 #include "brick/Disassembler.h"
 

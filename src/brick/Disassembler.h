@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the brick's byte code back into readable instructions, one line each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Probing serial ports 1 to 4 for the brick, then confirming the link when asked to.
 #include "brick/FindBrick.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brick discovery: the serial ports 1 to 4 probed in turn until the brick answers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framing a message and reading frames back byte by byte.
 #include "brick/Frame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of a message on the serial link: header 55 FF 00, each byte followed by its
 // complement, then the sum of the bytes and its complement; and the reader that finds frames in a
 // byte stream with noise around them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's event loop as the brick side needs it: deliver later, and let pending work through.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruction table and the encoding and decoding of one instruction from it.
 #include "brick/InstructionSet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick's byte code: one table of instructions (name, opcode, operand layout) that the
 // compiler, the disassembler and the virtual brick all read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept variables that a definition being compiled must avoid.
 #include "brick/KeptVariables.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The variables of programs that a brick keeps from an earlier session: a brick holds its memory
 // while it is off, so a control that did not send those programs itself must still leave their
 // variables alone when it chooses scratch variables.

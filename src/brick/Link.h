@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link under the compiling control: send one message to the brick, receive its reply.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time the serial link waits by: the steady clock of the machine, or a clock a test moves.
 #pragma once
 

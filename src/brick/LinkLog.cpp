@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times are taken on the steady clock by the link and shown on the wall clock.
 #include "brick/LinkLog.h"
 

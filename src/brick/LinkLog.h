@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's log: every message sent, echo, reply, noise and timeout with the time it happened,
 // told from the link's thread and read by the window's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One worker thread with a queue; the caller's thread only queues, cancels and, for brick
 // discovery, waits.
 #include "brick/LinkThread.h"

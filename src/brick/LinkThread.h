@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thread that a link on a wire is served from: jobs run one after the other in the order they
 // were handed over, so that the window's thread never waits on the wire.
 #pragma once

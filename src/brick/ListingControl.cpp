@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listing each call and event on its way through to the inner control or back from it.
 #include "brick/ListingControl.h"
 

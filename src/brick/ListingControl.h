@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A brick control in front of another one that writes a listing line for every call and every
 // event passing through it, in the order they happen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toggle rule and the check of the reply's opcode.
 #include "brick/MessageChannel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages over one link with the toggle rule: two messages in a row with the same opcode go out
 // in alternating forms, since the brick ignores an exact repeat.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lengths by opcode: the link messages of their own, the instructions from the instruction table.
 #include "brick/MessageLength.h"
 

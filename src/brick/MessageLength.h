@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long each message and each reply is: the frame carries no length, so a reader knows where
 // a message ends from its opcode (and, for a download block, from its byte count).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words by opcode; an instruction that acts at once reads as the disassembler writes it.
 #include "brick/MessageWords.h"
 

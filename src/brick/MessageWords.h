@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick's messages and replies in words, for the link's log.
 #pragma once
 

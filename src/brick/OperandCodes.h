@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operand sources and comparison codes that the control's operations take and the brick's
 // byte code holds: an operand is a source and a value, a test two operands around a comparison.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations as data: each DispID with its arguments in table order.
 #include "brick/OperationBuilders.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each of the 34 operations of the brick control built as data, under its own name: what TBrick
 // dispatches and what the resident plotter program is written in.
 #pragma once

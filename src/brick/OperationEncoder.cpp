@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One operation, one or a few instructions.
 #include "brick/OperationEncoder.h"
 

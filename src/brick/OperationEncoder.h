@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns one operation of the brick control that is not control flow into byte-code
 // instructions: the body of a definition, or a message that acts on the brick at once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the 34 operations, and the look-up of one by its DispID.
 #include "brick/OperationTable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 34 operations of the brick control: names, DispIDs, arguments and results, in one table.
 #pragma once
 

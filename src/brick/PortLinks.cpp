@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bindings as text for the settings, and each port's link opened once.
 #include "brick/PortLinks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each of the serial ports 1 to 4 leads to: the virtual brick, a tower's device, or nothing;
 // and the links opened on them for the compiling control.
 #pragma once

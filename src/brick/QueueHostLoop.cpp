@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Posting a task to the queue, and running the queued tasks in order.
 #include "brick/QueueHostLoop.h"
 

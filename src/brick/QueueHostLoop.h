@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host loop without a window: posted tasks wait in a queue until pending messages are processed.
 // Tasks may be posted from any thread.
 #pragma once

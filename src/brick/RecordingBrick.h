@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A brick side for hosts without a brick: a recording control with the brick on port 1, a queue
 // for the host loop, and "Slot 1".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording each call and property setting, answering the link probes as configured, and
 // reporting each sent block's download as done.
 #include "brick/RecordingControl.h"

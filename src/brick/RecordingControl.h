@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A brick control that records every call as a listing line and answers the link probes as it is
 // configured; it backs the tests and zevoc's download and install.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One message over the tower: the tries in its first form, then in its other form, each try
 // written, its echo and its reply awaited by their deadlines.
 #include "brick/SerialLink.h"

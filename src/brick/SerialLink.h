@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link to a brick through a tower on a byte port: each message framed, the tower's echo read
 // back, the brick's reply awaited and checked, a pause before the next message, and the message
 // sent again when no proper reply came.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current slot choice: the item index of the slot dialog's radio group at the moment of a
 // transfer, 0 ("Slot 1") to 4 ("Slot 5").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TBrick's operations, each built as data and issued through the control's one dispatch, and
 // the events it relays.
 #include "brick/TBrick.h"

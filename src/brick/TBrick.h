@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TBrick: the program's wrapper of the brick control. Every operation is a method under its own
 // name, and every one goes through the control's single dispatch by DispID.
 #pragma once

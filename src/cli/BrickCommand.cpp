@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick and its plotter behind a pseudo-terminal, in real time: the device's path
 // first, then a line for each sound, safety stop and pen change as it happens; run, stop and quit
 // from standard input; the paper written at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc brick: the virtual brick and plotter in real time behind a pseudo-terminal.
 #pragma once
 

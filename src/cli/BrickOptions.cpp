@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading --slot, --brick-port and --no-brick into the brick options.
 #include "cli/BrickOptions.h"
 

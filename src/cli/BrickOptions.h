@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of zevoc's brick commands: the slot as the user sees it, where the recording
 // control's brick answers, or the port bound to a tower's device or the virtual brick.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wiring the window's workbench to the listed recording control, and running one action on it.
 #include "cli/BrickWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window for zevoc's download and install: its workbench talks to a recording control, or with
 // --port to the compiling control over that port, through a listing that prints every call and
 // event, and its error boxes print in the same stream.

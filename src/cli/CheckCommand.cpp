@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc check FILE [--size WxH]: one Test run on a text read as Open reads it.
 #include "cli/CheckCommand.h"
 

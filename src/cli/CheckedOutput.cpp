@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catching a failed allocation and a lost standard output at the edge of zevoc.
 #include "cli/CheckedOutput.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outer edge of a zevoc run: what it printed reached standard output, and no failed allocation
 // ends it without a status line.
 #pragma once

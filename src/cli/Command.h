@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One zevoc command: its name, its usage line, and what runs it.
 #pragma once
 

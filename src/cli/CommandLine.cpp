@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a command's arguments into positional ones and known options, with CLI11: it reads
 // --opt=value, "--" and grouped short flags; the texts of the usual mistakes are our own.
 #include "cli/CommandLine.h"

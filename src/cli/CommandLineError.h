@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command line that cannot run: bad usage or an unreadable FILE, both exit status 2.
 #pragma once
 

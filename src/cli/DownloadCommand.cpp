@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc download FILE [--slot N] [--brick-port P | --no-brick | --port N=DEVICE|virtual]
 // [--time-limit S]: the Test run and the download of task 1, every call and event on the control
 // and every message box, then the status line.

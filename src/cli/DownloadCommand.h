@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc download: "Download" against a recording control, printing what it sends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing WxH into the drawing area's width and height.
 #include "cli/DrawingSize.h"
 

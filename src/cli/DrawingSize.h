@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --size WxH option: the size of the drawing area that the preview draws into.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the GUI application once, on the offscreen platform unless one is named.
 #include "cli/GuiApplication.h"
 

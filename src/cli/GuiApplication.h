@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GUI application that drawing text with Qt needs, started on demand for zevoc's pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc install [--slot N] [--brick-port P | --no-brick | --port N=DEVICE|virtual]: the install
 // sequence of the resident plotter program, every call and event on the control, then the status
 // line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc listing [FILE] [--slot N]: "PLO&TTER-program" and (with FILE) "Download" through the
 // compiling control into the virtual brick; each block's byte code as the control sent it, one
 // instruction a line, the install's blocks in install order and then FILE's task 1; then the

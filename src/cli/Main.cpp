@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc: the actions of the ZEVO window, without a window.
 #include <cstdio>
 #include <string_view>

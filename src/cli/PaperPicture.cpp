@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing task begins where the start-up task cleared the counters: the preview's start and
 // the travel area are measured from there.
 #include "cli/PaperPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper after a simulated plot, encoded as PNG or SVG: the window's picture of the paper, with
 // the preview's path measured from where the drawing task began.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the picture's format, refusing an output that would replace the program, and writing
 // the picture whole.
 #include "cli/PictureOutput.h"

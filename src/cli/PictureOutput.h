@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --out PICTURE of render and simulate: its format by the extension, the name as the system
 // gives it, never the input file; "-" is standard output.
 #pragma once

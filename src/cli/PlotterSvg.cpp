@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joining the strokes that continue one another into one path each, drawn or travelled.
 #include "cli/PlotterSvg.h"
 

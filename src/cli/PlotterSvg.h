@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing as a plotter-ready SVG in millimetres: the pen-down strokes as paths, the pen-up
 // travel as paths in a hidden group of their own.
 #pragma once

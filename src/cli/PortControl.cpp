@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binding the one port and opening it for the compiling control.
 #include "cli/PortControl.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiling control over the port that --port binds, every other port leading nowhere, for
 // zevoc's commands that reach a brick through a port.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing log lines one per line.
 #include "cli/PrintingLogList.h"
 

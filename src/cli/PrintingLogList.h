@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log list ListBox1 for zevoc: every line is printed as it is added.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error boxes as zevoc shows them: one "message TEXT" line each, in order with the control lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick's alive message and its battery over one port: whether the tower echoed, whether the
 // brick answered, and its battery in millivolts, one line each, then the status line.
 #include "cli/ProbeCommand.h"

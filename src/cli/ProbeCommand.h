@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc probe: the link's health, the first thing to run when "Communicationproblem" appears.
 #pragma once
 

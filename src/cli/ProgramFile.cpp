@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole program file, or standard input, byte for byte, up to the largest program file.
 #include "cli/ProgramFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the FILE argument of a zevoc command: a .ZVO program, or standard input for "-".
 #pragma once
 

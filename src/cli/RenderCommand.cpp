@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc render FILE --out PICTURE [--size WxH]: the visible part of the drawing after one Test run
 // as PNG, or its path as a plotter-ready SVG.
 #include "cli/RenderCommand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "PLO&TTER-program" and (with FILE) "Download" into the chosen slot of the virtual brick, through
 // the window's actions; then the brick's Run, simulated until every task has ended or the time is
 // up; then one line each for the sounds, a safety stop, the pen and the simulated time.

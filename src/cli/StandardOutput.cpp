@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard output's descriptor is pointed at /dev/null (silenced listings) or at standard error
 // (listings beside a picture on standard output); the picture and the status line go through a
 // copy of the original descriptor.

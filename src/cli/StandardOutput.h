@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc's standard output: the listings above the status line, the status line, and a picture
 // written to "-". -q silences the listings; a picture on standard output sends the listings and
 // the status line to standard error, so that standard output holds the picture alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line and the compiler-style error line of zevoc.
 #include "cli/StatusReport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a zevoc command reports the end of an action: the status line and the FILE:LINE:COLUMN line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limit read from the command line and handed to the workbench with its failure text.
 #include "cli/TimeLimit.h"
 

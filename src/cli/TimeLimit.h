@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc's --time-limit S: the Test's preview ends as a failure once it has run S seconds.
 #pragma once
 

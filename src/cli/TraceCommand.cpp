@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zevoc trace FILE [--size WxH]: the drawing calls of one Test run, the turtle, the status line.
 #include "cli/TraceCommand.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the turtle line after an action, whether it ended normally or with an error.
 #include "cli/TurtleLine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turtle line of zevoc: where a Test run left the turtle.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a tower's device says when it cannot be used: the texts of zevoc and the brick window.
 #pragma once
 

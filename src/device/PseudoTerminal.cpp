@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the pair, and the far end raw from the start.
 #include "device/PseudoTerminal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pseudo-terminal whose far end is a device that any program can open as a serial port: the
 // virtual brick's side reads and writes the near end.
 #pragma once

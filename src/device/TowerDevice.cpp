@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a tower's device with errors that say what to do, and its reads and writes by poll().
 #include "device/TowerDevice.h"
 

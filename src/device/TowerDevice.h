@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tower's device as the serial link's byte port: a serial tower is a terminal set to 2400 baud,
 // 8 data bits, odd parity, 1 stop bit, raw; a USB tower is a character device read and written as
 // a file. Reads wait by poll() up to their deadline.

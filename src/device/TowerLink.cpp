@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device opened, its echo as the kind of tower says.
 #include "device/TowerLink.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial link through a tower's device, on the machine's clock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error that ends an action and reaches the default error box with its text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program editor as "Test" sees it: the text's own lines and a selection.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden log list ListBox1: one line per complete command pair.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal error boxes with a single OK button; the host decides how they look.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A log list that keeps its lines, for hosts without a window and for tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A message box that keeps the texts it was asked to show, for hosts without a window and tests.
 #pragma once
 

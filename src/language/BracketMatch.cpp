@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking the lines from a bracket to its partner, comments left out.
 #include "language/BracketMatch.h"
 

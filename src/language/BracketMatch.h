@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bracket that pairs with another, as the Test run's scan counts brackets: every "[" and "]"
 // outside a comment, across lines, a "]" inside a word too.
 #pragma once

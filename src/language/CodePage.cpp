@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 in both directions: a table for the bytes 80 to 9F, every other byte its own value.
 #include "language/CodePage.h"
 

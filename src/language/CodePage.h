@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8-bit code page of program documents: Windows-1252, with its five undefined bytes 81, 8D,
 // 8F, 90 and 9D mapped to the C1 controls of the same value, so that every byte round-trips.
 #pragma once

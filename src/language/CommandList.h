@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled drawing program: the records that "Test" files for the preview and the download.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a filed command stands in the editor's text: the plotter's warnings name its line, and a
 // slow replay selects it while it runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message of each error code, in one table.
 #include "language/ErrorCodes.h"
 

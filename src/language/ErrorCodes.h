@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error codes of "Test" and the message each one shows.
 #pragma once
 

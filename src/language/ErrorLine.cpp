@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking through the filed records for the first negative repeat count.
 #include "language/ErrorLine.h"
 

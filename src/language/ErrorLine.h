@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which line of the text an error of the last Test run belongs to, where its selection does not
 // tell.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error reporter: once per run, a selection and an error box.
 #include "language/ErrorReporter.h"
 

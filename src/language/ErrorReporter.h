@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReportError: the first error of a Test run selects the offending text and shows its message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the preview needs of the error reporter: the run's error flag and ReportError.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character scan of a Test run: words, comments, brackets, the end marker and the checks.
 #include "language/FrontEnd.h"
 

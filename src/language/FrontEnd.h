@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Test run: scans the editor's lines into words, has them translated and checks the text.
 #pragma once
 

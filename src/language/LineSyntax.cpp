@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting a line into words, brackets, end markers and its comment, and naming each word's kind.
 #include "language/LineSyntax.h"
 

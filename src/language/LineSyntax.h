@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a program line by what the language makes of them, for the editor's colours.
 #pragma once
 

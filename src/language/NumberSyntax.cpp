@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading decimal and $-hexadecimal numbers within their ranges, and a record's argument value.
 #include "language/NumberSyntax.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number syntax shared by the translator and every reader of a record's argument.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The most bytes that a program file may hold, for every reader of program files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading program bytes: the NUL cut and the three spellings of a line break.
 #include "language/ProgramText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program file's bytes as the editor holds them after "Open", and the text's own lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codes of the command list's records, as the translator files them and the preview and the
 // download read them: one letter for each drawing command; a repeat's opening and closing codes
 // are followed by the repeat's loop number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the Test run's scan reads each character of a line: shared by the scan itself and by the
 // editor's colours and bracket matching, so that both read the text alike.
 #pragma once

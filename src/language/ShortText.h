@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text of fixed capacity: what a command record stores of a code or an argument.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a Test run asks of the pieces that own the pen and the preview.
 #pragma once
 

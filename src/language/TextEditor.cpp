@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory editor: lines split once, the selection recorded as made.
 #include "language/TextEditor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor held in memory, for zevoc and the tests: a fixed text, its selection and focus.
 #pragma once
 

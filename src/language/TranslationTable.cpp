@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translation table: command codes, pen numbers and compass bearings.
 #include "language/TranslationTable.h"
 

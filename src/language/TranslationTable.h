@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the translator turns a known word into: a command code or the numeric text of a parameter.
 #pragma once
 

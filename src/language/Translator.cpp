@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TranslateWord and the filing of commands, their arguments and the loop numbers.
 #include "language/Translator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word translator: checks each word's kind and place and files commands into the CommandList.
 #pragma once
 

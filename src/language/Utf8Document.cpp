@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A strict UTF-8 reader: shortest forms only, no surrogates, nothing beyond U+10FFFF.
 #include "language/Utf8Document.h"
 

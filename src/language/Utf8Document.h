@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program files that today's editors write as UTF-8, told from the program's own 8-bit files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking a word up in the word table, ignoring the case of a to z only.
 #include "language/WordTable.h"
 

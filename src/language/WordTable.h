@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 28 words the translator knows: seven command words, then 21 parameter words.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command list as task 1: each drawing command a subroutine call with its argument,
 // repeats as balanced loops.
 #include "plotter/DrawingDownload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Download" after its Test run: the command list sent as task 1 of the chosen program slot.
 #pragma once
 

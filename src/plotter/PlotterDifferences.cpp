@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records read as "Download" sends them, against the arithmetic of the plotter program's
 // forward subroutine and the brick's loops.
 #include "plotter/PlotterDifferences.h"

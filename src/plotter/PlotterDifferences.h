@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the resident plotter program will do otherwise than the preview of the same program drew:
 // the warnings that the brick window and the log of "Download" give before the paper does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installing the plotter program: find the brick, send the settings, select the slot, send
 // every block.
 #include "plotter/PlotterInstall.h"

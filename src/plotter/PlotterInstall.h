@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "PLO&TTER-program": the install sequence of the resident plotter program.
 #pragma once
 

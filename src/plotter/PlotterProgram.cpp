@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plotter program's settings and its fourteen blocks, written out as brick operations.
 #include "plotter/PlotterProgram.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident plotter program as data: the fourteen blocks that "PLO&TTER-program" installs.
 #pragma once
 

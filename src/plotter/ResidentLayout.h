@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident plotter program's layout: the numbers and roles of its tasks, subroutines and
 // variables, and the subroutine that each drawing record calls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 45 pulse-count pairs of the slope table.
 #include "plotter/SlopeTable.h"
 

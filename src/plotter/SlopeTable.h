@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slope table of the forward subroutine: for each angle k from 1 to 45 the pulse counts whose
 // ratio gives the direction k degrees off the faster motor's axis.
 #pragma once

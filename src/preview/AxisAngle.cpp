@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angle off the nearer axis, rounded to whole degrees as the plotter's heading variable holds
 // it.
 #include "preview/AxisAngle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The direction of a move as the plotter's two axis motors share it.
 #pragma once
 

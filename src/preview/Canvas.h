@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing operations of the surface's bitmap, as the preview uses them.
 #pragma once
 

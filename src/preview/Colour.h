@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as red, green, blue, and the colours the drawing surface uses.
 #pragma once
 

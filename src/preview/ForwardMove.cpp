@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the turtle forward: sine and cosine from a degree table and the heading's excess,
 // rounded to the turtle precision.
 #include "preview/ForwardMove.h"

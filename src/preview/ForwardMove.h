@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FORWARD's move of the turtle along its heading, at the turtle precision.
 #pragma once
 

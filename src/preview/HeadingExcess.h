@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far the extended angle of a whole heading lies from the exact angle, by integer arithmetic.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that draws nothing, for a run whose drawing nobody sees.
 #pragma once
 

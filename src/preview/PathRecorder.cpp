@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repeats of a stroke only count: a REPEAT 0 that runs along the same polygon 125 million times
 // keeps the polygon's strokes once.
 #include "preview/PathRecorder.h"

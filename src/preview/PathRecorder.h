@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder of the path port: the preview's path of one run, each distinct stroke kept once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port through which the preview reports the turtle's path beside its drawing: every FORWARD's
 // move and every PEN record's marker, and which record they come from.
 #pragma once

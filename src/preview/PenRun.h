@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pen's widths, colours and lines of a preview run, gathered and handed to the canvas in
 // batches instead of one call each.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a pen run that the interpreter hands the canvas in a batch.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparing the command list for a preview run: actions, converted arguments, FORWARD's pixels
 // and repeat ends.
 #include "preview/PreparedProgram.h"

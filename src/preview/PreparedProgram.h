@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command list read once for a preview run: each record's action, its converted argument,
 // FORWARD's pixels and the end index of each repeat.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the prepared records on the surface: moves, turns, pen markers and repeats.
 #include "preview/PreviewInterpreter.h"
 

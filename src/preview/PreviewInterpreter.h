@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview interpreter: draws the command list's path on the surface after a clean "Test".
 #pragma once
 

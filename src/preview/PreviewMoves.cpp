@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting a run's moves body by body instead of repetition by repetition.
 #include "preview/PreviewMoves.h"
 

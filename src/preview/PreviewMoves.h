@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many moves a preview run will draw, for a progress bar that counts them.
 #pragma once
 

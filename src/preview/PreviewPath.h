@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path of a preview as the plotter would follow it, in memory that does not grow with the
 // number of moves: each distinct stroke once, and totals over every move and marker.
 #pragma once

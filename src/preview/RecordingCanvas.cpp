@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing each drawing call to the trace as one line.
 #include "preview/RecordingCanvas.h"
 

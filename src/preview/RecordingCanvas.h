@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that writes every drawing call as one trace line instead of drawing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Passing each drawing call on after the checks for a stop, a snapshot and the deadline.
 #include "preview/StoppableCanvas.h"
 

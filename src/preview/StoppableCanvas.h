@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas in front of another that can end the preview drawing on it: when asked to stop, or
 // when its time is up, the next drawing call throws PreviewStopped.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up and clearing the surface: border, grid, scale label, start marker and turtle.
 #include "preview/Surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: the grid, the scale label, the start marker and the turtle state on a
 // canvas.
 #pragma once

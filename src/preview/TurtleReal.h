@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turtle precision: reals with a 40-bit significand, worked on in 80-bit extended precision.
 #pragma once
 

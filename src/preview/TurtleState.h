@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turtle and the scale of the drawing surface, under the names the drawing is described in.
 #pragma once
 

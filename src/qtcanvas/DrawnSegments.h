@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines drawn lately in the pen's current colour, to pass over a line drawn again.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the whole paper into a bitmap or an SVG generator.
 #include "qtcanvas/PaperFile.h"
 

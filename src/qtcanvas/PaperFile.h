@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the paper as a file's bytes, to scale: PNG with the grid's resolution, SVG sized
 // in millimetres.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painted with QPainter only, so the same calls make the window's picture, a PNG and an SVG.
 #include "qtcanvas/PaperPicture.h"
 

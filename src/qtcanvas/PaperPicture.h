@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plotter's paper as a picture: the travel area at the preview's scale with its 1 cm grid,
 // the preview's path faint beneath, the pen's trace in ink, and the carriage.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Centimetres to the units of the picture formats: dots per metre for PNG, per inch for SVG.
 #include "qtcanvas/PictureScale.h"
 

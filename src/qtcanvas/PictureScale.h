@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures that print to scale: a PNG that carries its resolution, an SVG sized in millimetres.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoding a picture with libpng into memory.
 #include "qtcanvas/PngEncoder.h"
 

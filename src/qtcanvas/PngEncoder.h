@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoding a picture as PNG quickly, with the pixels that QImage::save would write.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing lines, rectangles and ellipses into the bitmap's pixels, and handing QPainter the rest.
 #include "qtcanvas/QImageCanvas.h"
 

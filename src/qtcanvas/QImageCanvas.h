@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface's bitmap: a 700 × 600 QImage whose lines, rectangles and ellipses are
 // written straight into its pixels, exactly as QPainter with antialiasing off would paint them.
 #pragma once

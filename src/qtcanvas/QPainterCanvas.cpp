@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting each drawing call into the image with QPainter.
 #include "qtcanvas/QPainterCanvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing calls painted into a QImage with QPainter, antialiasing off: the reference the direct
 // rasterizer matches, and what it hands the calls it does not cover.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking the masks of lines and ellipses from QPainter's pixels on a scratch image.
 #include "qtcanvas/ShapeMasks.h"
 

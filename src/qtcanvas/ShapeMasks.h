@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels that QPainter sets for short lines and small ellipses, taken once from a scratch
 // image and then stamped anywhere: an aliased shape between whole-pixel points sets the same
 // pixels wherever it lies, as long as none of them is clipped.

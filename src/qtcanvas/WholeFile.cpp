@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file through a temporary file and a rename, every write checked.
 #include "qtcanvas/WholeFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The echo of each byte as it is sent on, then the reply to each whole message.
 #include "simulator/BrickPeer.h"
 

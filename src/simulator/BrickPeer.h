@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick's end of the serial link: the bytes that reach the tower read as frames, each message
 // answered by the virtual brick, and the tower's echo of what it sends. Any program that speaks
 // the brick's serial protocol can talk to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the virtual brick's outputs drive and its inputs read: the machine wired to it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Passing every answered message on to the mirror.
 #include "simulator/MirroredLink.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A link to a brick elsewhere whose answered messages a virtual brick here takes too, so that the
 // virtual brick holds and does what the brick at the other end should.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constants of the two-axis pen plotter model, with their defaults.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Movement between changes is straight and at constant speed, so the model advances from one
 // change (a motor switched, an axis reaching its stop, the pen reaching the paper) to the next.
 #include "simulator/PlotterModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-axis pen plotter wired to the virtual brick: motor 0 drives the carriage north-south,
 // motor 2 east-west, motor 1 lifts the pen; inputs 0 and 2 count the travel, input 1 carries both
 // home switches. Home is the corner where both switches close.

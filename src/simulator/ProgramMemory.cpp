@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads: a started download collects its blocks in order and stores them with the last one;
 // a block that is out of order, does not add up or has a wrong checksum stores nothing.
 #include "simulator/ProgramMemory.h"

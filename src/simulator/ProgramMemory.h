@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick's program memory: five slots of tasks and subroutines as byte code, within
 // the memory limit, filled by downloads of numbered blocks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wiring the control, the link, the virtual brick and the plotter together.
 #include "simulator/SimulatedBrick.h"
 

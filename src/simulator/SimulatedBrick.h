@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything behind Brick1: the compiling control, whose serial ports lead to the in-process link
 // to a virtual brick driving the plotter model (port 1 unless bound otherwise), to towers'
 // devices, or nowhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware: messages, the scheduler that lets tasks take turns one instruction at a time, and
 // the meaning of each instruction.
 #include "simulator/VirtualBrick.h"

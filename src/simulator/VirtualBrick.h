@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick: its firmware answers the computer's messages, holds the program slots, and
 // runs the tasks of the byte code side by side on the machine wired to it, in simulated time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message reaches the brick when it has been sent; the reply takes its own time back.
 #include "simulator/VirtualBrickLink.h"
 

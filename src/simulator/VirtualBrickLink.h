@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process link to a virtual brick. It takes the time a message and its reply would take on
 // the serial link, so the brick runs on (its sounds play, its motors turn) while a transfer goes
 // on; a watcher may see every message and reply.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ticks of fixed simulated length keep the run deterministic: the picture after n ticks does
 // not depend on how busy the computer is.
 #include "workbench/BrickDriver.h"

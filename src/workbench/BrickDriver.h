@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick session behind the virtual brick's window and zevoc simulate: the brick's Run and
 // Stop buttons, the power-on Reset, the advance of simulated time (a timer tick at a chosen
 // speed, or straight to the drawing's end), where the drawing starts and the estimate of its time.

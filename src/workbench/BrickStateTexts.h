@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the virtual brick's state as its window shows it in rows, written once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each group of rows comes from one part of the brick's state; roles are those of the resident
 // plotter program.
 #include "workbench/BrickStatusRows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick's state as rows of text for its window: tasks, variables 0 to 24 with their
 // roles, sensors, motors, sounds, the program slots, and the pen and carriage.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The estimate adds up the stages of a run in the order the brick carries them out.
 #include "workbench/DrawingEstimate.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the plotter takes for a preview's path: homing from where the carriage stands, then
 // every move and pen change of the drawing task, at the speeds the resident program gives them.
 // It reads the path's totals, so it covers every move however many the path kept as strokes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One grid cell of the preview is one centimetre, and one unit of FORWARD one millimetre.
 #include "workbench/PaperPath.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's path on the plotter's paper: its strokes and totals in millimetres east and north
 // of the turtle's start, which is where the plotter's counters read zero after homing.
 #pragma once

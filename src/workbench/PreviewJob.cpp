@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting, stopping and finishing a preview on its worker thread.
 #include "workbench/PreviewJob.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Test run's preview drawn on a worker thread, so that the window's thread goes on answering:
 // the unchanged interpreter on a copy of the command list and of the surface's state.
 #pragma once

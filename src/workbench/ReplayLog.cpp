@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps kept in the order of the run until the bound; the moves go on to the path's recorder.
 #include "workbench/ReplayLog.h"
 

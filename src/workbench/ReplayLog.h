@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of a Test's preview in the order it ran them, for "Replay slowly": each record it
 // interpreted and the move it made, up to a bound; in front of the path's recorder, which hears of
 // everything as before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each move drawn as the preview draws it: a line of the moves' width, navy with the pen down,
 // grey with it lifted.
 #include "workbench/SlowReplay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Replay slowly": the steps of the last Test drawn one at a time on a surface of their own, the
 // text of each step's command selected in the editor as it runs.
 #pragma once

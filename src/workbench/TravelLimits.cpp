@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranges are read from the travel-limit task's guards, so the picture follows the program.
 #include "workbench/TravelLimits.h"
 

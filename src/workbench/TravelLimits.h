@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plotter's travel area as the resident plotter program guards it, and where a preview's
 // path would leave it: the place where the brick would make its safety stop.
 #pragma once

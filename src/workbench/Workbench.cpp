@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wiring the window's pieces together, its actions Test, Download and PLO&TTER-program, and the
 // report of each download.
 #include "workbench/Workbench.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One ZEVO window's state and actions: the front end, the drawing surface, the preview, and
 // Brick1 with the transfers to the brick.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick's window with everything behind it but the main window: a workbench over an
 // in-memory editor whose Brick1 talks to the simulated brick, and scripted boxes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing's context menu: zoom and scroll, the picture saved to scale, printed and copied,
 // and "Replay slowly".
 #include "app/DrawingMenu.h"

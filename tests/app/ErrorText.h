@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the ActionError that an action throws, for tests of the default error box's texts.
 #pragma once
 

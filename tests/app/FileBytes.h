@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as bytes, for tests that check what the program reads and writes byte for byte.
 #pragma once
 

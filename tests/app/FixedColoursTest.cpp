@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' fixed colours under a light and a dark palette: black text always on white, the
 // brick window's warning readable on its window.
 #include "app/FixedColours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick's window: opened from Brick1, the square drawn after install and download,
 // Stop, Reset, the speeds, the travel-limit mark and the export.
 #include "app/FormBrick.h"

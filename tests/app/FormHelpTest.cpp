@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: HELP1.txt reloaded on every activation, and a missing file reported once.
 #include "app/FormHelp.h"
 

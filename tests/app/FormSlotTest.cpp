@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slot dialog: the radio group, "OK" keeps the choice, "Cancel" goes back, the close box
 // stores and restores nothing.
 #include "app/FormSlot.h"

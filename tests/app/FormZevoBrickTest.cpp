@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's brick actions: "Download", "&Slot" and "PLO&TTER-program" reach the virtual
 // brick behind Brick1's control, and its reports come back through the Qt event loop.
 #include <QRadioButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the brick window with port 1 bound to `zevoc brick` on a pseudo-terminal:
 // the window's thread answers throughout a transfer, the outcomes arrive in order, a second
 // transfer and closing during one behave as the user is told, Brick1 and the Link page show the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long preview in the main window: the window's thread answers while it runs, its progress shows,
 // "Test" or Esc stop it, and run to its end it draws what the preview draws in one go.
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its components, menu, layout, and the document commands with their dialogs.
 #include "app/FormZevo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image1 on a screen of device pixel ratio 2: the drawing bitmap made at that ratio is shown
 // pixel for pixel, and beyond it the window's colour.
 #include "app/ImageView.h"

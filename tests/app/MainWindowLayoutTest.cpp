@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout rules on a table of outer sizes.
 #include "app/MainWindowLayout.h"
 

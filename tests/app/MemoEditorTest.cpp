@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front end's view of Memo1: the document's own lines, bytes, and selections mapped back.
 #include "app/MemoEditor.h"
 

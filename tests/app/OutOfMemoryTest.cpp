@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows when memory runs out in the middle of an action: the default error box says so, the
 // program's text stays, and the next action works again.
 #include <QPushButton>

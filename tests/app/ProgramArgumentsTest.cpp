@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of zevo's command line: a FILE to open, --help and --version without a window, and what
 // is refused.
 #include "app/ProgramArguments.h"

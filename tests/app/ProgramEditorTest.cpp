@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program editor: line numbers of the file's lines, the language's colours on an unchanged
 // text, the bracket that pairs with the one at the cursor, undo and redo in its context menu.
 #include "app/ProgramEditor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program documents on disk, byte for byte, and the errors of reading and writing them.
 #include "app/ProgramFile.h"
 

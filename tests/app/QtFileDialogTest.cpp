@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document dialogs: their filter in any letter case, the default extension, open and save
 // rules.
 #include "app/QtFileDialog.h"

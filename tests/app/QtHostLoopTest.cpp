@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host loop over Qt: posted tasks run after the action, in order, each behind its own guard.
 #include "app/QtHostLoop.h"
 

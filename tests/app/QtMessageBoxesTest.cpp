@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes, answered by a timer: captions, icons, texts and buttons.
 #include "app/QtMessageBoxes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the windows' modal dialogs: answers given in advance, every call written down.
 #pragma once
 

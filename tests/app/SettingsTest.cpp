@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is kept between runs: values read back as written and unreadable ones as none, a place kept
 // on the screens, the brick window's speed and check boxes, the main window's place.
 #include "app/Settings.h"

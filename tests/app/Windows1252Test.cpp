@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The documents' code page: every byte round-trips, and what it cannot store is found.
 #include "app/Windows1252.h"
 

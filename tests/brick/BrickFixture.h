@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's brick side without a window: Brick1 over a recording control, a queue for the host
 // loop, a fixed slot choice, and error boxes kept as texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the byte-code tests: operations written briefly, compiled code as hex and listings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiling control over a scripted link: direct messages, downloads with the toggle rule,
 // outcomes through the host loop, link failures, refusals that send nothing, and the link probes.
 #include "brick/CompilingControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiler: every instruction's encoding, the control layouts and their nesting, mirrored
 // tests, scratch variables, near and far jumps at the edges of their reach, and refusals.
 #include "brick/DefinitionCompiler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FindBrick: the ports probed in turn, the final link check, and pending messages before probes.
 #include "brick/FindBrick.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames on the wire: the bytes of a message, and frames read back from streams with noise,
 // lost bytes and broken complements or sums.
 #include "brick/Frame.h"

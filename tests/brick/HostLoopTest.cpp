@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording control's answers and reports, the queue host loop, and the listing in between.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's log: its lines as the Link page shows them, the retrying state the lamp reads, and the
 // numbering that lets the window take only the lines it has not shown, also once the oldest go.
 #include "brick/LinkLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link log's words for the brick's messages and replies, toggled forms included.
 #include "brick/MessageWords.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A byte port whose answers to each write are scripted with their delays, on a clock that moves
 // only when the link waits, so that tests of timing never sleep.
 #pragma once

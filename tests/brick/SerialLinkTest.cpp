@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial link over scripted streams: echoes and replies that come, come late, come broken or
 // not at all, the tries in both forms, the pause after a reply, and a tower that does not echo.
 #include "brick/SerialLink.h"

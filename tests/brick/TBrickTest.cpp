@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TBrick: every operation through the control's one dispatch, the property write, the events.
 #include "brick/TBrick.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiling control sending over a link on a wire from its link thread: the caller never waits
 // on the wire but for the probes, every definition's outcome comes back through the host loop in
 // order, a cancel drops what has not gone out, and the scratch variables are the same as when

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zevoc brick behind its pseudo-terminal, reached through --port by the other commands: probe
 # finds the brick, install and download go through, simulate through the device ends as it does
 # on the in-process brick, a second program cannot take the device while one holds it, and quit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the brick actions' ends: a message box means the action did not reach its end on the
 // brick, and its text becomes the failure.
 #include "cli/BrickWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of a zevoc command's arguments: options anywhere, a dash as input, values after "=",
 // the end of options, help, and what is refused in which words.
 #include "cli/CommandLine.h"

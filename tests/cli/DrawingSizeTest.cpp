@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the --size WxH option: accepted sizes, the default, and what is refused.
 #include "cli/DrawingSize.h"
 

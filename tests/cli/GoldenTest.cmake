@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one zevoc command line and compares its standard output, standard error and exit status
 # with the expected files. With ZEVO_UPDATE_GOLDEN=1 in the environment it writes them instead.
 #   -DZEVOC=program -DARGS=arg@@arg... -DWORKDIR=dir -DEXPECTED=path/prefix -DEXIT=status

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zevoc where writing fails or the input has no end: a full device, a file-size limit, a missing
 # folder, an output that is the input under another name, a file name that is not UTF-8, and
 # standard output that cannot be written. Every output is written whole or not at all, and every

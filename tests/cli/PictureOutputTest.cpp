@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of --out's format: the extension decides, any other is refused before anything runs.
 #include "cli/PictureOutput.h"
 

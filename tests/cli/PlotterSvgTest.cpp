@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the plotter-ready SVG: millimetres on a page of the drawing area, strokes that
 // continue one another joined, the travel apart and hidden.
 #include "cli/PlotterSvg.h"

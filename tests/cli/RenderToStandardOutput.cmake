@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zevoc render FILE --out - -q: standard output holds the PNG and nothing else, marked with the
 # grid's 46 pixels per centimetre at the designed drawing area (4600 dots per metre); the status line goes to standard error.
 #   -DZEVOC=program -DWORKDIR=dir -DOUT=file that receives standard output

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the status report: line and column of a position, the status line and exit status.
 #include "cli/StatusReport.h"
 

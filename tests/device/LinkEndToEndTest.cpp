@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "PLO&TTER-program" and "Download" through the serial link and a pseudo-terminal to the virtual
 // brick, against the same actions on the in-process link: the same program in the brick, the same
 // drawing; and over a line that loses, corrupts and holds back bytes, no transfer reported done

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick behind a pseudo-terminal on a thread of its own, as zevoc brick runs it but
 // without waiting out the wire's time; at a seeded rate the line between loses, corrupts or holds
 // back the bytes that cross it.

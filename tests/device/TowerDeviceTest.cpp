@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening towers' devices: a missing one, one in use and a path that is no device say so; a
 // terminal gets the link's line settings; bytes cross a pseudo-terminal both ways within their
 // deadlines.

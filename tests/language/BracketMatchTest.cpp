@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bracket that pairs with the one at a point, as the Test run's scan counts brackets.
 #include "language/BracketMatch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line that error 32 belongs to: the first REPEAT whose count reads negative.
 #include "language/ErrorLine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random texts through whole Test runs: each run ends, reports at most once, stays inside the list.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the Test run: scanning into words, error order and selection, limits, the preview.
 #include "language/FrontEnd.h"
 

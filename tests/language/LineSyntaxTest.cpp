@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's reading of a line: each part's kind as the Test run's scan and translator see it.
 #include "language/LineSyntax.h"
 

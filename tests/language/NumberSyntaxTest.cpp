@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the number syntax: decimal and hexadecimal ranges, and arguments that are no number.
 #include "language/NumberSyntax.h"
 

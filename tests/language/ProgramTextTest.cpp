@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of a program file's text: line breaks, NUL bytes, and the editor holding the text.
 #include "language/ProgramText.h"
 

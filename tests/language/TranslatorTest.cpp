@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the translator: the kind and place of each word, and how commands are filed.
 #include "language/Translator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of telling UTF-8 files from the code page's: the mark, valid multi-byte text, and the
 // sequences that make a file not UTF-8.
 #include "language/Utf8Document.h"

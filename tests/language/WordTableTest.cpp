@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the word table's order and matching, and of what each word translates into.
 #include "language/WordTable.h"
 

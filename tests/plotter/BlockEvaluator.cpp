@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluates brick operations the way the brick runs them, for the data tests of the plotter.
 #include "BlockEvaluator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small evaluator of brick operations for checking the plotter program's data: variables,
 // sensors, tests, loops and motor settings, with everything else noted as an effect.
 #pragma once

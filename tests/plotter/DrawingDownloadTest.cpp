@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Download" after its Test run: the command list turned into task 1, and its transfer report.
 #include "plotter/DrawingDownload.h"
 

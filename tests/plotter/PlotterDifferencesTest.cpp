@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the plotter will do otherwise than the preview: the forward subroutine's 16-bit squares,
 // negative distances and REPEAT 0, each named by its program line.
 #include "plotter/PlotterDifferences.h"

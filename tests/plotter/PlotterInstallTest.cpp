@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "PLO&TTER-program" against a recording control: the install sequence and its reports.
 #include "plotter/PlotterInstall.h"
 

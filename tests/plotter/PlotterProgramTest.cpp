@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident plotter program's data: its blocks, their structure, and what they compute.
 #include "plotter/PlotterProgram.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident program's layout against the program itself: the blocks it names are the blocks
 // installed, the variables it says are in use are exactly those the operations name, and every
 // drawing record calls an installed subroutine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that FORWARD's quick move agrees with the direct sine and cosine.
 #include "preview/ForwardMove.h"
 

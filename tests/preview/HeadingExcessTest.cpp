@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the heading excess against the extended angle over the whole heading range.
 #include "preview/HeadingExcess.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder of the preview's path: each distinct stroke once with its repeats counted, the
 // totals over every move, and the bound on the strokes it keeps.
 #include "preview/PathRecorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the preview run: drawing, the turtle left behind, rounding, errors and clamping.
 #include "preview/PreviewInterpreter.h"
 

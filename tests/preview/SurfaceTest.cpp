@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the surface: the set-up's trace, clearing, and lengths in pixels.
 #include "preview/Surface.h"
 

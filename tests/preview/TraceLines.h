@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: a recording canvas's output as a list of lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the turtle precision: rounding on store, sums, and pixels.
 #include "preview/TurtleReal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the quick PNG encoder: the pixels read back are those encoded, and those that
 // QImage::save writes; an image without pixels is refused.
 #include "qtcanvas/PngEncoder.h"

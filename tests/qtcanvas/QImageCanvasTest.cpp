@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the bitmap's pixels: the set-up, the visible part, preview lines and markers.
 #include "qtcanvas/QImageCanvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QImage canvas against QPainter itself: random lines, rectangles and ellipses, retraced
 // lines and whole Test runs give the same pixels.
 #include <gtest/gtest.h>

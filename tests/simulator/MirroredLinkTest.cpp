@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mirror takes what the brick at the other end answered, in the form it answered, and nothing
 // it did not answer.
 #include "simulator/MirroredLink.h"

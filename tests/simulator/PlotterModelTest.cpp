@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plotter model: axis speeds, rotation counts, the home switches on one input, the pen
 // stroke, the mechanical stops, and the trace of the pen point.
 #include "simulator/PlotterModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident plotter program as "PLO&TTER-program" installs it, compiled by the control and run
 // on the virtual brick with the plotter model: install, homing, switch bands, travel limits, the
 // motion subroutines, and a drawing end to end.

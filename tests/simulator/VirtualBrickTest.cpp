@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware: replies to every message, the toggle rule, refused blocks, slots, and running
 // byte code: arithmetic, turns between tasks, waits, subroutines, restarts and stop-all.
 #include "simulator/VirtualBrick.h"

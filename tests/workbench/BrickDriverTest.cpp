@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brick session without a window: a run to its end, where the drawing starts, and the
 // estimate that a Run makes and a Reset drops.
 #include "workbench/BrickDriver.h"

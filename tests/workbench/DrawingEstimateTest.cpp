@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time a plot takes, from the preview's path: homing, moves at the slope table's speeds, and
 // the pen's waits.
 #include "workbench/DrawingEstimate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's path of the last Test on the paper: moves and PEN records in millimetres from the
 // start at any grid step, the part before a preview error, and repeats in bounded memory.
 #include "workbench/PaperPath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's workbench on a recording canvas, for the workbench's tests.
 #pragma once
 

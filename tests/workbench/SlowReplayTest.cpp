@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Replay slowly": the steps of a Test in the order its preview ran them, and their replay with
 // the command's text selected and each move drawn as the preview drew it.
 #include "workbench/SlowReplay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The travel area of the resident program's guards, and the first place where a path leaves it.
 #include "workbench/TravelLimits.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's brick actions: "Download" after its Test run, "PLO&TTER-program", and the
 // transfer reports through Brick1DownloadDone.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Test's preview on a worker thread: the same drawing, errors and download as the preview
 // drawn in the Test itself, a stop that takes effect at once, and the time limit of a direct run.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the window's workbench: Test, errors, the pen, and the layout.
 #include "workbench/Workbench.h"
 
