@@ -8,12 +8,9 @@
 
 #include "BuildInfo.h"
 #include "app/BrickIcon.h"
-#include "app/FormBrick.h"
-#include "app/FormHelp.h"
-#include "app/FormSlot.h"
-#include "app/FormZevo.h"
 #include "app/OpenAtStart.h"
 #include "app/ProgramArguments.h"
+#include "app/ProgramWindows.h"
 #include "app/QtMessageBoxes.h"
 #include "app/Settings.h"
 #include "app/WindowMemory.h"
@@ -30,12 +27,9 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("org.zevo.zevo"));
   QApplication::setWindowIcon(QIcon(zevo::BrickIconFile()));
   zevo::QtMessageBoxes messageBoxes;
-  zevo::TFormZevo FormZevo(messageBoxes);
-  zevo::TFormHelp FormHelp(messageBoxes);
-  zevo::TFormSlot FormSlot(&FormZevo);
-  FormZevo.AttachWindows(FormHelp, FormSlot);
-  zevo::TFormBrick FormBrick(FormZevo.Brick1Station(), FormZevo.Bench(), messageBoxes);
-  FormBrick.AttachTo(*FormZevo.Brick1);
+  zevo::ProgramWindows windows(messageBoxes);
+  zevo::TFormZevo& FormZevo = windows.FormZevo;
+  zevo::TFormBrick& FormBrick = windows.FormBrick;
   zevo::Settings settings;
   zevo::RestoreControls(settings, FormBrick);
   FormZevo.show();

@@ -9,15 +9,11 @@
 #include <ostream>
 
 #include "brick/ListingControl.h"
-#include "brick/QueueHostLoop.h"
 #include "brick/RecordingControl.h"
-#include "brick/SlotChoice.h"
 #include "cli/BrickOptions.h"
+#include "cli/HeadlessPorts.h"
 #include "cli/PortControl.h"
-#include "cli/PrintingMessageBox.h"
 #include "host/Editor.h"
-#include "host/RecordingLogList.h"
-#include "preview/RecordingCanvas.h"
 #include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
 
@@ -33,22 +29,17 @@ class BrickWindow {
   void Run(const std::function<void(Workbench&)>& action);
   // After the action: a message box it showed (no brick found, a block that failed) means it did
   // not reach its end on the brick; throws ActionError with the first box's text.
-  void ThrowOnMessage() const;
+  void ThrowOnMessage() const { ports_.ThrowOnMessage(); }
   const Workbench& Bench() const { return workbench_; }
 
  private:
   BrickControl& ControlFor(const BrickOptions& options);
 
-  QueueHostLoop loop_;
+  HeadlessPorts ports_;
   RecordingControl recording_;
   std::optional<SimulatedBrick> station_;  // the virtual brick of --port N=virtual
   std::optional<PortControl> port_;
   ListingControl listing_;
-  FixedSlotChoice slot_;
-  PrintingMessageBox messages_;
-  RecordingLogList log_;
-  std::ostream noDrawing_;  // the preview is drawn but not shown
-  RecordingCanvas canvas_;
   Workbench workbench_;
 };
 

@@ -10,19 +10,13 @@
 #include <string>
 
 #include "brick/Disassembler.h"
-#include "brick/QueueHostLoop.h"
-#include "brick/SlotChoice.h"
 #include "cli/CommandLine.h"
-#include "cli/DrawingSize.h"
-#include "cli/PrintingMessageBox.h"
+#include "cli/HeadlessWindow.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
-#include "host/RecordingLogList.h"
 #include "language/TextEditor.h"
 #include "plotter/PlotterProgram.h"
 #include "plotter/ResidentLayout.h"
-#include "preview/RecordingCanvas.h"
-#include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::cli {
@@ -35,61 +29,28 @@ constexpr std::string_view kReportName = "listing";
 constexpr int kBlockColumn = 12;
 constexpr int kBytesColumn = 8 * 3 - 1;
 
-// A window whose Brick1 is the compiling control with the virtual brick behind it.
-class CompilingWindow {
- public:
-  CompilingWindow(Editor& editor, std::int16_t slotIndex)
-      : slotIndex_(slotIndex),
-        slot_(slotIndex),
-        noDrawing_(nullptr),
-        canvas_(noDrawing_),
-        workbench_(editor, messages_, log_, canvas_, {station_.Control(), loop_, slot_}) {
-    const DrawingSize designed;
-    workbench_.SetUpSurface({designed.width, designed.height});
-  }
-
-  // One of the window's actions, then the events it left pending, as the window's loop would.
-  void Run(void (Workbench::*action)()) {
-    (workbench_.*action)();
-    loop_.ProcessPendingMessages();
-  }
-  const Workbench& Bench() const { return workbench_; }
-
-  // "1 task 0       000c  13 05 02 07  ...  power "02" const 7": the slot as the user sees it,
-  // the block, address and bytes in hex, then the instruction with its jump target resolved to
-  // an address.
-  void PrintBlock(DefinitionKind kind, int number) {
-    const ByteCode* code = station_.Control().SentCode(slotIndex_, kind, number);
-    if (code == nullptr) return;
-    const std::string block = std::string(kind == DefinitionKind::Task ? "task " : "subroutine ") +
-                              std::to_string(number);
-    for (const DisassembledLine& line : Disassemble(*code)) {
-      std::string bytes;
-      for (std::uint8_t byte : line.bytes) {
-        char digits[4];
-        std::snprintf(digits, sizeof digits, "%02x", byte);
-        if (!bytes.empty()) bytes += ' ';
-        bytes += digits;
-      }
-      char prefix[64];
-      std::snprintf(prefix, sizeof prefix, "%d %-*s %04zx  %-*s  ", slotIndex_ + 1, kBlockColumn,
-                    block.c_str(), line.address, kBytesColumn, bytes.c_str());
-      std::cout << prefix << line.text << '\n';
+// "1 task 0       000c  13 05 02 07  ...  power "02" const 7": the slot as the user sees it, the
+// block, address and bytes in hex, then the instruction with its jump target resolved to an
+// address.
+void PrintBlock(HeadlessWindow& window, std::int16_t slotIndex, DefinitionKind kind, int number) {
+  const ByteCode* code = window.Station().Control().SentCode(slotIndex, kind, number);
+  if (code == nullptr) return;
+  const std::string block =
+      std::string(kind == DefinitionKind::Task ? "task " : "subroutine ") + std::to_string(number);
+  for (const DisassembledLine& line : Disassemble(*code)) {
+    std::string bytes;
+    for (std::uint8_t byte : line.bytes) {
+      char digits[4];
+      std::snprintf(digits, sizeof digits, "%02x", byte);
+      if (!bytes.empty()) bytes += ' ';
+      bytes += digits;
     }
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, "%d %-*s %04zx  %-*s  ", slotIndex + 1, kBlockColumn,
+                  block.c_str(), line.address, kBytesColumn, bytes.c_str());
+    std::cout << prefix << line.text << '\n';
   }
-
- private:
-  int slotIndex_;
-  QueueHostLoop loop_;
-  SimulatedBrick station_{loop_, {}, {}, resident::ProgramVariables()};
-  FixedSlotChoice slot_;
-  // The window's error boxes print in the listing's stream.
-  PrintingMessageBox messages_{std::cout};
-  RecordingLogList log_;
-  std::ostream noDrawing_;  // the preview is drawn but not shown
-  RecordingCanvas canvas_;
-  Workbench workbench_;
-};
+}
 
 int RunListing(std::span<const std::string_view> arguments) {
   const CommandLine commandLine(arguments, kOptions, 0, 1);
@@ -97,14 +58,16 @@ int RunListing(std::span<const std::string_view> arguments) {
   const bool withFile = commandLine.PositionalCount() == 1;
   const std::string_view fileName = withFile ? commandLine.Positional(0) : kReportName;
   TextEditor editor(withFile ? ReadProgramFile(fileName) : "");
-  CompilingWindow window(editor, slotIndex);
+  HeadlessWindow window(editor, slotIndex);
   return RunAndReport(fileName, editor, [&]() -> std::optional<int> {
     window.Run(&Workbench::PLOTTERprogram1Click);
-    for (const ProgramBlock& block : PlotterProgram()) window.PrintBlock(block.kind, block.number);
+    for (const ProgramBlock& block : PlotterProgram()) {
+      PrintBlock(window, slotIndex, block.kind, block.number);
+    }
     if (!withFile) return std::nullopt;
     window.Run(&Workbench::Button2Click);
     if (const std::optional<int> code = window.Bench().Front().ReportedCode()) return code;
-    window.PrintBlock(DefinitionKind::Task, resident::kDrawingTask);
+    PrintBlock(window, slotIndex, DefinitionKind::Task, resident::kDrawingTask);
     return std::nullopt;
   });
 }

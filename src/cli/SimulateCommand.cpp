@@ -8,31 +8,21 @@
 #include <array>
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "brick/QueueHostLoop.h"
-#include "brick/SlotChoice.h"
 #include "cli/BrickOptions.h"
 #include "cli/CommandLine.h"
+#include "cli/HeadlessWindow.h"
 #include "cli/PaperPicture.h"
 #include "cli/PictureOutput.h"
-#include "cli/PortControl.h"
-#include "cli/PrintingMessageBox.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
 #include "cli/TimeLimit.h"
-#include "device/TowerLink.h"
 #include "host/ActionError.h"
-#include "host/RecordingLogList.h"
 #include "language/TextEditor.h"
 #include "plotter/ResidentLayout.h"
-#include "preview/RecordingCanvas.h"
-#include "simulator/MirroredLink.h"
-#include "simulator/SimulatedBrick.h"
 #include "workbench/BrickDriver.h"
 #include "workbench/Workbench.h"
 
@@ -81,53 +71,33 @@ std::string HexLine(char direction, const std::optional<Message>& message) {
   return line;
 }
 
-// A window whose Brick1 is the compiling control with the virtual brick behind it: on port 1, or
-// on the port that --port binds to it. A port bound to a tower's device sends there, and the
-// virtual brick takes every message the brick at the other end answered, so that it runs what
-// that brick now holds.
+// The headless window, then the brick's Run and the simulated time it takes.
 class Simulation {
  public:
   Simulation(Editor& editor, std::int16_t slotIndex, bool bytes,
              const std::optional<BoundPort>& port)
-      : port_(port ? std::make_unique<PortControl>(loop_, *port, &station_.Link(), MirrorOpener())
-                   : nullptr),
-        slot_(slotIndex),
-        noDrawing_(nullptr),
-        canvas_(noDrawing_),
-        workbench_(editor, messages_, log_, canvas_,
-                   {port_ ? port_->Control() : station_.Control(), loop_, slot_}) {
-    workbench_.SetUpSurface(Surface::kDesignedArea);
+      : window_(editor, slotIndex, port) {
     if (bytes) {
-      station_.Link().SetWatcher([](const Message& request, const std::optional<Message>& reply) {
-        std::cout << HexLine('>', request) << '\n' << HexLine('<', reply) << '\n';
-      });
+      window_.Station().Link().SetWatcher(
+          [](const Message& request, const std::optional<Message>& reply) {
+            std::cout << HexLine('>', request) << '\n' << HexLine('<', reply) << '\n';
+          });
     }
   }
 
-  // One of the window's actions, then the events it left pending, as the window's loop would.
-  void RunAction(void (Workbench::*action)()) {
-    (workbench_.*action)();
-    loop_.ProcessPendingMessages();
-    if (port_) port_->ReportProblem();
-  }
-  // Throws the first message box shown: the action did not reach its end on the brick.
-  void ThrowOnMessage() const {
-    if (messages_.First()) throw ActionError(*messages_.First());
-  }
-  const Workbench& Bench() const { return workbench_; }
-  Workbench& Bench() { return workbench_; }
+  HeadlessWindow& Window() { return window_; }
 
   // The brick's Run button, then simulated time until the drawing is done, every task has ended
   // or limit has passed.
   void Run(SimTime limit) {
-    station_.Link().SetWatcher({});
-    driver_.Run(workbench_.LastPreviewPath());
+    window_.Station().Link().SetWatcher({});
+    driver_.Run(window_.Bench().LastPreviewPath());
     end_ = driver_.RunToEnd(limit);
-    elapsed_ = std::min(station_.Brick().Now() - driver_.RunStart(), limit);
+    elapsed_ = std::min(window_.Station().Brick().Now() - driver_.RunStart(), limit);
   }
 
   void PrintSummary() const {
-    const VirtualBrick& brick = station_.Brick();
+    const VirtualBrick& brick = window_.Station().Brick();
     const SimTime runStart = driver_.RunStart();
     std::vector<std::pair<SimTime, std::string>> events;
     for (const SoundPlayed& sound : brick.Sounds()) {
@@ -142,7 +112,7 @@ class Simulation {
     std::stable_sort(events.begin(), events.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& event : events) std::cout << event.second << '\n';
-    const PlotterModel& plotter = station_.Plotter();
+    const PlotterModel& plotter = window_.Station().Plotter();
     std::cout << Format("position %.2f %.2f", plotter.EastMm(), plotter.NorthMm()) << '\n'
               << "pen " << (plotter.PenDown() ? "down" : "up") << '\n'
               << Format("pen-down-mm %.2f", plotter.PenDownMm()) << '\n'
@@ -151,39 +121,23 @@ class Simulation {
   }
 
   bool SafetyStopped() const {
-    const std::vector<StopAllDone>& stops = station_.Brick().StopAlls();
+    const std::vector<StopAllDone>& stops = window_.Station().Brick().StopAlls();
     return std::any_of(stops.begin(), stops.end(), [this](const StopAllDone& stop) {
       return stop.time >= driver_.RunStart() && stop.task == resident::kTravelLimitTask;
     });
   }
 
   SimulatedPaper Paper() const {
-    const TurtleState& turtle = workbench_.Turtle();
-    return {station_.Plotter().Description(), station_.Plotter().Trace(),
-            workbench_.LastPreviewPath(), turtle.GridStep,
-            BrickDriver::DrawingStart(station_.Brick(), station_.Plotter().Description())};
+    const SimulatedBrick& station = window_.Station();
+    const TurtleState& turtle = window_.Bench().Turtle();
+    return {station.Plotter().Description(), station.Plotter().Trace(),
+            window_.Bench().LastPreviewPath(), turtle.GridStep,
+            BrickDriver::DrawingStart(station.Brick(), station.Plotter().Description())};
   }
 
  private:
-  PortLinks::DeviceOpener MirrorOpener() {
-    return [this](const std::string& path, std::string& problem) -> std::unique_ptr<Link> {
-      std::unique_ptr<Link> link = device::OpenTowerLink(path, problem);
-      if (!link) return nullptr;
-      return std::make_unique<MirroredLink>(std::move(link), station_.Link());
-    };
-  }
-
-  QueueHostLoop loop_;
-  SimulatedBrick station_{loop_, {}, {}, resident::ProgramVariables()};
-  std::unique_ptr<PortControl> port_;
-  FixedSlotChoice slot_;
-  // The window's error boxes: a Test error also becomes the status line.
-  PrintingMessageBox messages_{std::cout};
-  RecordingLogList log_;
-  std::ostream noDrawing_;  // the preview is drawn but not shown
-  RecordingCanvas canvas_;
-  Workbench workbench_;
-  BrickDriver driver_{station_};
+  HeadlessWindow window_;
+  BrickDriver driver_{window_.Station()};
   RunEnd end_ = RunEnd::TimeLimit;
   SimTime elapsed_{0};
 };
@@ -205,15 +159,16 @@ int RunSimulate(std::span<const std::string_view> arguments) {
     port = ParseBoundPort(*value);
   }
   Simulation simulation(editor, slotIndex, commandLine.Has("--bytes"), port);
-  ApplyTimeLimit(commandLine, simulation.Bench());
+  HeadlessWindow& window = simulation.Window();
+  ApplyTimeLimit(commandLine, window.Bench());
   // As for render, the picture belongs to the action: no ok without it.
   return RunAndReport(fileName, editor, [&]() -> std::optional<int> {
-    simulation.RunAction(&Workbench::PLOTTERprogram1Click);
-    simulation.ThrowOnMessage();
+    window.Run(&Workbench::PLOTTERprogram1Click);
+    window.ThrowOnMessage();
     if (withFile) {
-      simulation.RunAction(&Workbench::Button2Click);
-      if (const std::optional<int> code = simulation.Bench().Front().ReportedCode()) return code;
-      simulation.ThrowOnMessage();
+      window.Run(&Workbench::Button2Click);
+      if (const std::optional<int> code = window.Bench().Front().ReportedCode()) return code;
+      window.ThrowOnMessage();
     }
     simulation.Run(limit);
     simulation.PrintSummary();

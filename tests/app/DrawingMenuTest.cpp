@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 #include "FileBytes.h"
-#include "ScriptedDialogs.h"
+#include "ProgramWindowsFixture.h"
 #include "app/AppTexts.h"
 #include "app/FormZevo.h"
 #include "host/RecordingLogList.h"
@@ -25,15 +25,12 @@ namespace {
 constexpr char kSquare[] = "PEN DOWN\nREPEAT 4 [ FORWARD 50\nRIGHT 90 ]\nPEN UP *";
 
 // The main window after a Test of program, shown at its designed size.
-struct TestedWindow {
+struct TestedWindow : ProgramWindowsFixture {
   explicit TestedWindow(const char* program) {
     form.show();
     form.Memo1->setPlainText(QString::fromLatin1(program));
     form.Button1Click();
   }
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  TFormZevo form{boxes};
   DrawingMenu& menu = *form.Image1Menu;
 };
 

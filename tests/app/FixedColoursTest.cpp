@@ -8,9 +8,7 @@
 #include <QTest>
 
 #include "BrickWindowFixture.h"
-#include "ScriptedDialogs.h"
-#include "app/FormHelp.h"
-#include "app/FormZevo.h"
+#include "ProgramWindowsFixture.h"
 
 namespace zevo {
 namespace {
@@ -55,10 +53,9 @@ void FixedColoursTest::BlackTextStandsOnWhiteAndTheWarningReads_data() {
 void FixedColoursTest::BlackTextStandsOnWhiteAndTheWarningReads() {
   QFETCH(QPalette, palette);
   QApplication::setPalette(palette);
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes(journal);
-  TFormZevo main(boxes);
-  TFormHelp help(boxes);
+  const ProgramWindowsFixture windows;
+  const TFormZevo& main = windows.form;
+  const TFormHelp& help = windows.help;
   const struct {
     const QWidget* control;
     QPalette::ColorRole text;

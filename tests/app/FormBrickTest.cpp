@@ -21,9 +21,9 @@
 #include "BrickWindowFixture.h"
 #include "ErrorText.h"
 #include "FileBytes.h"
+#include "ProgramWindowsFixture.h"
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
-#include "app/FormZevo.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
 #include "preview/PathRecorder.h"
@@ -100,21 +100,22 @@ class FormBrickTest : public QObject {
 };
 
 void FormBrickTest::OpensFromBrick1WithItsStateInTheTooltip() {
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  TFormZevo main(boxes);
-  BrickWindowFixture f;
-  f.form.AttachTo(*main.Brick1);
+  ProgramWindowsFixture windows;
+  TFormZevo& main = windows.form;
+  TFormBrick& brick = windows.brick;
   main.show();
-  QVERIFY(!f.form.isVisible());
+  QVERIFY(!brick.isVisible());
   QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kIdleTip));
   QTest::mouseClick(main.Brick1, Qt::LeftButton);
-  QVERIFY(f.form.isVisible());
-  QVERIFY(f.form.Timer->isActive());
-  f.InstallAndDownload(kSquare);
-  f.form.RunClick();
+  QVERIFY(brick.isVisible());
+  QVERIFY(brick.Timer->isActive());
+  main.Memo1->setPlainText(QString::fromLatin1(kSquare.data(), kSquare.size()));
+  main.PLOTTERprogram1->trigger();
+  main.Button2->click();
+  QCoreApplication::processEvents();
+  brick.RunClick();
   QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kRunningTip));
-  f.form.StopClick();
+  brick.StopClick();
   QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kHaltedTip));
   QCOMPARE(main.Brick1->pixmap().toImage(),
            DrawBrickStateIcon(main.Brick1->width(), BrickActivity::Halted).toImage());
@@ -441,23 +442,21 @@ void FormBrickTest::WarnsWhereThePlotterWillDoOtherwiseNamingTheLine() {
 }
 
 void FormBrickTest::OpensBesideTheMainWindowWithinTheScreen() {
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  TFormZevo main(boxes);
-  BrickWindowFixture f;
-  f.form.AttachTo(*main.Brick1);
+  ProgramWindowsFixture windows;
+  TFormZevo& main = windows.form;
+  TFormBrick& brick = windows.brick;
   main.show();
   QVERIFY(QTest::qWaitForWindowExposed(&main));
   QTest::mouseClick(main.Brick1, Qt::LeftButton);
-  QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+  QVERIFY(QTest::qWaitForWindowExposed(&brick));
   const QRect screen = main.screen()->availableGeometry();
-  QVERIFY(screen.contains(f.form.frameGeometry()));
-  QVERIFY(!f.form.frameGeometry().intersects(main.frameGeometry()) ||
-          screen.width() < main.frameGeometry().width() + f.form.frameGeometry().width());
+  QVERIFY(screen.contains(brick.frameGeometry()));
+  QVERIFY(!brick.frameGeometry().intersects(main.frameGeometry()) ||
+          screen.width() < main.frameGeometry().width() + brick.frameGeometry().width());
   // The notices follow right under the paper.
-  const QWidget* scroll = f.form.Paper->parentWidget()->parentWidget();
-  QVERIFY(scroll->height() <= f.form.Paper->height() + 40);
-  QVERIFY(f.form.LimitLabel->geometry().top() - scroll->geometry().bottom() < 40);
+  const QWidget* scroll = brick.Paper->parentWidget()->parentWidget();
+  QVERIFY(scroll->height() <= brick.Paper->height() + 40);
+  QVERIFY(brick.LimitLabel->geometry().top() - scroll->geometry().bottom() < 40);
 }
 
 void FormBrickTest::PlacesBesideTheMainWindowWhereTheScreenHasRoom_data() {

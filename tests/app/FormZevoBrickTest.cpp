@@ -6,26 +6,14 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ScriptedDialogs.h"
-#include "app/FormHelp.h"
-#include "app/FormSlot.h"
-#include "app/FormZevo.h"
+#include "ProgramWindowsFixture.h"
 #include "brick/Disassembler.h"
 
 namespace zevo {
 namespace {
 
-// The main window with its slot dialog, as the program creates them.
-struct BrickWindow {
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  TFormZevo form{boxes, std::make_unique<ScriptedFileDialog>(journal, QStringLiteral("open")),
-                 std::make_unique<ScriptedFileDialog>(journal, QStringLiteral("save"))};
-  TFormHelp help{boxes};
-  TFormSlot slot{&form};
-
-  BrickWindow() { form.AttachWindows(help, slot); }
-
+// The program's windows with the virtual brick behind Brick1.
+struct BrickWindow : ProgramWindowsFixture {
   const VirtualBrick& Brick() const { return form.Brick1Station().Brick(); }
 
   // The brick's sound for each transfer that succeeded.

@@ -10,11 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ScriptedDialogs.h"
-#include "app/FormBrick.h"
-#include "app/FormHelp.h"
-#include "app/FormSlot.h"
-#include "app/FormZevo.h"
+#include "ProgramWindowsFixture.h"
 #include "app/LinkPanel.h"
 #include "app/Settings.h"
 #include "brick/BrickMessages.h"
@@ -59,10 +55,8 @@ class ZevocBrick {
 };
 
 // The program's windows, port 1 bound to the device and the other ports to nothing.
-struct LinkedWindows {
+struct LinkedWindows : ProgramWindowsFixture {
   explicit LinkedWindows(const QString& device) {
-    form.AttachWindows(help, slot);
-    brick.AttachTo(*form.Brick1);
     for (int port = kFirstPort; port <= kLastPort; ++port) brick.Link->Bind(port, {});
     brick.Link->Bind(1, {PortBinding::Device, device.toStdString()});
     form.show();
@@ -83,14 +77,6 @@ struct LinkedWindows {
     while (Control().Busy() && overall.elapsed() < timeoutMs) QTest::qWait(5);
     return longest;
   }
-
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  TFormZevo form{boxes, std::make_unique<ScriptedFileDialog>(journal, QStringLiteral("open")),
-                 std::make_unique<ScriptedFileDialog>(journal, QStringLiteral("save"))};
-  TFormHelp help{boxes};
-  TFormSlot slot{&form};
-  TFormBrick brick{form.Brick1Station(), form.Bench(), boxes};
 };
 
 }  // namespace
@@ -189,10 +175,9 @@ void FormZevoLinkTest::ClosingDuringATransferAsksAndCancelsIt() {
 }
 
 void FormZevoLinkTest::TheVirtualBricksExchangesAreLoggedToo() {
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  TFormZevo form{boxes};
-  TFormBrick brick{form.Brick1Station(), form.Bench(), boxes};
+  ProgramWindowsFixture windows;
+  TFormZevo& form = windows.form;
+  TFormBrick& brick = windows.brick;
   form.PLOTTERprogram1->trigger();
   // In-process, every message has gone once the action returns.
   QVERIFY(!form.Brick1Station().Control().Busy());
@@ -215,19 +200,17 @@ void FormZevoLinkTest::BindingsAreKeptInTheSettings() {
     QCOMPARE(box3->currentText(), QStringLiteral("/dev/usb/tower0"));
     QCOMPARE(panel.PortBoxes[0]->currentText(), QStringLiteral("/dev/ttyUSB7"));
   }
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  TFormZevo form{boxes};
-  const PortLinks& ports = form.Brick1Station().Ports();
+  const ProgramWindowsFixture kept;
+  const PortLinks& ports = kept.form.Brick1Station().Ports();
   QCOMPARE(ports.Binding(1), (PortBinding{PortBinding::Device, "/dev/ttyUSB7"}));
   QCOMPARE(ports.Binding(2), PortBinding{});
   QCOMPARE(ports.Binding(3), (PortBinding{PortBinding::Device, "/dev/usb/tower0"}));
   QCOMPARE(ports.Binding(4), (PortBinding{PortBinding::Virtual, {}}));
   // Without settings, port 1 is the virtual brick.
   init();
-  TFormZevo fresh{boxes};
-  QCOMPARE(fresh.Brick1Station().Ports().Binding(1), (PortBinding{PortBinding::Virtual, {}}));
-  QCOMPARE(fresh.Brick1Station().Ports().Binding(2), PortBinding{});
+  const ProgramWindowsFixture fresh;
+  QCOMPARE(fresh.form.Brick1Station().Ports().Binding(1), (PortBinding{PortBinding::Virtual, {}}));
+  QCOMPARE(fresh.form.Brick1Station().Ports().Binding(2), PortBinding{});
 }
 
 void FormZevoLinkTest::TheDevicesFoundAreListed() {

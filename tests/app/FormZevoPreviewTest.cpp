@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "ScriptedDialogs.h"
+#include "ProgramWindowsFixture.h"
 #include "app/AppTexts.h"
 #include "app/FormZevo.h"
 #include "brick/DefinitionKind.h"
@@ -23,12 +23,6 @@ namespace {
 
 const QString kHundredTwentyFiveMillionMoves =
     QStringLiteral("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 ] ] ]\n*");
-
-struct ScriptedWindow {
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  TFormZevo form{boxes};
-};
 
 struct Drawn {
   QImage bitmap;
@@ -90,7 +84,7 @@ void FormZevoPreviewTest::WindowAnswersUntilStopped_data() {
 
 void FormZevoPreviewTest::WindowAnswersUntilStopped() {
   QFETCH(bool, byEscape);
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -129,7 +123,7 @@ void FormZevoPreviewTest::WindowAnswersUntilStopped() {
 
 // The bar tells that the Download waits for the preview, and Esc ends both with a message box.
 void FormZevoPreviewTest::StoppedDownloadSaysNothingWasSent() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -156,7 +150,7 @@ void FormZevoPreviewTest::StoppedDownloadSaysNothingWasSent() {
 void FormZevoPreviewTest::ResizeDuringPreviewDrawsAtTheNewSize() {
   const QString program =
       QStringLiteral("PEN DOWN REPEAT 0 [ REPEAT 0 [ REPEAT 8 [ FORWARD 1 RIGHT 1 ] ] ] *");
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -195,7 +189,7 @@ void FormZevoPreviewTest::FinishedPreviewEqualsTheDirectOne() {
     QSKIP("125 million moves take many minutes under AddressSanitizer; the dev build runs them");
   }
 #endif
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -12,30 +12,11 @@
 #include <QTextBlock>
 
 #include "FileBytes.h"
-#include "ScriptedDialogs.h"
+#include "ProgramWindowsFixture.h"
 #include "app/DesignScale.h"
 #include "app/WindowPlacement.h"
 
 namespace zevo {
-namespace {
-
-// A main window whose dialogs answer from a script.
-struct ScriptedWindow {
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  ScriptedFileDialog* openDialog = new ScriptedFileDialog(journal, QStringLiteral("open"));
-  ScriptedFileDialog* saveDialog = new ScriptedFileDialog(journal, QStringLiteral("save"));
-  TFormZevo form{boxes, std::unique_ptr<FileDialog>(openDialog),
-                 std::unique_ptr<FileDialog>(saveDialog)};
-
-  void Type(const QString& text) {
-    form.Memo1->moveCursor(QTextCursor::End);
-    form.Memo1->insertPlainText(text);
-  }
-  QString Text() const { return form.Memo1->toPlainText(); }
-};
-
-}  // namespace
 
 class FormZevoTest : public QObject {
   Q_OBJECT
@@ -71,7 +52,7 @@ class FormZevoTest : public QObject {
 };
 
 void FormZevoTest::HasEveryComponentUnderItsName() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   const DesignScale scale = DesignScale::OfPrimaryScreen();
   QCOMPARE(form.windowTitle(), QStringLiteral("ZEVO"));
@@ -95,10 +76,9 @@ void FormZevoTest::HasEveryComponentUnderItsName() {
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QVERIFY(!form.ListBox1->isVisible());
   // The real dialogs, when none are given, are the window's children under their names.
-  ScriptedMessageBoxes boxes(window.journal);
-  TFormZevo plain(boxes);
-  QVERIFY(plain.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")) != nullptr);
-  QVERIFY(plain.findChild<QFileDialog*>(QStringLiteral("SaveDialog1")) != nullptr);
+  const ProgramWindows plain(window.boxes);
+  QVERIFY(plain.FormZevo.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")) != nullptr);
+  QVERIFY(plain.FormZevo.findChild<QFileDialog*>(QStringLiteral("SaveDialog1")) != nullptr);
 }
 
 void FormZevoTest::HasExactlyTheMenuItems_data() {
@@ -138,7 +118,7 @@ void FormZevoTest::HasExactlyTheMenuItems() {
   QFETCH(QString, name);
   QFETCH(QString, caption);
   QFETCH(QString, parent);
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   QStringList bar;
   QAction* found = nullptr;
   QString foundIn;
@@ -163,7 +143,7 @@ void FormZevoTest::HasExactlyTheMenuItems() {
 }
 
 void FormZevoTest::LaysOutFromTheOuterSizeWhenShownAndResized() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -189,7 +169,7 @@ void FormZevoTest::LaysOutFromTheOuterSizeWhenShownAndResized() {
 }
 
 void FormZevoTest::ModifiedFollowsEditsUndoAndCommands() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   QVERIFY(!form.Modified);
   WriteBytes(Path("a.ZVO"), "FORWARD 10\r\n*");
@@ -209,7 +189,7 @@ void FormZevoTest::ModifiedFollowsEditsUndoAndCommands() {
 }
 
 void FormZevoTest::NewAfterYesAndACancelledSaveDialogGoesOn() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   window.Type(QStringLiteral("FORWARD 10 *"));
   form.ListBox1->addItem(QStringLiteral("F 10"));
@@ -230,7 +210,7 @@ void FormZevoTest::NewAfterYesAndACancelledSaveDialogGoesOn() {
 }
 
 void FormZevoTest::OpenAfterYesAndACancelledSaveDialogGoesOn() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   WriteBytes(Path("b.ZVO"), "RIGHT 90\nFORWARD 5\r*");
   window.Type(QStringLiteral("unsaved"));
@@ -263,7 +243,7 @@ void FormZevoTest::CancelledPromptKeepsEverything_data() {
 // Esc or the prompt's close box: nothing is cleared, opened or closed, no dialog follows.
 void FormZevoTest::CancelledPromptKeepsEverything() {
   QFETCH(QString, command);
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -288,7 +268,7 @@ void FormZevoTest::CancelledPromptKeepsEverything() {
 }
 
 void FormZevoTest::NoDiscardsWithoutFurtherQuestion() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -300,7 +280,7 @@ void FormZevoTest::NoDiscardsWithoutFurtherQuestion() {
 }
 
 void FormZevoTest::SaveAfterOpenWritesWithoutAsking() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   WriteBytes(Path("c.ZVO"), "FORWARD 10\n*");
   window.openDialog->Answer(Path("c.ZVO"));
@@ -314,7 +294,7 @@ void FormZevoTest::SaveAfterOpenWritesWithoutAsking() {
 }
 
 void FormZevoTest::SaveWithoutANameAsksForOne() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   window.Type(QStringLiteral("PEN DOWN\nFORWARD 10\n*"));
   window.saveDialog->Answer(Path("d.ZVO"));
@@ -333,7 +313,7 @@ void FormZevoTest::SaveWithoutANameAsksForOne() {
 }
 
 void FormZevoTest::FailedOpenKeepsWhatItDidBefore() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   window.Type(QStringLiteral("FORWARD 10 *"));
   form.Modified = false;
@@ -351,7 +331,7 @@ void FormZevoTest::FailedOpenKeepsWhatItDidBefore() {
 }
 
 void FormZevoTest::OpenOfAFileTooLargeKeepsTheText() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   window.Type(QStringLiteral("FORWARD 10 *"));
   window.form.Modified = false;
   window.openDialog->Answer(QStringLiteral("/dev/zero"));
@@ -364,7 +344,7 @@ void FormZevoTest::OpenOfAFileTooLargeKeepsTheText() {
 }
 
 void FormZevoTest::FailedSaveAsKeepsTheTextModified() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   window.Type(QStringLiteral("FORWARD 10 *"));
   const QString unwritable = Path("no/folder/f.ZVO");
@@ -385,7 +365,7 @@ void FormZevoTest::FailedSaveAsKeepsTheTextModified() {
 }
 
 void FormZevoTest::FailedSaveStopsNewAndKeepsTheWindowOpen() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -402,7 +382,7 @@ void FormZevoTest::FailedSaveStopsNewAndKeepsTheWindowOpen() {
 }
 
 void FormZevoTest::ShiftEnterBreaksTheLine() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   window.Type(QStringLiteral("FORWARD 10"));
   QTest::keyClick(window.form.Memo1, Qt::Key_Return, Qt::ShiftModifier);
   QTest::keyClicks(window.form.Memo1, QStringLiteral("*"));
@@ -434,7 +414,7 @@ void FormZevoTest::TestReportsTheErrorWithItsSelection_data() {
 
 void FormZevoTest::TestReportsTheErrorWithItsSelection() {
   QFETCH(QString, text);
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -480,7 +460,7 @@ const QString kLines = QStringLiteral("PEN DOWN RIGHT 90 FORWARD 10 LEFT 90 FORW
 // The layout wipes the bitmap and draws the last finished Test's drawing again, at the scale it was
 // drawn at; New and Open wipe it for good, and so does a Test whose preview fails.
 void FormZevoTest::DrawingStaysThroughLayoutsUntilNewOrOpen() {
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.resize(712, 552);
   form.show();
@@ -548,7 +528,7 @@ void FormZevoTest::ControlsAndActivationLeaveTheDrawing() {
   QApplication::setPalette(themePalette);
   const auto restorePalette =
       qScopeGuard([&applicationPalette] { QApplication::setPalette(applicationPalette); });
-  ScriptedWindow window;
+  ProgramWindowsFixture window;
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));

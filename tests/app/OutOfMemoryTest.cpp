@@ -8,9 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "ScriptedDialogs.h"
-#include "app/FormBrick.h"
-#include "app/FormZevo.h"
+#include "ProgramWindowsFixture.h"
 
 namespace {
 
@@ -75,12 +73,10 @@ class OutOfMemoryTest : public QObject {
 };
 
 void OutOfMemoryTest::TestWhosePreviewCannotFitShowsTheBoxAndGoesOn() {
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes{journal};
-  TFormZevo form{boxes, std::make_unique<ScriptedFileDialog>(journal, QStringLiteral("open")),
-                 std::make_unique<ScriptedFileDialog>(journal, QStringLiteral("save"))};
-  TFormBrick brick(form.Brick1Station(), form.Bench(), boxes);
-  brick.AttachTo(*form.Brick1);
+  ProgramWindowsFixture windows;
+  TFormZevo& form = windows.form;
+  TFormBrick& brick = windows.brick;
+  DialogJournal& journal = windows.journal;
   // Polygons turned a degree apart: a quarter of a million distinct strokes for the preview's path.
   const QString program =
       QStringLiteral("PEN DOWN\nREPEAT 0 [ REPEAT 0 [ FORWARD 10 RIGHT 7 ] FORWARD 3 RIGHT 1 ]\n*");

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FileBytes.h"
-#include "ScriptedDialogs.h"
+#include "ProgramWindowsFixture.h"
 #include "app/OpenAtStart.h"
 
 namespace zevo {
@@ -56,9 +56,10 @@ void ProgramArgumentsTest::TheFileOpensOnceTheLoopRuns() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("square.ZVO"));
   WriteBytes(path, "FORWARD 10\r\n*");
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes(journal);
-  TFormZevo window(boxes);
+  ProgramWindowsFixture windows;
+  TFormZevo& window = windows.form;
+  DialogJournal& journal = windows.journal;
+  ScriptedMessageBoxes& boxes = windows.boxes;
   OpenAtStart(window, boxes, std::string(QFile::encodeName(path).constData()));
   QCOMPARE(window.Memo1->toPlainText(), QString());
   QTRY_COMPARE(window.Memo1->toPlainText(), QStringLiteral("FORWARD 10\n*"));
@@ -79,17 +80,16 @@ void ProgramArgumentsTest::ARelativeNameIsCaptionedAndSavedByItsFullPath() {
   WriteBytes(path, "FORWARD 10\r\n*");
   const QString before = QDir::currentPath();
   QVERIFY(QDir::setCurrent(dir.path()));
-  DialogJournal journal;
-  ScriptedMessageBoxes boxes(journal);
-  TFormZevo window(boxes);
-  OpenAtStart(window, boxes, "square.ZVO");
+  ProgramWindowsFixture windows;
+  TFormZevo& window = windows.form;
+  OpenAtStart(window, windows.boxes, "square.ZVO");
   QTRY_COMPARE(window.Memo1->toPlainText(), QStringLiteral("FORWARD 10\n*"));
   QVERIFY(QDir::setCurrent(before));
   QCOMPARE(window.windowTitle(), QStringLiteral("ZEVO ") + path);
   window.Memo1->setPlainText(QStringLiteral("FORWARD 20\n*"));
   window.Save1Click();
   QCOMPARE(ReadBytes(path), QByteArray("FORWARD 20\r\n*"));
-  QVERIFY(journal.entries.isEmpty());
+  QVERIFY(windows.journal.entries.isEmpty());
 }
 
 }  // namespace zevo

@@ -143,11 +143,19 @@ TEST(TBrick, DeliversTheEventsTheControlRaisesToTheirSlotsWithSender) {
   EXPECT_EQ(seen, (std::vector<std::string>{"retransmit 5", "done 6 7"}));
 }
 
+// An event whose slot holds no handler is dropped, and the next event still reaches its own.
 TEST(TBrick, AnEmptySlotIgnoresItsEvent) {
   EventControl control;
   TBrick tbrick(control);
-  control.events_->OnRetransmitInfo(2);
+  std::vector<std::string> seen;
+  tbrick.OnDownloadDone = [&seen](TBrick&, std::int16_t error, std::int16_t number) {
+    seen.push_back("done " + std::to_string(error) + " " + std::to_string(number));
+  };
+  EXPECT_NO_THROW(control.events_->OnRetransmitInfo(2));
   control.events_->OnDownloadDone(0, 1);
+  tbrick.OnDownloadDone = nullptr;
+  EXPECT_NO_THROW(control.events_->OnDownloadDone(3, 4));
+  EXPECT_EQ(seen, (std::vector<std::string>{"done 0 1"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "host/ActionError.h"
 #include "language/ErrorCodes.h"
+#include "preview/FiledRecords.h"
 #include "preview/RecordingCanvas.h"
 #include "preview/TraceLines.h"
 
@@ -28,19 +29,6 @@ class RecordingErrors : public ErrorSink {
   }
   std::vector<int> codes;
 };
-
-using Records = std::initializer_list<std::pair<const char*, const char*>>;
-
-// Files the records from command 1 on, as the front end files a program; gives their count.
-std::int32_t FileRecords(CommandList& list, Records records) {
-  std::int32_t count = 0;
-  for (const auto& [code, argument] : records) {
-    ++count;
-    list[count].Code = code;
-    list[count].Argument = argument;
-  }
-  return count;
-}
 
 // Writes each report of the path port as a line.
 class TracePath : public PathSink {

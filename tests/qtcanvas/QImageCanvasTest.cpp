@@ -11,6 +11,7 @@
 
 #include "language/CommandList.h"
 #include "language/ErrorSink.h"
+#include "preview/FiledRecords.h"
 #include "preview/PreviewInterpreter.h"
 #include "preview/Surface.h"
 #include "qtcanvas/GuiPlatform.h"
@@ -87,13 +88,10 @@ TEST(QImageCanvas, PreviewDrawsNavyLinesTwoPixelsWideAndLimeMarkers) {
   Surface surface(canvas);
   surface.SetUpSurface({460, 413});
   CommandList list;
-  list[1] = {ShortText("P"), ShortText("1")};
-  list[2] = {ShortText("K"), ShortText("90")};
-  list[3] = {ShortText("F"), ShortText("100")};
-  list[4] = {ShortText("K"), ShortText("0")};
-  list[5] = {ShortText("F"), ShortText("50")};
+  const std::int32_t count =
+      FileRecords(list, {{"P", "1"}, {"K", "90"}, {"F", "100"}, {"K", "0"}, {"F", "50"}});
   NoErrors errors;
-  PreviewInterpreter(surface, errors).RunPreview(list, 5);
+  PreviewInterpreter(surface, errors).RunPreview(list, count);
   ExpectPixels(canvas.Image(), {
                                    {4, 411, kLime, "inside the PEN DOWN marker, above the line"},
                                    {464, 300, kNavy, "line up from (464, 413)"},
@@ -108,15 +106,11 @@ void DrawPreview(QImageCanvas& canvas) {
   Surface surface(canvas);
   surface.SetUpSurface({460, 413});
   CommandList list;
-  list[1] = {ShortText("P"), ShortText("1")};
-  list[2] = {ShortText("K"), ShortText("90")};
-  list[3] = {ShortText("F"), ShortText("100")};
-  list[4] = {ShortText("K"), ShortText("0")};
-  list[5] = {ShortText("F"), ShortText("50")};
-  list[6] = {ShortText("K"), ShortText("300")};
-  list[7] = {ShortText("F"), ShortText("40")};
+  const std::int32_t count = FileRecords(
+      list,
+      {{"P", "1"}, {"K", "90"}, {"F", "100"}, {"K", "0"}, {"F", "50"}, {"K", "300"}, {"F", "40"}});
   NoErrors errors;
-  PreviewInterpreter(surface, errors).RunPreview(list, 7);
+  PreviewInterpreter(surface, errors).RunPreview(list, count);
 }
 
 // At a screen's device pixel ratio of 2 the bitmap has four pixels for each of the drawing's: the

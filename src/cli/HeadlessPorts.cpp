@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A message box shown during an action is the action's failure.
+#include "cli/HeadlessPorts.h"
+
+#include "host/ActionError.h"
+
+namespace zevo::cli {
+
+void HeadlessPorts::ThrowOnMessage() const {
+  if (messages.First()) throw ActionError(*messages.First());
+}
+
+}  // namespace zevo::cli

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a window without a screen gives its workbench besides Brick1's control: the event loop,
+// the chosen slot, error boxes printed in the command's stream, a log list and a canvas no one
+// sees.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+#include "brick/QueueHostLoop.h"
+#include "brick/SlotChoice.h"
+#include "cli/PrintingMessageBox.h"
+#include "host/RecordingLogList.h"
+#include "preview/RecordingCanvas.h"
+
+namespace zevo::cli {
+
+struct HeadlessPorts {
+  HeadlessPorts(std::int16_t slotIndex, std::ostream& boxes)
+      : slot(slotIndex), messages(boxes), noDrawing(nullptr), canvas(noDrawing) {}
+
+  // After an action: a message box it showed (no brick found, a block that failed) means it did
+  // not reach its end on the brick; throws ActionError with the first box's text.
+  void ThrowOnMessage() const;
+
+  QueueHostLoop loop;
+  FixedSlotChoice slot;
+  PrintingMessageBox messages;
+  RecordingLogList log;
+  std::ostream noDrawing;  // the preview is drawn but not shown
+  RecordingCanvas canvas;
+};
+
+}  // namespace zevo::cli
