@@ -6,6 +6,7 @@
 
 #include "brick/ControlRefusal.h"
 #include "brick/OperationEncoder.h"
+#include "brick/WireMessage.h"
 #include "host/ActionError.h"
 
 namespace zevo {
@@ -138,7 +139,7 @@ std::int16_t CompilingControl::Immediate(const OperationInfo& info,
       return 1;
     }
     case DispId::BrickAlive: {
-      const std::int16_t answered = Exchange({static_cast<std::uint8_t>(MessageCode::Alive)}, true);
+      const std::int16_t answered = Exchange(BareMessage(MessageCode::Alive), true);
       if (answered != 0) brickPort_ = comPortNo_;
       if (answered == 0 && brickPort_ == comPortNo_) brickPort_ = 0;
       return answered;
@@ -348,8 +349,7 @@ std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
   } catch (const OperandProblem& problem) {
     throw ActionError(Immediately("SelectProgram", problem.text));
   }
-  const Message message{static_cast<std::uint8_t>(MessageCode::SelectProgram),
-                        static_cast<std::uint8_t>(slot)};
+  const Message message = SelectProgramMessage(slot);
   if (Threaded()) {
     // The definitions that follow go to this slot, on the link thread after this message.
     slot_ = slot;
@@ -364,8 +364,7 @@ std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
 std::optional<int> CompilingControl::Battery() {
   if (channel_ == nullptr) return std::nullopt;
   MessageChannel::Reply reply;
-  RunAndWait(
-      [&] { reply = Send(*channel_, {static_cast<std::uint8_t>(MessageCode::Battery)}, true); });
+  RunAndWait([&] { reply = Send(*channel_, BareMessage(MessageCode::Battery), true); });
   if (reply.outcome != MessageChannel::Outcome::Answered || reply.payload.size() < 2) {
     return std::nullopt;
   }

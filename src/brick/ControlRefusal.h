@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "brick/BrickMessage.h"
+#include "brick/WireMessage.h"
 
 namespace zevo {
 

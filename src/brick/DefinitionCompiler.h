@@ -6,10 +6,10 @@
 #include <bitset>
 #include <vector>
 
-#include "brick/BrickMessage.h"
 #include "brick/BrickOperation.h"
 #include "brick/BrickResources.h"
 #include "brick/InstructionSet.h"
+#include "brick/WireMessage.h"
 
 namespace zevo {
 

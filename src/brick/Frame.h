@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "brick/BrickMessage.h"
+#include "brick/WireMessage.h"
 
 namespace zevo {
 

@@ -28,6 +28,21 @@ std::string StatusWords(const Message& reply) {
   return "status " + std::to_string(reply[1]);
 }
 
+// The versions and the memory map carry their numbers high byte first.
+int BigWord16(const Message& message, std::size_t at) {
+  if (message.size() < at + 2) return 0;
+  return (message[at] << 8) | message[at + 1];
+}
+
+// An instruction that acts at once, as the disassembler writes it.
+std::string InstructionWords(const Message& request) {
+  Message instruction = request;
+  instruction[0] = BaseOpcode(request[0]);
+  const std::vector<DisassembledLine> lines = Disassemble(instruction);
+  const bool known = lines.size() == 1 && !lines[0].text.starts_with("byte ");
+  return known ? lines[0].text : "unknown message";
+}
+
 std::string Count(int count, const char* what) {
   return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
@@ -36,52 +51,47 @@ std::string Count(int count, const char* what) {
 
 std::string RequestWords(const Message& request) {
   if (request.empty()) return "empty message";
-  const auto code = static_cast<MessageCode>(BaseOpcode(request[0]));
+  const MessageInfo* info = FindMessage(request[0]);
+  if (info == nullptr || info->words.empty()) return InstructionWords(request);
+  const std::string words(info->words);
   const int at1 = request.size() > 1 ? request[1] : 0;
-  switch (code) {
-    case MessageCode::Alive:
-      return "alive?";
-    case MessageCode::Battery:
-      return "battery?";
-    case MessageCode::StopAll:
-      return "stop all tasks";
-    case MessageCode::DeleteTasks:
-      return "delete all tasks";
-    case MessageCode::DeleteSubroutines:
-      return "delete all subroutines";
+  switch (static_cast<MessageCode>(info->code)) {
     case MessageCode::SelectProgram:
-      return "select program slot " + std::to_string(at1);
+      return words + " " + std::to_string(at1);
     case MessageCode::ReadValue:
-      return "read source " + std::to_string(at1) + " value " +
+      return words + " " + std::to_string(at1) + " value " +
              std::to_string(request.size() > 2 ? request[2] : 0);
     case MessageCode::StartTaskDownload:
     case MessageCode::StartSubroutineDownload:
-      return std::string("start downloading ") +
-             (code == MessageCode::StartTaskDownload ? "task " : "subroutine ") +
-             std::to_string(Word16(request, 2)) + ", " + Count(Word16(request, 4), "byte");
+      return words + " " + std::to_string(Word16(request, 2)) + ", " +
+             Count(Word16(request, 4), "byte");
     case MessageCode::DownloadBlock: {
       const int number = Word16(request, 1);
-      return (number == 0 ? std::string("download last block")
-                          : "download block " + std::to_string(number)) +
+      return (number == 0 ? words.substr(0, words.find(' ')) + " last block"
+                          : words + " " + std::to_string(number)) +
              ", " + Count(Word16(request, 3), "byte");
     }
+    default:
+      return words;
   }
-  Message instruction = request;
-  instruction[0] = BaseOpcode(request[0]);
-  const std::vector<DisassembledLine> lines = Disassemble(instruction);
-  const bool known = lines.size() == 1 && !lines[0].text.starts_with("byte ");
-  return known ? lines[0].text : "unknown message";
 }
 
 std::string ReplyWords(const Message& reply) {
   if (reply.empty()) return "empty reply";
-  switch (static_cast<MessageCode>(BaseOpcode(ReplyOpcode(reply[0])))) {
+  const MessageInfo* info = FindMessage(ReplyOpcode(reply[0]));
+  switch (static_cast<MessageCode>(info != nullptr ? info->code : 0)) {
     case MessageCode::Alive:
       return "alive";
     case MessageCode::Battery:
       return "battery " + std::to_string(Word16(reply, 1)) + " mV";
     case MessageCode::ReadValue:
       return "value " + std::to_string(static_cast<std::int16_t>(Word16(reply, 1)));
+    case MessageCode::Versions:
+      return "ROM " + std::to_string(BigWord16(reply, 1)) + "." +
+             std::to_string(BigWord16(reply, 3)) + ", firmware " +
+             std::to_string(BigWord16(reply, 5)) + "." + std::to_string(BigWord16(reply, 7));
+    case MessageCode::MemoryMap:
+      return "memory map";
     case MessageCode::StartTaskDownload:
     case MessageCode::StartSubroutineDownload:
     case MessageCode::DownloadBlock:

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "brick/BrickMessage.h"
+#include "brick/WireMessage.h"
 
 namespace zevo {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "brick/MessageLength.h"
+#include "brick/MessageTable.h"
 
 namespace zevo {
 namespace {
@@ -15,19 +15,8 @@ using TimePoint = LinkClock::TimePoint;
 // The brick tells a resent download start or block apart by its numbers, so these are never
 // sent in their other form.
 bool IsNumbered(const Message& message) {
-  switch (static_cast<MessageCode>(BaseOpcode(message[0]))) {
-    case MessageCode::StartTaskDownload:
-    case MessageCode::StartSubroutineDownload:
-    case MessageCode::DownloadBlock:
-      return true;
-    default:
-      return false;
-  }
-}
-
-Message OtherForm(Message message) {
-  message[0] = static_cast<std::uint8_t>(message[0] ^ kToggleBit);
-  return message;
+  const MessageInfo* info = FindMessage(message[0]);
+  return info != nullptr && info->numbered;
 }
 
 }  // namespace

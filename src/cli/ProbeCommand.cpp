@@ -10,6 +10,7 @@
 
 #include "brick/BrickMessages.h"
 #include "brick/QueueHostLoop.h"
+#include "brick/WireMessage.h"
 #include "cli/BrickOptions.h"
 #include "cli/CommandLine.h"
 #include "cli/StatusReport.h"
@@ -40,12 +41,11 @@ int Probe(Link& link, SerialLink* serial, bool virtualBrick) {
     serial->SetWatcher(
         [&echoed](const LinkEvent& event) { echoed = echoed || event.kind == LinkEvent::Echo; });
   }
-  const std::optional<Message> alive =
-      link.Transact({static_cast<std::uint8_t>(MessageCode::Alive)});
+  const std::optional<Message> alive = link.Transact(BareMessage(MessageCode::Alive));
   std::cout << EchoText(virtualBrick, echoed, serial) << '\n'
             << "brick " << (alive ? "yes" : "no") << '\n';
   const std::optional<Message> battery =
-      alive ? link.Transact({static_cast<std::uint8_t>(MessageCode::Battery)}) : std::nullopt;
+      alive ? link.Transact(BareMessage(MessageCode::Battery)) : std::nullopt;
   if (battery && battery->size() == 3) {
     std::cout << "battery " << ((*battery)[1] | ((*battery)[2] << 8)) << '\n';
   }

@@ -2,7 +2,7 @@
 // The echo of each byte as it is sent on, then the reply to each whole message.
 #include "simulator/BrickPeer.h"
 
-#include "brick/MessageLength.h"
+#include "brick/MessageTable.h"
 #include "simulator/VirtualBrickLink.h"
 
 namespace zevo {

@@ -10,9 +10,9 @@
 #include <span>
 #include <utility>
 
-#include "brick/BrickMessage.h"
 #include "brick/BrickResources.h"
 #include "brick/InstructionSet.h"
+#include "brick/WireMessage.h"
 
 namespace zevo {
 

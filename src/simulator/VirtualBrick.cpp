@@ -27,12 +27,6 @@ int Word(const Message& message, std::size_t at) {
   return message[at] | (message[at + 1] << 8);
 }
 
-bool IsNumberedDownload(std::uint8_t first) {
-  const auto code = static_cast<MessageCode>(BaseOpcode(first));
-  return code == MessageCode::StartTaskDownload || code == MessageCode::StartSubroutineDownload ||
-         code == MessageCode::DownloadBlock;
-}
-
 Message ReplyWith(const Message& request, std::initializer_list<std::uint8_t> payload) {
   Message reply;
   reply.reserve(1 + payload.size());
@@ -63,24 +57,23 @@ std::optional<Message> VirtualBrick::Receive(const Message& request) {
   if (request.empty()) return std::nullopt;
   // An exact repeat of the message before is taken for a resend of one already carried out;
   // a download's start and blocks are told apart by their numbers instead.
-  const bool repeat = lastMessage_ == request[0] && !IsNumberedDownload(request[0]);
+  const MessageInfo* info = FindMessage(request[0]);
+  const bool repeat = lastMessage_ == request[0] && (info == nullptr || !info->numbered);
   lastMessage_ = request[0];
   if (repeat) return std::nullopt;
   return Answer(request);
 }
 
+// A message cut short or longer than its kind gets no reply.
 std::optional<Message> VirtualBrick::Answer(const Message& request) {
+  if (request.size() != RequestLength(request)) return std::nullopt;
   const std::uint8_t opcode = BaseOpcode(request[0]);
   switch (static_cast<MessageCode>(opcode)) {
     case MessageCode::Alive:
       return ReplyWith(request, {});
     case MessageCode::Battery:
       return ReplyWithWord(request, description_.batteryMillivolts);
-    case MessageCode::StopAll:
-      StopAll(-1);
-      return ReplyWith(request, {});
     case MessageCode::SelectProgram:
-      if (request.size() < 2) return std::nullopt;
       if (request[1] < kProgramSlots) slot_ = request[1];
       return ReplyWith(request, {});
     case MessageCode::DeleteTasks:
@@ -92,13 +85,10 @@ std::optional<Message> VirtualBrick::Answer(const Message& request) {
       return ReplyWith(request, {});
     case MessageCode::StartTaskDownload:
     case MessageCode::StartSubroutineDownload:
-      if (request.size() < 6) return std::nullopt;
       return ReplyWith(request, {Download(request)});
     case MessageCode::DownloadBlock:
-      if (request.size() < 5) return std::nullopt;
       return ReplyWith(request, {DownloadBlock(request)});
     case MessageCode::ReadValue:
-      if (request.size() < 3) return std::nullopt;
       return ReplyWithWord(request, ReadValue(request[1], request[2]));
     default:
       if (!IsDirectInstruction(static_cast<Opcode>(opcode)) || !RunDirect(request))
@@ -118,9 +108,7 @@ std::uint8_t VirtualBrick::Download(const Message& request) {
 }
 
 std::uint8_t VirtualBrick::DownloadBlock(const Message& request) {
-  const auto count = static_cast<std::size_t>(Word(request, 3));
-  if (request.size() != 5 + count + 1) return kStatusBadChecksum;
-  const std::span<const std::uint8_t> data(request.data() + 5, count);
+  const std::span<const std::uint8_t> data(request.data() + 5, request.size() - 6);
   return memory_.Block(Word(request, 1), data, request.back());
 }
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "brick/BrickMessage.h"
 #include "brick/BrickResources.h"
 #include "brick/InstructionSet.h"
+#include "brick/WireMessage.h"
 #include "simulator/BrickPlant.h"
 #include "simulator/ProgramMemory.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "brick/MessageLength.h"
+#include "brick/MessageTable.h"
 
 namespace zevo::test {
 namespace {
@@ -71,17 +71,6 @@ TEST(FrameTest, ReadsFramesFromStreams) {
       EXPECT_EQ(frames[i].message, c.frames[i].message) << c.name << " frame " << i;
     }
   }
-}
-
-TEST(FrameTest, KnowsEachMessageLengthFromItsOpcode) {
-  EXPECT_EQ(RequestLength({0x18}), 1u);  // alive in its other form
-  EXPECT_EQ(RequestLength({0x14}), 5u);  // set variable, an instruction
-  EXPECT_EQ(RequestLength({0x45, 0x01}), FrameReader::kLengthUnknownYet);
-  EXPECT_EQ(RequestLength({0x4D, 0x01, 0x00, 0x14, 0x00}), 26u);
-  EXPECT_EQ(RequestLength({0xF7}), FrameReader::kLengthBySum);
-  EXPECT_EQ(ReplyLength(0x38), 3u);  // battery in its other form: opcode and millivolts
-  EXPECT_EQ(ReplyLength(0x25), 2u);
-  EXPECT_EQ(ReplyLength(0x21), 1u);
 }
 
 TEST(FrameTest, EndsAMessageOfUnknownLengthAtItsSum) {

@@ -23,6 +23,9 @@ TEST(MessageWordsTest, RequestsReadAsTheyAct) {
       {{0x45, 0x00, 0x00, 0x06, 0x00}, "download last block, 6 bytes"},
       {{0x30}, "battery?"},
       {{0x14, 0x00, 0x02, 0x0A, 0x00}, "set var 0, const 10"},
+      {{0x58}, "stop all tasks"},
+      {{0x1D, 0x01, 0x03, 0x05, 0x07, 0x0B}, "versions?"},
+      {{0x20}, "memory map?"},
       {{0x01, 0x03}, "unknown message"},
   };
   for (const WordsCase& c : cases) EXPECT_EQ(RequestWords(c.bytes), c.words) << HexBytes(c.bytes);
@@ -40,6 +43,7 @@ TEST(MessageWordsTest, RepliesReadByTheRequestTheyAnswer) {
       {{0xBA, 0x09}, "status 9"},
       {{0xCF, 0x28, 0x23}, "battery 9000 mV"},
       {{0x6E}, "done"},
+      {{0xEA, 0x00, 0x03, 0x00, 0x01, 0x00, 0x03, 0x00, 0x09}, "ROM 3.1, firmware 3.9"},
   };
   for (const WordsCase& c : cases) EXPECT_EQ(ReplyWords(c.bytes), c.words) << HexBytes(c.bytes);
   EXPECT_EQ(HexBytes({0x55, 0xFF, 0x00}), "55 FF 00");

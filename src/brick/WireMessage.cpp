@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building the download messages.
-#include "brick/BrickMessage.h"
+#include "brick/WireMessage.h"
 
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
 
 namespace zevo {
 namespace {
@@ -14,23 +16,19 @@ void Put16(std::size_t value, Message& message) {
 
 }  // namespace
 
-bool IsDirectInstruction(Opcode opcode) {
-  switch (opcode) {
-    case Opcode::SetVariable:
-    case Opcode::MotorsOnOff:
-    case Opcode::Direction:
-    case Opcode::SetPower:
-    case Opcode::PlaySound:
-    case Opcode::StartTask:
-    case Opcode::StopTask:
-    case Opcode::SensorType:
-    case Opcode::SensorMode:
-    case Opcode::ClearSensor:
-    case Opcode::StopAll:
-      return true;
-    default:
-      return false;
-  }
+Message BareMessage(MessageCode code) {
+  if (InfoOf(code).requestLength != 1) throw std::logic_error("the message carries operands");
+  return {static_cast<std::uint8_t>(code)};
+}
+
+Message SelectProgramMessage(int slot) {
+  return {static_cast<std::uint8_t>(MessageCode::SelectProgram), static_cast<std::uint8_t>(slot)};
+}
+
+Message VersionsMessage() {
+  Message message{static_cast<std::uint8_t>(MessageCode::Versions)};
+  message.insert(message.end(), std::begin(kVersionsKey), std::end(kVersionsKey));
+  return message;
 }
 
 Message StartDownloadMessage(DefinitionKind kind, int number, std::size_t length) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The messages between the computer and the brick: their opcodes, the toggle rule, the download
-// messages and the status bytes of the replies.
+// Building the messages that carry a download, and the status bytes of the brick's replies to
+// them.
 #pragma once
 
 #include <cstddef>
@@ -9,41 +9,9 @@
 #include <vector>
 
 #include "brick/DefinitionKind.h"
-#include "brick/InstructionSet.h"
+#include "brick/MessageTable.h"
 
 namespace zevo {
-
-using Message = std::vector<std::uint8_t>;
-
-// Request opcodes in their first form; the second form has kToggleBit flipped. Instructions of
-// the byte code (14, 21, E1, 13, 51, 71, 81, 32, 42, D1) are also messages that act at once.
-enum class MessageCode : std::uint8_t {
-  Alive = 0x10,
-  ReadValue = 0x12,
-  Battery = 0x30,
-  DeleteTasks = 0x40,
-  StopAll = 0x50,
-  DeleteSubroutines = 0x70,
-  SelectProgram = 0x91,
-  StartTaskDownload = 0x25,
-  StartSubroutineDownload = 0x35,
-  DownloadBlock = 0x45,
-};
-
-inline constexpr std::uint8_t kToggleBit = 0x08;
-
-// The byte-code instructions that the brick also takes as messages, carried out at once.
-bool IsDirectInstruction(Opcode opcode);
-
-// The opcode of a message with its toggle bit cleared.
-inline std::uint8_t BaseOpcode(std::uint8_t first) {
-  return static_cast<std::uint8_t>(first & ~kToggleBit);
-}
-
-// The first byte of the reply to a message whose first byte is first.
-inline std::uint8_t ReplyOpcode(std::uint8_t first) {
-  return static_cast<std::uint8_t>(~first);
-}
 
 // Status byte of the replies to the download messages.
 inline constexpr std::uint8_t kStatusDone = 0;
@@ -56,6 +24,11 @@ inline constexpr std::uint8_t kStatusNoDownload = 6;
 // Data bytes in one download block (the last block carries the rest).
 inline constexpr std::size_t kBlockSize = 20;
 
+// A message that is its opcode alone: alive, battery, the memory map, deleting.
+Message BareMessage(MessageCode code);
+Message SelectProgramMessage(int slot);
+// The versions, asked with their fixed key.
+Message VersionsMessage();
 Message StartDownloadMessage(DefinitionKind kind, int number, std::size_t length);
 // Block blockNumber (1, 2, ..., the last one 0) with its data and checksum.
 Message DownloadBlockMessage(int blockNumber, std::span<const std::uint8_t> data);
