@@ -198,7 +198,8 @@ void LinkPanel::Refresh() {
   for (QComboBox* box : PortBoxes) box->setEnabled(!progress.busy);
   QStringList problems;
   for (int port = kFirstPort; port <= kLastPort; ++port) {
-    if (!ports.Problem(port).empty()) problems << QString::fromStdString(ports.Problem(port));
+    const std::string problem = ports.Problem(port);
+    if (!problem.empty()) problems << QString::fromStdString(problem);
   }
   ProblemLabel->setText(problems.join(QLatin1Char('\n')));
   ProblemLabel->setVisible(!problems.isEmpty());

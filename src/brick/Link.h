@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "brick/WireMessage.h"
 
@@ -14,6 +15,7 @@ enum class LinkFault {
   NoTower,   // nothing came back, not even the tower's echo of the message
   NoBrick,   // the tower echoed the message, the brick did not answer
   BadReply,  // something came back, but never a whole reply that checked
+  Flooded,   // the device sent without pause: no echo or reply could be told from its bytes
 };
 
 class Link {
@@ -27,6 +29,9 @@ class Link {
   virtual std::optional<Message> Probe(const Message& request) { return Transact(request); }
   // What went wrong in the last Transact that returned nullopt.
   virtual LinkFault Fault() const { return LinkFault::NoBrick; }
+  // What keeps the link's device from carrying messages, in words for the user; empty when
+  // nothing is known to. Safe to ask from another thread while a Transact is under way.
+  virtual std::string Problem() const { return {}; }
   // How often the last Transact sent its message again.
   virtual int Retries() const { return 0; }
   // From another thread: the Transact under way gives up after its current try (a transfer

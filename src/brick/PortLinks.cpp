@@ -52,8 +52,9 @@ const PortBinding& PortLinks::Binding(int port) const {
   return At(port).binding;
 }
 
-const std::string& PortLinks::Problem(int port) const {
-  return At(port).problem;
+std::string PortLinks::Problem(int port) const {
+  const Port& at = At(port);
+  return at.device ? at.device->Problem() : at.problem;
 }
 
 Link* PortLinks::Open(int port) {

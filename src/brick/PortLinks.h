@@ -41,7 +41,8 @@ class PortLinks {
   // The link of a port, opened at its first use and kept; nullptr when the port leads nowhere
   // or its device cannot be opened (Problem says why).
   Link* Open(int port);
-  const std::string& Problem(int port) const;
+  // Why the port's device could not be opened, or what keeps its link from carrying messages.
+  std::string Problem(int port) const;
 
  private:
   struct Port {

@@ -12,6 +12,9 @@ namespace {
 
 using TimePoint = LinkClock::TimePoint;
 
+// Of a device's stray bytes before a message, the log keeps no more than this many.
+constexpr std::size_t kNoiseKept = 64;
+
 // The brick tells a resent download start or block apart by its numbers, so these are never
 // sent in their other form.
 bool IsNumbered(const Message& message) {
@@ -43,6 +46,7 @@ std::optional<Message> SerialLink::TryWithin(const Message& request,
   const int interruptions = interruptions_;
   int silentTries = 0;
   bool badReply = false;
+  bool flooded = false;
   for (int attempt = 0; attempt < tries; ++attempt) {
     if (attempt > 0 && (clock_.Now() >= limit || interruptions_ != interruptions)) break;
     retries_ = attempt;
@@ -50,19 +54,24 @@ std::optional<Message> SerialLink::TryWithin(const Message& request,
     const Attempt result = Send(form, limit);
     if (result.result == Try::Answered) return result.reply;
     badReply = badReply || result.result == Try::BadReply;
+    flooded = result.result == Try::Flooded;
     if (result.result == Try::NoEcho && ++silentTries == attempt + 1 &&
         silentTries >= timing_.noEchoTries) {
       break;
     }
   }
   const bool noTower = silentTries == retries_ + 1;
-  fault_ = noTower ? LinkFault::NoTower : badReply ? LinkFault::BadReply : LinkFault::NoBrick;
+  fault_ = flooded    ? LinkFault::Flooded
+           : noTower  ? LinkFault::NoTower
+           : badReply ? LinkFault::BadReply
+                      : LinkFault::NoBrick;
   return std::nullopt;
 }
 
 SerialLink::Attempt SerialLink::Send(const Message& form, TimePoint limit) {
   clock_.SleepUntil(quietUntil_);
-  Drain();
+  // A device that never falls quiet leaves no moment in which a reply could be told apart.
+  if (!Drain(std::min(clock_.Now() + timing_.echoWait, limit))) return {Try::Flooded, {}};
   const Bytes frame = EncodeFrame(form);
   const bool written = port_.Write(frame);
   Tell(LinkEvent::Sent, form);
@@ -119,6 +128,11 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
         Tell(LinkEvent::Noise, frame->message);
       }
     }
+    // Still sending at the deadline: a device that never pauses ends the try here.
+    if (clock_.Now() >= deadline) {
+      Tell(LinkEvent::NoReply);
+      return {Try::Flooded, {}};
+    }
   }
   if (!heard && echo_ == TowerEcho::Echoes) {
     Tell(LinkEvent::NoEcho);
@@ -128,11 +142,22 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
   return {bad ? Try::BadReply : Try::NoReply, {}};
 }
 
-// Whatever is left of earlier replies (a late one, a repeated one) must not pass for this one.
-void SerialLink::Drain() {
-  for (Bytes stale = port_.Read(clock_.Now()); !stale.empty(); stale = port_.Read(clock_.Now())) {
-    Tell(LinkEvent::Noise, stale);
+// Whatever is left of earlier replies (a late one, a repeated one) must not pass for this one;
+// false when the device is still sending at limit. The log keeps the first bytes of what it read.
+bool SerialLink::Drain(TimePoint limit) {
+  Bytes stale;
+  for (;;) {
+    const Bytes bytes = port_.Read(clock_.Now());
+    if (bytes.empty()) break;
+    const std::size_t kept = std::min(bytes.size(), kNoiseKept - stale.size());
+    stale.insert(stale.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(kept));
+    if (clock_.Now() >= limit) {
+      Tell(LinkEvent::Noise, std::move(stale));
+      return false;
+    }
   }
+  if (!stale.empty()) Tell(LinkEvent::Noise, std::move(stale));
+  return true;
 }
 
 void SerialLink::Tell(LinkEvent::Kind kind, Bytes bytes) {

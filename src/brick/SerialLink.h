@@ -56,7 +56,7 @@ class SerialLink : public Link {
   void SetWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
 
  private:
-  enum class Try { Answered, NoEcho, NoReply, BadReply };
+  enum class Try { Answered, NoEcho, NoReply, BadReply, Flooded };
   struct Attempt {
     Try result;
     Message reply;
@@ -65,7 +65,7 @@ class SerialLink : public Link {
   std::optional<Message> TryWithin(const Message& request, std::chrono::milliseconds allTries);
   Attempt Send(const Message& form, LinkClock::TimePoint limit);
   Attempt Listen(const Message& form, LinkClock::TimePoint written, LinkClock::TimePoint limit);
-  void Drain();
+  bool Drain(LinkClock::TimePoint limit);
   void Tell(LinkEvent::Kind kind, Bytes bytes = {});
 
   BytePort& port_;

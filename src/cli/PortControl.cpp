@@ -20,7 +20,8 @@ PortControl::PortControl(HostLoop& loop, const BoundPort& bound, Link* virtualLi
 }
 
 void PortControl::ReportProblem() const {
-  if (!links_.Problem(port_).empty()) std::cerr << "zevoc: " << links_.Problem(port_) << '\n';
+  const std::string problem = links_.Problem(port_);
+  if (!problem.empty()) std::cerr << "zevoc: " << problem << '\n';
 }
 
 }  // namespace zevo::cli

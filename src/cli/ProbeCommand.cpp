@@ -49,7 +49,10 @@ int Probe(Link& link, SerialLink* serial, bool virtualBrick) {
   if (battery && battery->size() == 3) {
     std::cout << "battery " << ((*battery)[1] | ((*battery)[2] << 8)) << '\n';
   }
-  if (!alive) return Failure(kCommunicationProblem);
+  if (!alive) {
+    const std::string problem = link.Problem();
+    return Failure(problem.empty() ? kCommunicationProblem : problem);
+  }
   PrintStatusLine("ok");
   return kExitOk;
 }

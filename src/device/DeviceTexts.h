@@ -43,6 +43,10 @@ inline std::string LineSettingsRefused(std::string_view path) {
          "is it a serial port?";
 }
 
+// Bytes came without a pause in which an echo or a reply could be told apart: /dev/zero, a
+// device that is not a tower, or a tower that something keeps busy.
+inline constexpr char kSendsWithoutPause[] = "the device sends without pause: is this the tower?";
+
 inline std::string DeviceFailed(std::string_view path, std::string_view reason) {
   return "cannot use " + std::string(path) + ": " + std::string(reason);
 }

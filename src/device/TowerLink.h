@@ -2,6 +2,7 @@
 // The serial link through a tower's device, on the machine's clock.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -16,21 +17,28 @@ class TowerLink : public Link {
   explicit TowerLink(const std::string& path, LinkTiming timing = {});
 
   std::optional<Message> Transact(const Message& request) override {
-    return link_.Transact(request);
+    return Noted(link_.Transact(request));
   }
-  std::optional<Message> Probe(const Message& request) override { return link_.Probe(request); }
+  std::optional<Message> Probe(const Message& request) override {
+    return Noted(link_.Probe(request));
+  }
   bool OnWire() const override { return true; }
   void Interrupt() override { link_.Interrupt(); }
   LinkFault Fault() const override { return link_.Fault(); }
   int Retries() const override { return link_.Retries(); }
+  // Said while the last message found the device sending without pause.
+  std::string Problem() const override;
 
   SerialLink& Serial() { return link_; }
   const TowerDevice& Device() const { return device_; }
 
  private:
+  std::optional<Message> Noted(std::optional<Message> reply);
+
   TowerDevice device_;
   SteadyLinkClock clock_;
   SerialLink link_;
+  std::atomic<bool> flooded_{false};  // asked from the window's thread
 };
 
 // A PortLinks::DeviceOpener: the tower's link, or nullptr with the reason in problem.

@@ -21,6 +21,7 @@ class MirroredLink : public Link {
   std::optional<Message> Transact(const Message& request) override;
   LinkFault Fault() const override { return link_->Fault(); }
   int Retries() const override { return link_->Retries(); }
+  std::string Problem() const override { return link_->Problem(); }
 
  private:
   std::unique_ptr<Link> link_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The serial link over scripted streams: echoes and replies that come, come late, come broken or
-// not at all, the tries in both forms, the pause after a reply, and a tower that does not echo.
+// not at all, the tries in both forms, the pause after a reply, a tower that does not echo, and a
+// device that never stops sending.
 #include "brick/SerialLink.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,85 @@ TEST(SerialLinkTest, FindsOutThatATowerDoesNotEcho) {
   // Without an echo to wait for, silence means no brick, and the reply has both waits.
   EXPECT_FALSE(link.Transact({0x30}));
   EXPECT_EQ(link.Fault(), LinkFault::NoBrick);
+}
+
+// A device that is always readable: once it begins (at the first write, or from the start), every
+// read brings a byte, the clock moved by a byte's time at 2400 baud. A link that would read on
+// for good finds it quiet after kRunaway reads, long after any message's time.
+class FloodingPort : public BytePort {
+ public:
+  FloodingPort(ManualClock& clock, bool fromStart) : clock_(clock), flooding_(fromStart) {}
+
+  bool Write(std::span<const std::uint8_t>) override {
+    ++writes;
+    flooding_ = true;
+    return true;
+  }
+
+  std::vector<std::uint8_t> Read(LinkClock::TimePoint deadline) override {
+    if (!flooding_ || ++reads_ > kRunaway) {
+      clock_.SleepUntil(deadline);
+      return {};
+    }
+    clock_.now += milliseconds{4};
+    return {0x00};
+  }
+
+  int writes = 0;
+
+ private:
+  static constexpr int kRunaway = 100000;
+  ManualClock& clock_;
+  bool flooding_;
+  int reads_ = 0;
+};
+
+TEST(SerialLinkTest, ADeviceThatSendsWithoutPauseEndsEachMessageInItsTime) {
+  struct FloodCase {
+    const char* name;
+    TowerEcho echo;
+    bool fromStart;
+    bool probe;
+    int longestMs;
+  };
+  const FloodCase cases[]{
+      {"a serial device, from the start", TowerEcho::Echoes, true, false, 9500},
+      {"a serial device, once written to", TowerEcho::Echoes, false, false, 9500},
+      {"a device under /dev/usb, from the start", TowerEcho::Unknown, true, false, 9500},
+      {"a device under /dev/usb, once written to", TowerEcho::Unknown, false, false, 9500},
+      {"a probe", TowerEcho::Echoes, true, true, 2000},
+  };
+  for (const FloodCase& c : cases) {
+    ManualClock clock;
+    FloodingPort port(clock, c.fromStart);
+    SerialLink link(port, clock, c.echo);
+    const auto start = clock.now;
+    EXPECT_FALSE(c.probe ? link.Probe(kAlive) : link.Transact(kAlive)) << c.name;
+    EXPECT_EQ(link.Fault(), LinkFault::Flooded) << c.name;
+    // One read of a byte may end past the message's time, none later.
+    EXPECT_LE(clock.now - start, milliseconds{c.longestMs + 4}) << c.name;
+    EXPECT_LE(port.writes, 8) << c.name;
+    EXPECT_GE(port.writes, c.fromStart ? 0 : 1) << c.name;
+  }
+}
+
+// Stray bytes before a message are told in the log, but a stream without end is not kept whole.
+TEST(SerialLinkTest, TheLogKeepsTheFirstBytesOfAStreamWithoutEnd) {
+  ManualClock clock;
+  FloodingPort port(clock, true);
+  SerialLink link(port, clock, TowerEcho::Echoes);
+  std::size_t noiseBytes = 0;
+  int noiseLines = 0;
+  link.SetWatcher([&](const LinkEvent& event) {
+    if (event.kind != LinkEvent::Noise) return;
+    noiseBytes = std::max(noiseBytes, event.bytes.size());
+    ++noiseLines;
+  });
+  EXPECT_FALSE(link.Transact(kAlive));
+  EXPECT_GT(noiseLines, 0);
+  EXPECT_LE(noiseLines, 8);
+  EXPECT_GT(noiseBytes, 0U);
+  EXPECT_LE(noiseBytes, 64U);
 }
 
 }  // namespace

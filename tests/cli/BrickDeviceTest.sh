@@ -4,7 +4,7 @@
 # finds the brick, install and download go through, simulate through the device ends as it does
 # on the in-process brick, a second program cannot take the device while one holds it, and quit
 # or SIGTERM ends zevoc brick with its paper written, a mistyped command is named; a device the
-# user may not use says why.
+# user may not use says why; a device that never stops sending ends every command in its time.
 #   BrickDeviceTest.sh ZEVOC DATA-FOLDER
 set -uo pipefail
 zevoc=$(realpath "$1")
@@ -90,6 +90,25 @@ term=
 exec 5>&-
 [ "$status" = 0 ] && [ "$(tail -n 1 term.out)" = ok ] && [ -s term.png ] ||
   fail "SIGTERM writes the paper (exit $status)" term.out
+
+# A device that is always readable, a node of the zero device: probe, install and download end
+# well within their messages' time and say what the device does. Needs root to make the node.
+if [ "$(id -u)" = 0 ] && mknod zero c 1 5 2>/dev/null; then
+  flood="the device sends without pause: is this the tower?"
+  timeout 30 "$zevoc" probe --port 1="$work/zero" >flood-probe.out 2>flood-probe.err
+  status=$?
+  [ "$status" = 1 ] && grep -qxF "failure $flood" flood-probe.out &&
+    grep -qxF "probe: $flood" flood-probe.err || fail "probe of a flood (exit $status)" flood-probe.out
+  for command in install "download $data/simulate/square.zvo"; do
+    # shellcheck disable=SC2086
+    timeout 30 "$zevoc" $command --port 2="$work/zero" >flood.out 2>flood.err
+    status=$?
+    [ "$status" = 1 ] && [ "$(tail -n 1 flood.out)" = "failure Communicationproblem" ] &&
+      grep -qxF "zevoc: $flood" flood.err || fail "$command into a flood (exit $status)" flood.err
+  done
+else
+  echo "a device without pause: not checked (needs root and mknod)"
+fi
 
 # A device the user may not use: its mode and group as ls -l shows them, and how to join the group
 # (never root's), or what would let a group in. Needs root, to be another user and to make the

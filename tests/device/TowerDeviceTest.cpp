@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening towers' devices: a missing one, one in use and a path that is no device say so; a
 // terminal gets the link's line settings; bytes cross a pseudo-terminal both ways within their
-// deadlines.
+// deadlines; a device that never stops sending is told as such within a message's time.
 #include "device/TowerDevice.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "device/PseudoTerminal.h"
+#include "device/TowerLink.h"
 
 namespace zevo::device {
 namespace {
@@ -78,6 +83,30 @@ TEST(TowerDeviceTest, ATerminalIsASerialTowerAtTheLinksLineSettings) {
   EXPECT_EQ(tower.Read(start + 1s), (std::vector<std::uint8_t>{'\r', '\n', 0x03}));
   EXPECT_TRUE(tower.Read(std::chrono::steady_clock::now() + 20ms).empty());
   EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+}
+
+// The terminal's near end fed without a pause, as a device that is always readable would be.
+TEST(TowerDeviceTest, ADeviceThatSendsWithoutPauseIsToldWithinTheMessagesTime) {
+  PseudoTerminal terminal;
+  std::atomic<bool> feeding{true};
+  std::thread feeder([&] {
+    const std::array<std::uint8_t, 64> zeros{};
+    while (feeding) {
+      if (write(terminal.Fd(), zeros.data(), zeros.size()) > 0) continue;
+      pollfd room{terminal.Fd(), POLLOUT, 0};
+      poll(&room, 1, 10);
+    }
+  });
+  LinkTiming timing;
+  timing.allTries = 2s;
+  TowerLink link(terminal.DevicePath(), timing);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(link.Transact({0x10}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_EQ(link.Fault(), LinkFault::Flooded);
+  EXPECT_EQ(link.Problem(), "the device sends without pause: is this the tower?");
+  feeding = false;
+  feeder.join();
 }
 
 }  // namespace
