@@ -26,8 +26,9 @@ Message SelectProgramMessage(int slot) {
 }
 
 Message VersionsMessage() {
-  Message message{static_cast<std::uint8_t>(MessageCode::Versions)};
-  message.insert(message.end(), std::begin(kVersionsKey), std::end(kVersionsKey));
+  Message message(1 + sizeof kVersionsKey);
+  message[0] = static_cast<std::uint8_t>(MessageCode::Versions);
+  std::copy(std::begin(kVersionsKey), std::end(kVersionsKey), message.begin() + 1);
   return message;
 }
 
