@@ -13,6 +13,7 @@ BrickWindow::BrickWindow(Editor& editor, const BrickOptions& options, std::ostre
       listing_(ControlFor(options), out),
       workbench_(editor, ports_.messages, ports_.log, ports_.canvas,
                  {listing_, ports_.loop, ports_.slot}) {
+  workbench_.KeepReplays(false);
   workbench_.SetUpSurface(Surface::kDesignedArea);
 }
 

@@ -11,13 +11,12 @@
 #include "brick/SlotChoice.h"
 #include "cli/PrintingMessageBox.h"
 #include "host/RecordingLogList.h"
-#include "preview/RecordingCanvas.h"
+#include "preview/NullCanvas.h"
 
 namespace zevo::cli {
 
 struct HeadlessPorts {
-  HeadlessPorts(std::int16_t slotIndex, std::ostream& boxes)
-      : slot(slotIndex), messages(boxes), noDrawing(nullptr), canvas(noDrawing) {}
+  HeadlessPorts(std::int16_t slotIndex, std::ostream& boxes) : slot(slotIndex), messages(boxes) {}
 
   // After an action: a message box it showed (no brick found, a block that failed) means it did
   // not reach its end on the brick; throws ActionError with the first box's text.
@@ -27,8 +26,8 @@ struct HeadlessPorts {
   FixedSlotChoice slot;
   PrintingMessageBox messages;
   RecordingLogList log;
-  std::ostream noDrawing;  // the preview is drawn but not shown
-  RecordingCanvas canvas;
+  // The preview reaches the brick only as its path, and nobody sees its drawing.
+  NullCanvas canvas;
 };
 
 }  // namespace zevo::cli

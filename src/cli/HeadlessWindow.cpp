@@ -21,6 +21,7 @@ HeadlessWindow::HeadlessWindow(Editor& editor, std::int16_t slotIndex,
                : nullptr),
       workbench_(editor, ports_.messages, ports_.log, ports_.canvas,
                  {port_ ? port_->Control() : station_.Control(), ports_.loop, ports_.slot}) {
+  workbench_.KeepReplays(false);
   workbench_.SetUpSurface(Surface::kDesignedArea);
 }
 
