@@ -62,6 +62,10 @@ inline constexpr char kCannotPrint[] = "The printer cannot print the picture.";
 // The pictures' save dialogs: PNG first, then SVG.
 inline constexpr char kPictureFilter[] = "PNG picture (*.png);;SVG drawing (*.svg)";
 inline constexpr char kCannotEncodePicture[] = "the drawing cannot be encoded";
+// %1 the file's full name.
+inline constexpr char kReplacePrompt[] = "%1 already exists.\nDo you want to replace it?";
+// The name proposed for the picture of a program not yet saved.
+inline constexpr char kUntitledPicture[] = "drawing";
 
 // Message boxes.
 inline constexpr char kErrorCaption[] = "Error";

@@ -11,6 +11,7 @@
 
 #include "app/AppTexts.h"
 #include "app/GuardedAction.h"
+#include "app/QtPictureDialog.h"
 #include "host/ActionError.h"
 #include "qtcanvas/PictureScale.h"
 
@@ -27,13 +28,16 @@ constexpr int kTimerFloorMs = 10;
 }  // namespace
 
 DrawingMenu::DrawingMenu(ImageView& view, const QImageCanvas& drawing, Workbench& workbench,
-                         Editor& editor, MessageBoxes& messageBoxes)
+                         Editor& editor, MessageBoxes& messageBoxes,
+                         const FileDialog& programDialog)
     : QObject(&view),
+      PictureDialog1(std::make_unique<QtPictureDialog>(*view.window())),
       view_(view),
       drawing_(drawing),
       workbench_(workbench),
       editor_(editor),
-      messageBoxes_(messageBoxes) {
+      messageBoxes_(messageBoxes),
+      programDialog_(programDialog) {
   CreateMenu();
   ReplayTimer = new QTimer(this);
   connect(ReplayTimer, &QTimer::timeout, this, [this] { Guarded([this] { ReplayTick(); }); });
@@ -54,7 +58,9 @@ void DrawingMenu::CreateMenu() {
     return action;
   };
   SavePictureAction = item(Menu, texts::kSavePictureItem, [this] {
-    if (const auto choice = AskForPicture(view_.window(), Latin1(texts::kSavePictureCaption)))
+    if (const auto choice =
+            AskForPicture(*PictureDialog1, messageBoxes_, Latin1(texts::kSavePictureCaption),
+                          programDialog_.FileName()))
       SavePicture(*choice);
   });
   PrintPictureAction = item(Menu, texts::kPrintPictureItem, [this] {

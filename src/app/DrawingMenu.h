@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/FileDialog.h"
 #include "app/ImageView.h"
 #include "app/MessageBoxes.h"
 #include "app/PictureChoice.h"
@@ -26,9 +27,10 @@ namespace zevo {
 
 class DrawingMenu : public QObject {
  public:
-  // view shows drawing, the bitmap that workbench's Tests draw on; the menu opens on view.
+  // view shows drawing, the bitmap that workbench's Tests draw on; the menu opens on view. The
+  // picture is named after the program that programDialog last saved or opened.
   DrawingMenu(ImageView& view, const QImageCanvas& drawing, Workbench& workbench, Editor& editor,
-              MessageBoxes& messageBoxes);
+              MessageBoxes& messageBoxes, const FileDialog& programDialog);
 
   // The picture: the part of the bitmap the drawing area shows, at one centimetre a grid step.
   QImage Picture() const;
@@ -63,6 +65,8 @@ class DrawingMenu : public QObject {
   std::vector<QAction*> ReplayActions;  // one for each speed
   QAction* StopReplayAction;
   QTimer* ReplayTimer;
+  // "Save the picture"'s dialog.
+  std::unique_ptr<PictureDialog> PictureDialog1;
 
  private:
   void CreateMenu();
@@ -77,6 +81,7 @@ class DrawingMenu : public QObject {
   Workbench& workbench_;
   Editor& editor_;
   MessageBoxes& messageBoxes_;
+  const FileDialog& programDialog_;
   QShortcut* stopShortcut_;
   std::unique_ptr<QImageCanvas> replayCanvas_;
   std::unique_ptr<SlowReplay> replay_;

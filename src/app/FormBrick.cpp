@@ -21,6 +21,7 @@
 #include "app/GuardedAction.h"
 #include "app/LinkStatus.h"
 #include "app/LinkTexts.h"
+#include "app/QtPictureDialog.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
 #include "preview/Surface.h"
@@ -55,6 +56,7 @@ QString OneDecimal(double value) {
 TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
                        QWidget* parent)
     : QWidget(parent, Qt::Window),
+      ExportDialog(std::make_unique<QtPictureDialog>(*this)),
       simulated_(simulated),
       workbench_(workbench),
       messageBoxes_(messageBoxes),
@@ -243,7 +245,9 @@ void TFormBrick::ResetClick() {
 }
 
 void TFormBrick::ExportClick() {
-  if (const std::optional<PictureChoice> choice = AskForPicture(this, Latin1(t::kExportCaption)))
+  const QString programFile = programDialog_ != nullptr ? programDialog_->FileName() : QString();
+  if (const std::optional<PictureChoice> choice =
+          AskForPicture(*ExportDialog, messageBoxes_, Latin1(t::kExportCaption), programFile))
     ExportPaper(*choice);
 }
 

@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/FileDialog.h"
 #include "app/LinkPanel.h"
 #include "app/MessageBoxes.h"
 #include "app/PaperView.h"
@@ -35,6 +37,8 @@ class TFormBrick : public QWidget {
   // Brick1 opens this window when clicked and shows the brick's state; the first time beside
   // Brick1's window.
   void AttachTo(QLabel& brick1);
+  // Export proposes the name of the program that programDialog last saved or opened.
+  void NamePicturesAfter(const FileDialog& programDialog) { programDialog_ = &programDialog; }
 
   // The handlers.
   void Brick1Click();
@@ -72,6 +76,8 @@ class TFormBrick : public QWidget {
   QTabWidget* Pages;
   LinkPanel* Link;
   QTimer* Timer;
+  // Export's dialog.
+  std::unique_ptr<PictureDialog> ExportDialog;
 
   SimulationSpeed Speed() const;
   const BrickDriver& Driver() const { return driver_; }
@@ -99,6 +105,7 @@ class TFormBrick : public QWidget {
   BrickDriver driver_;
   std::vector<StatusRow> shownRows_;
   QLabel* brick1_ = nullptr;
+  const FileDialog* programDialog_ = nullptr;
   QString shownTip_;
   bool placed_ = false;
 };

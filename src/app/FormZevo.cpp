@@ -158,7 +158,7 @@ void TFormZevo::CreateControls() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(scale.Rect(1, 1, 446, 367));
   Image1->SetImage(&canvas_.Image());
-  Image1Menu = new DrawingMenu(*Image1, canvas_, workbench_, editor_, messageBoxes_);
+  Image1Menu = new DrawingMenu(*Image1, canvas_, workbench_, editor_, messageBoxes_, *SaveDialog1);
   Button2 = Placed(new QPushButton(QString::fromLatin1(texts::kDownloadButton), client), "Button2",
                    scale.Rect(172, 396, 114, 54));
   for (QPushButton* button : {Button1, Button2}) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes of ZEVO's windows: the front end's error box, the default error box that shows
-// an error ending an action, and the save prompt.
+// an error ending an action, and the questions before what cannot be undone.
 #pragma once
 
 #include <string>
@@ -22,6 +22,9 @@ class MessageBoxes : public MessageBox {
   // Closing while a transfer to the brick runs: the question (what is on its way) with "&Yes"
   // and "&No", "&No" the default: true for "&Yes", cancel the transfer and close.
   virtual bool ConfirmCancelTransfer(const std::string& question) = 0;
+  // Saving over an existing file: the question (which file) with "&Yes" and "&No", "&No" the
+  // default: true for "&Yes", replace it.
+  virtual bool ConfirmReplace(const std::string& question) = 0;
 };
 
 }  // namespace zevo

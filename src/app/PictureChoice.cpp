@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A name typed without extension gets the chosen filter's, so that the file says what it holds.
+// A name typed without extension gets the chosen filter's, so that the file says what it holds;
+// whether a file would be replaced is asked by that name.
 #include "app/PictureChoice.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QStringList>
 
 #include "app/AppTexts.h"
+#include "app/Settings.h"
 #include "host/ActionError.h"
 #include "qtcanvas/WholeFile.h"
 
@@ -30,14 +31,30 @@ void WritePicture(const QString& fileName, const QByteArray& bytes, const char* 
   if (failure) throw ActionError(cannot + fileName.toStdString() + ": " + *failure);
 }
 
-std::optional<PictureChoice> AskForPicture(QWidget* parent, const QString& caption) {
-  const QString filterList = QString::fromLatin1(texts::kPictureFilter);
-  const QStringList filters = filterList.split(QStringLiteral(";;"));
-  QString filter = filters.front();
-  const QString fileName =
-      QFileDialog::getSaveFileName(parent, caption, QString(), filterList, &filter);
-  if (fileName.isEmpty()) return std::nullopt;
-  return ChoosePicture(fileName, static_cast<int>(filters.indexOf(filter)));
+QString ProposedPicture(const QString& programFile) {
+  const Settings settings;
+  QString folder = settings.LastPictureFolder().value_or(
+      programFile.isEmpty() ? settings.LastFolder().value_or(QDir::homePath())
+                            : QFileInfo(programFile).absolutePath());
+  const QString name = programFile.isEmpty() ? QString::fromLatin1(texts::kUntitledPicture)
+                                             : QFileInfo(programFile).completeBaseName();
+  return QDir(folder).filePath(name + QStringLiteral(".png"));
+}
+
+std::optional<PictureChoice> AskForPicture(PictureDialog& dialog, MessageBoxes& boxes,
+                                           const QString& caption, const QString& programFile) {
+  QString proposed = ProposedPicture(programFile);
+  while (const std::optional<PictureAnswer> answer = dialog.Execute(caption, proposed)) {
+    const PictureChoice choice = ChoosePicture(answer->fileName, answer->filterIndex);
+    const QFileInfo file(choice.fileName);
+    const QString question = QString::fromLatin1(texts::kReplacePrompt).arg(choice.fileName);
+    if (!file.exists() || boxes.ConfirmReplace(question.toStdString())) {
+      Settings().SetLastPictureFolder(file.absolutePath());
+      return choice;
+    }
+    proposed = choice.fileName;
+  }
+  return std::nullopt;
 }
 
 }  // namespace zevo

@@ -5,8 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QWidget>
 #include <optional>
+
+#include "app/MessageBoxes.h"
 
 namespace zevo {
 
@@ -25,7 +26,28 @@ PictureChoice ChoosePicture(const QString& fileName, int filterIndex);
 // cannot, and an existing file stays. No bytes: the picture could not be encoded.
 void WritePicture(const QString& fileName, const QByteArray& bytes, const char* cannot);
 
-// Asks for the file; nothing when the user cancels.
-std::optional<PictureChoice> AskForPicture(QWidget* parent, const QString& caption);
+// What the pictures' save dialog answers: the name as the user chose it, the filter's index.
+struct PictureAnswer {
+  QString fileName;
+  int filterIndex = 0;
+};
+
+class PictureDialog {
+ public:
+  virtual ~PictureDialog() = default;
+  // Asks for a file, starting from proposed (a full name); nothing when the user cancels. It does
+  // not ask before replacing a file: the name it answers may still gain its extension.
+  virtual std::optional<PictureAnswer> Execute(const QString& caption, const QString& proposed) = 0;
+};
+
+// The name proposed for a picture of the program saved as programFile ("" before it is saved):
+// the program's name with the PNG extension, in the folder of the last picture saved, else in the
+// program's own, else in that of the last document.
+QString ProposedPicture(const QString& programFile);
+
+// Asks until the user chooses a file that does not exist or agrees to replace it, by the name
+// the picture will have; remembers the folder. Nothing when the user cancels.
+std::optional<PictureChoice> AskForPicture(PictureDialog& dialog, MessageBoxes& boxes,
+                                           const QString& caption, const QString& programFile);
 
 }  // namespace zevo

@@ -12,6 +12,7 @@ ProgramWindows::ProgramWindows(MessageBoxes& messageBoxes, std::unique_ptr<FileD
       FormBrick(FormZevo.Brick1Station(), FormZevo.Bench(), messageBoxes) {
   FormZevo.AttachWindows(FormHelp, FormSlot);
   FormBrick.AttachTo(*FormZevo.Brick1);
+  FormBrick.NamePicturesAfter(*FormZevo.SaveDialog1);
 }
 
 }  // namespace zevo

@@ -63,4 +63,9 @@ bool QtMessageBoxes::ConfirmCancelTransfer(const std::string& question) {
   return AskYesOrNo(QString::fromStdString(question));
 }
 
+// Esc and the close box answer "&No": the file stays.
+bool QtMessageBoxes::ConfirmReplace(const std::string& question) {
+  return AskYesOrNo(QString::fromStdString(question));
+}
+
 }  // namespace zevo

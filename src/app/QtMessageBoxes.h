@@ -14,6 +14,7 @@ class QtMessageBoxes : public MessageBoxes {
   void ShowDefaultError(const std::string& text) override;
   SaveAnswer ConfirmSave() override;
   bool ConfirmCancelTransfer(const std::string& question) override;
+  bool ConfirmReplace(const std::string& question) override;
 };
 
 }  // namespace zevo

@@ -44,14 +44,26 @@ void Settings::SetWindowPlace(const QString& window, const QRect& place) {
   settings_.setValue(PlaceKey(window), place);
 }
 
-std::optional<QString> Settings::LastFolder() const {
-  const std::optional<QVariant> value = Value(kFiles + QStringLiteral("lastFolder"));
+std::optional<QString> Settings::Folder(const QString& key) const {
+  const std::optional<QVariant> value = Value(kFiles + key);
   if (!value || value->toString().isEmpty()) return std::nullopt;
   return value->toString();
 }
 
+std::optional<QString> Settings::LastFolder() const {
+  return Folder(QStringLiteral("lastFolder"));
+}
+
 void Settings::SetLastFolder(const QString& folder) {
   settings_.setValue(kFiles + QStringLiteral("lastFolder"), folder);
+}
+
+std::optional<QString> Settings::LastPictureFolder() const {
+  return Folder(QStringLiteral("lastPictureFolder"));
+}
+
+void Settings::SetLastPictureFolder(const QString& folder) {
+  settings_.setValue(kFiles + QStringLiteral("lastPictureFolder"), folder);
 }
 
 std::optional<QString> Settings::PortBinding(int port) const {

@@ -28,6 +28,9 @@ class Settings {
   // The folder of the document last opened or saved.
   std::optional<QString> LastFolder() const;
   void SetLastFolder(const QString& folder);
+  // The folder of the picture last saved (the drawing or the brick's paper).
+  std::optional<QString> LastPictureFolder() const;
+  void SetLastPictureFolder(const QString& folder);
 
   // What serial port 1 to 4 leads to, as the ports' bindings are written: "virtual", a device's
   // path, or "" for nothing.
@@ -43,6 +46,7 @@ class Settings {
 
  private:
   std::optional<QVariant> Value(const QString& key) const;
+  std::optional<QString> Folder(const QString& key) const;
 
   QSettings settings_;
 };

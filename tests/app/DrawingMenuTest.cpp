@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -14,6 +15,7 @@
 #include "ProgramWindowsFixture.h"
 #include "app/AppTexts.h"
 #include "app/FormZevo.h"
+#include "app/Settings.h"
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
@@ -48,6 +50,10 @@ class DrawingMenuTest : public QObject {
  private slots:
   void HasItsItemsInOrder();
   void ZoomsAndScrollsWithoutChangingTheBitmap();
+  void init() { QSettings(Settings().FileName(), QSettings::IniFormat).clear(); }
+  void AsksBeforeReplacingByTheNameThePictureGets_data();
+  void AsksBeforeReplacingByTheNameThePictureGets();
+  void ProposesTheProgramsNameInTheLastPicturesFolder();
   void SavesThePictureToScale();
   void SavesASharpBitmapAtTheSameScale();
   void PrintsThePictureToScale();
@@ -98,6 +104,67 @@ void DrawingMenuTest::ZoomsAndScrollsWithoutChangingTheBitmap() {
   QCOMPARE(window.form.Drawing(), drawn);
 }
 
+// "keep.png" exists (a file of text): the name typed may gain its extension first.
+void DrawingMenuTest::AsksBeforeReplacingByTheNameThePictureGets_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("filter");
+  QTest::addColumn<QList<bool>>("answers");
+  QTest::addColumn<bool>("replaced");
+  QTest::addColumn<int>("dialogs");
+  QTest::newRow("gains .png, No, then Cancel") << "keep" << 0 << QList<bool>{false} << false << 2;
+  QTest::newRow("gains .png, Yes") << "keep" << 0 << QList<bool>{true} << true << 1;
+  QTest::newRow("typed whole, Yes") << "keep.png" << 0 << QList<bool>{true} << true << 1;
+  QTest::newRow("gains .svg: a new file") << "keep" << 1 << QList<bool>{} << false << 1;
+}
+
+void DrawingMenuTest::AsksBeforeReplacingByTheNameThePictureGets() {
+  QFETCH(QString, typed);
+  QFETCH(int, filter);
+  QFETCH(QList<bool>, answers);
+  QFETCH(bool, replaced);
+  QFETCH(int, dialogs);
+  TestedWindow window(kSquare);
+  QTemporaryDir dir;
+  const QString keep = dir.filePath(QStringLiteral("keep.png"));
+  WriteBytes(keep, "a file of text");
+  auto* dialog = new ScriptedPictureDialog(window.journal);
+  window.menu.PictureDialog1.reset(dialog);
+  dialog->Answer(PictureAnswer{dir.filePath(typed), filter});
+  for (const bool answer : answers) window.boxes.AnswerReplace(answer);
+  window.menu.SavePictureAction->trigger();
+  const QStringList asked = window.journal.entries.filter(QStringLiteral("Confirm: "));
+  QCOMPARE(asked.size(), static_cast<qsizetype>(answers.size()));
+  if (!asked.isEmpty()) {
+    QCOMPARE(asked.front(),
+             QStringLiteral("Confirm: %1 already exists.\nDo you want to replace it?").arg(keep));
+  }
+  QCOMPARE(window.journal.entries.filter(QStringLiteral("picture from ")).size(), dialogs);
+  if (dialogs > 1) QCOMPARE(window.journal.entries.last(), "picture from '" + keep + "'");
+  QCOMPARE(ReadBytes(keep).startsWith("\x89PNG"), replaced);
+  if (!replaced && answers.isEmpty()) QVERIFY(QFile::exists(dir.filePath("keep.svg")));
+}
+
+// The program's name with the picture's extension: in its folder at first, then in the folder
+// where the last picture went.
+void DrawingMenuTest::ProposesTheProgramsNameInTheLastPicturesFolder() {
+  TestedWindow window(kSquare);
+  QTemporaryDir programs;
+  QTemporaryDir pictures;
+  window.form.SaveDialog1->SetFileName(programs.filePath(QStringLiteral("star.ZVO")));
+  auto* dialog = new ScriptedPictureDialog(window.journal);
+  window.menu.PictureDialog1.reset(dialog);
+  dialog->Answer(PictureAnswer{pictures.filePath(QStringLiteral("first")), 0});
+  window.menu.SavePictureAction->trigger();
+  window.menu.SavePictureAction->trigger();
+  window.form.SaveDialog1->SetFileName(QString());
+  window.menu.SavePictureAction->trigger();
+  QCOMPARE(
+      window.journal.entries,
+      QStringList({"picture from '" + programs.filePath(QStringLiteral("star.png")) + "'",
+                   "picture from '" + pictures.filePath(QStringLiteral("star.png")) + "'",
+                   "picture from '" + pictures.filePath(QStringLiteral("drawing.png")) + "'"}));
+}
+
 void DrawingMenuTest::SavesThePictureToScale() {
   TestedWindow window(kSquare);
   const TurtleState& turtle = window.form.Bench().Turtle();
@@ -134,7 +201,8 @@ void DrawingMenuTest::SavesASharpBitmapAtTheSameScale() {
   ScriptedMessageBoxes boxes{journal};
   ImageView view;
   view.SetImage(&canvas.Image());
-  DrawingMenu menu(view, canvas, workbench, editor, boxes);
+  const ScriptedFileDialog programDialog(journal, QStringLiteral("save"));
+  DrawingMenu menu(view, canvas, workbench, editor, boxes, programDialog);
   QTemporaryDir dir;
   menu.SavePicture(ChoosePicture(dir.filePath(QStringLiteral("line")), 0));
   menu.SavePicture(ChoosePicture(dir.filePath(QStringLiteral("line")), 1));

@@ -93,6 +93,7 @@ class FormBrickTest : public QObject {
   void OpensBesideTheMainWindowWithinTheScreen();
   void PlacesBesideTheMainWindowWhereTheScreenHasRoom_data();
   void PlacesBesideTheMainWindowWhereTheScreenHasRoom();
+  void ExportAsksBeforeReplacingByTheNameThePaperGets();
   void ExportToAnUnwritablePlaceIsReported_data();
   void ExportToAnUnwritablePlaceIsReported();
   void ExportBeyondAFileSizeLimitKeepsTheOldFile_data();
@@ -480,6 +481,25 @@ void FormBrickTest::PlacesBesideTheMainWindowWhereTheScreenHasRoom() {
   QFETCH(QSize, size);
   QFETCH(QRect, placed);
   QCOMPARE(BesideWindow(main, size, QRect(0, 0, 1200, 900)), placed);
+}
+
+// "paper" gains ".svg" with the SVG filter: the question names paper.svg, which stays on "&No";
+// the dialog then starts from that name.
+void FormBrickTest::ExportAsksBeforeReplacingByTheNameThePaperGets() {
+  BrickWindowFixture f;
+  QTemporaryDir dir;
+  const QString paper = dir.filePath(QStringLiteral("paper.svg"));
+  WriteBytes(paper, "old paper");
+  auto* dialog = new ScriptedPictureDialog(f.journal);
+  f.form.ExportDialog.reset(dialog);
+  dialog->Answer(PictureAnswer{dir.filePath(QStringLiteral("paper")), 1});
+  f.boxes.AnswerReplace(false);
+  f.form.ExportButton->click();
+  QCOMPARE(f.journal.entries.size(), 3);
+  QCOMPARE(f.journal.entries[1],
+           QStringLiteral("Confirm: %1 already exists.\nDo you want to replace it?").arg(paper));
+  QCOMPARE(f.journal.entries[2], "picture from '" + paper + "'");
+  QCOMPARE(ReadBytes(paper), QByteArray("old paper"));
 }
 
 // A file-size limit below the picture: the old file stays as it was, no other file is left.

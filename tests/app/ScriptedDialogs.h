@@ -10,6 +10,7 @@
 
 #include "app/FileDialog.h"
 #include "app/MessageBoxes.h"
+#include "app/PictureChoice.h"
 
 namespace zevo {
 
@@ -41,13 +42,33 @@ class ScriptedFileDialog : public FileDialog {
   std::deque<std::optional<QString>> answers_;
 };
 
-// ConfirmSave takes the next answer ("&No" when none is left); the error boxes only write down
+// Each Execute takes the next answer: a file name and the filter's index (OK) or nothing (Cancel).
+class ScriptedPictureDialog : public PictureDialog {
+ public:
+  explicit ScriptedPictureDialog(DialogJournal& journal) : journal_(journal) {}
+  void Answer(std::optional<PictureAnswer> answer) { answers_.push_back(std::move(answer)); }
+
+  std::optional<PictureAnswer> Execute(const QString&, const QString& proposed) override {
+    journal_.entries << QStringLiteral("picture from '") + proposed + QLatin1Char('\'');
+    if (answers_.empty()) return std::nullopt;
+    const std::optional<PictureAnswer> answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+ private:
+  DialogJournal& journal_;
+  std::deque<std::optional<PictureAnswer>> answers_;
+};
+
+// Each question takes its next answer ("&No" when none is left); the error boxes only write down
 // their text.
 class ScriptedMessageBoxes : public MessageBoxes {
  public:
   explicit ScriptedMessageBoxes(DialogJournal& journal) : journal_(journal) {}
   void AnswerSavePrompt(SaveAnswer answer) { answers_.push_back(answer); }
   void AnswerCancelTransfer(bool yes) { cancelAnswers_.push_back(yes); }
+  void AnswerReplace(bool yes) { replaceAnswers_.push_back(yes); }
 
   void ShowError(const std::string& text) override {
     journal_.entries << QStringLiteral("Error: ") + QString::fromStdString(text);
@@ -63,17 +84,25 @@ class ScriptedMessageBoxes : public MessageBoxes {
     return answer;
   }
   bool ConfirmCancelTransfer(const std::string& question) override {
-    journal_.entries << QStringLiteral("Confirm: ") + QString::fromStdString(question);
-    if (cancelAnswers_.empty()) return false;
-    const bool yes = cancelAnswers_.front();
-    cancelAnswers_.pop_front();
-    return yes;
+    return YesOrNo(question, cancelAnswers_);
+  }
+  bool ConfirmReplace(const std::string& question) override {
+    return YesOrNo(question, replaceAnswers_);
   }
 
  private:
+  bool YesOrNo(const std::string& question, std::deque<bool>& answers) {
+    journal_.entries << QStringLiteral("Confirm: ") + QString::fromStdString(question);
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+
   DialogJournal& journal_;
   std::deque<SaveAnswer> answers_;
   std::deque<bool> cancelAnswers_;
+  std::deque<bool> replaceAnswers_;
 };
 
 }  // namespace zevo
