@@ -4,82 +4,98 @@
 
 #include <array>
 
+#include "host/TableText.h"
+
 namespace zevo::texts {
 
 // Main window.
-inline constexpr char kMainCaption[] = "ZEVO";
-inline constexpr char kCaptionBeforeFileName[] = "ZEVO ";
-inline constexpr char kTestButton[] = "Test";
-inline constexpr char kDownloadButton[] = "Download";
+inline constexpr TableText kMainCaption = ZEVO_TEXT("AppTexts", "ZEVO");
+// %1 the document's file name.
+inline constexpr TableText kCaptionWithFileName = ZEVO_TEXT("AppTexts", "ZEVO %1");
+inline constexpr TableText kTestButton = ZEVO_TEXT("AppTexts", "Test");
+inline constexpr TableText kDownloadButton = ZEVO_TEXT("AppTexts", "Download");
 // The bar over a long preview; %p is the part drawn in percent.
-inline constexpr char kPreviewProgress[] = "Drawing the preview: %p % (Test or Esc stops it)";
+inline constexpr TableText kPreviewProgress =
+    ZEVO_TEXT("AppTexts", "Drawing the preview: %p % (Test or Esc stops it)");
 // The same bar while a "Download" waits for its preview.
-inline constexpr char kDownloadWaitsProgress[] =
-    "Preview: %p %, then Download sends (Test or Esc stops both)";
+inline constexpr TableText kDownloadWaitsProgress =
+    ZEVO_TEXT("AppTexts", "Preview: %p %, then Download sends (Test or Esc stops both)");
 
 // Main menu; "&" marks the access letter.
-inline constexpr char kFileMenu[] = "&File";
-inline constexpr char kNewItem[] = "&New";
-inline constexpr char kOpenItem[] = "&Open";
-inline constexpr char kSaveItem[] = "&Save";
-inline constexpr char kSaveAsItem[] = "Save &as";
-inline constexpr char kInstallMenu[] = "&Install";
-inline constexpr char kSlotItem[] = "&Slot";
-inline constexpr char kPlotterProgramItem[] = "PLO&TTER-program";
-inline constexpr char kHelpItem[] = "&Help";
+inline constexpr TableText kFileMenu = ZEVO_TEXT("AppTexts", "&File");
+inline constexpr TableText kNewItem = ZEVO_TEXT("AppTexts", "&New");
+inline constexpr TableText kOpenItem = ZEVO_TEXT("AppTexts", "&Open");
+inline constexpr TableText kSaveItem = ZEVO_TEXT("AppTexts", "&Save");
+inline constexpr TableText kSaveAsItem = ZEVO_TEXT("AppTexts", "Save &as");
+inline constexpr TableText kInstallMenu = ZEVO_TEXT("AppTexts", "&Install");
+inline constexpr TableText kSlotItem = ZEVO_TEXT("AppTexts", "&Slot");
+inline constexpr TableText kPlotterProgramItem = ZEVO_TEXT("AppTexts", "PLO&TTER-program");
+inline constexpr TableText kHelpItem = ZEVO_TEXT("AppTexts", "&Help");
 
 // Documents and their dialogs.
-inline constexpr char kDocumentFilter[] = "*.ZVO (ZEVO-Files)";
+inline constexpr TableText kDocumentFilter = ZEVO_TEXT("AppTexts", "*.ZVO (ZEVO-Files)");
 inline constexpr char kDefaultExtension[] = "ZVO";
-inline constexpr char kConfirmCaption[] = "Confirm";
-inline constexpr char kSavePrompt[] = "Do you want to save?";
-inline constexpr char kYesButton[] = "&Yes";
-inline constexpr char kNoButton[] = "&No";
-inline constexpr char kCannotOpenFile[] = "Cannot open file ";
-inline constexpr char kCannotCreateFile[] = "Cannot create file ";
-inline constexpr char kTextExceedsMemoCapacity[] = "Text exceeds memo capacity";
+inline constexpr TableText kConfirmCaption = ZEVO_TEXT("AppTexts", "Confirm");
+inline constexpr TableText kSavePrompt = ZEVO_TEXT("AppTexts", "Do you want to save?");
+inline constexpr TableText kYesButton = ZEVO_TEXT("AppTexts", "&Yes");
+inline constexpr TableText kNoButton = ZEVO_TEXT("AppTexts", "&No");
+// %1 the file name.
+inline constexpr TableText kCannotOpenFile = ZEVO_TEXT("AppTexts", "Cannot open file %1");
+inline constexpr TableText kCannotCreateFile = ZEVO_TEXT("AppTexts", "Cannot create file %1");
+// %1 the file name, %2 why the system refused it.
+inline constexpr TableText kCannotCreateFileBecause =
+    ZEVO_TEXT("AppTexts", "Cannot create file %1: %2");
+inline constexpr TableText kTextExceedsMemoCapacity =
+    ZEVO_TEXT("AppTexts", "Text exceeds memo capacity");
 // %1 file name, %2 the character, %3 its code point in hex, %4 line, %5 column.
-inline constexpr char kUnstorableCharacter[] =
+inline constexpr TableText kUnstorableCharacter = ZEVO_TEXT(
+    "AppTexts",
     "Cannot save file %1: the character \"%2\" (U+%3) in line %4, column %5 cannot be stored in "
-    "a ZEVO file. Nothing was written; replace the character and save again.";
+    "a ZEVO file. Nothing was written; replace the character and save again.");
 
 // The drawing's context menu.
-inline constexpr char kSavePictureItem[] = "Save the picture...";
-inline constexpr char kSavePictureCaption[] = "Save the picture";
-inline constexpr char kPrintPictureItem[] = "Print...";
-inline constexpr char kCopyPictureItem[] = "Copy";
-inline constexpr char kFitItem[] = "Fit";
-inline constexpr char kZoom100Item[] = "100 %";
-inline constexpr char kZoom200Item[] = "200 %";
-inline constexpr char kReplayMenu[] = "Replay slowly";
+inline constexpr TableText kSavePictureItem = ZEVO_TEXT("AppTexts", "Save the picture...");
+inline constexpr TableText kSavePictureCaption = ZEVO_TEXT("AppTexts", "Save the picture");
+inline constexpr TableText kPrintPictureItem = ZEVO_TEXT("AppTexts", "Print...");
+inline constexpr TableText kCopyPictureItem = ZEVO_TEXT("AppTexts", "Copy");
+inline constexpr TableText kFitItem = ZEVO_TEXT("AppTexts", "Fit");
+inline constexpr TableText kZoom100Item = ZEVO_TEXT("AppTexts", "100 %");
+inline constexpr TableText kZoom200Item = ZEVO_TEXT("AppTexts", "200 %");
+inline constexpr TableText kReplayMenu = ZEVO_TEXT("AppTexts", "Replay slowly");
 // The replay's speeds, in the steps (commands run) a second that kReplaySpeeds gives.
-inline constexpr std::array<const char*, 4> kReplaySpeedItems{
-    "1 step a second", "5 steps a second", "25 steps a second", "100 steps a second"};
+inline constexpr std::array<TableText, 4> kReplaySpeedItems{
+    ZEVO_TEXT("AppTexts", "1 step a second"), ZEVO_TEXT("AppTexts", "5 steps a second"),
+    ZEVO_TEXT("AppTexts", "25 steps a second"), ZEVO_TEXT("AppTexts", "100 steps a second")};
 inline constexpr std::array<int, 4> kReplaySpeeds{1, 5, 25, 100};
-inline constexpr char kStopReplayItem[] = "Stop the replay (Esc)";
-inline constexpr char kCannotPrint[] = "The printer cannot print the picture.";
+inline constexpr TableText kStopReplayItem = ZEVO_TEXT("AppTexts", "Stop the replay (Esc)");
+inline constexpr TableText kCannotPrint =
+    ZEVO_TEXT("AppTexts", "The printer cannot print the picture.");
 
 // The pictures' save dialogs: PNG first, then SVG.
-inline constexpr char kPictureFilter[] = "PNG picture (*.png);;SVG drawing (*.svg)";
-inline constexpr char kCannotEncodePicture[] = "the drawing cannot be encoded";
+inline constexpr TableText kPictureFilter =
+    ZEVO_TEXT("AppTexts", "PNG picture (*.png);;SVG drawing (*.svg)");
+inline constexpr TableText kCannotEncodePicture =
+    ZEVO_TEXT("AppTexts", "the drawing cannot be encoded");
 // %1 the file's full name.
-inline constexpr char kReplacePrompt[] = "%1 already exists.\nDo you want to replace it?";
+inline constexpr TableText kReplacePrompt =
+    ZEVO_TEXT("AppTexts", "%1 already exists.\nDo you want to replace it?");
 // The name proposed for the picture of a program not yet saved.
-inline constexpr char kUntitledPicture[] = "drawing";
+inline constexpr TableText kUntitledPicture = ZEVO_TEXT("AppTexts", "drawing");
 
 // Message boxes.
-inline constexpr char kErrorCaption[] = "Error";
-inline constexpr char kDefaultErrorCaption[] = "ZEVO";
-inline constexpr char kOkButton[] = "OK";
+inline constexpr TableText kErrorCaption = ZEVO_TEXT("AppTexts", "Error");
+inline constexpr TableText kDefaultErrorCaption = ZEVO_TEXT("AppTexts", "ZEVO");
+inline constexpr TableText kOkButton = ZEVO_TEXT("AppTexts", "OK");
 
 // Help window.
-inline constexpr char kHelpCaption[] = "ZEVO-Hilfe";
+inline constexpr TableText kHelpCaption = ZEVO_TEXT("AppTexts", "ZEVO-Hilfe");
 inline constexpr char kHelpFileName[] = "HELP1.txt";
 
 // Slot dialog.
-inline constexpr char kSlotCaption[] = "Brick";
-inline constexpr char kSlotGroup[] = "Programm-slot";
-inline constexpr char kSlotItemPrefix[] = "Slot ";
-inline constexpr char kCancelButton[] = "Cancel";
+inline constexpr TableText kSlotCaption = ZEVO_TEXT("AppTexts", "Brick");
+inline constexpr TableText kSlotGroup = ZEVO_TEXT("AppTexts", "Programm-slot");
+// %1 the slot as the user counts it, 1 to 5.
+inline constexpr TableText kSlotChoice = ZEVO_TEXT("AppTexts", "Slot %1");
+inline constexpr TableText kCancelButton = ZEVO_TEXT("AppTexts", "Cancel");
 
 }  // namespace zevo::texts

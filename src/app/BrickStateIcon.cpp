@@ -6,6 +6,7 @@
 
 #include "app/BrickIcon.h"
 #include "app/BrickTexts.h"
+#include "app/Translated.h"
 
 namespace zevo {
 
@@ -38,13 +39,13 @@ QPixmap DrawBrickTransferIcon(int side) {
 QString BrickStateTip(BrickActivity activity) {
   switch (activity) {
     case BrickActivity::Running:
-      return QString::fromLatin1(brick_texts::kRunningTip);
+      return Translated(brick_texts::kRunningTip);
     case BrickActivity::Halted:
-      return QString::fromLatin1(brick_texts::kHaltedTip);
+      return Translated(brick_texts::kHaltedTip);
     case BrickActivity::Idle:
       break;
   }
-  return QString::fromLatin1(brick_texts::kIdleTip);
+  return Translated(brick_texts::kIdleTip);
 }
 
 }  // namespace zevo

@@ -6,44 +6,54 @@
 
 #include <array>
 
+#include "host/TableText.h"
+
 #include "workbench/BrickStateTexts.h"
 
 namespace zevo::brick_texts {
 
-inline constexpr char kCaption[] = "ZEVO - virtual brick";
-inline constexpr char kRunButton[] = "Run";
-inline constexpr char kStopButton[] = "Stop";
-inline constexpr char kResetButton[] = "Reset";
-inline constexpr char kExportButton[] = "Export...";
-inline constexpr char kShowPreview[] = "Show the preview's path";
-inline constexpr char kSpeedLabel[] = "Speed:";
-inline constexpr std::array<const char*, 4> kSpeeds{"real time", "x10", "x100",
-                                                    "as fast as possible"};
+inline constexpr TableText kCaption = ZEVO_TEXT("BrickTexts", "ZEVO - virtual brick");
+inline constexpr TableText kRunButton = ZEVO_TEXT("BrickTexts", "Run");
+inline constexpr TableText kStopButton = ZEVO_TEXT("BrickTexts", "Stop");
+inline constexpr TableText kResetButton = ZEVO_TEXT("BrickTexts", "Reset");
+inline constexpr TableText kExportButton = ZEVO_TEXT("BrickTexts", "Export...");
+inline constexpr TableText kShowPreview = ZEVO_TEXT("BrickTexts", "Show the preview's path");
+inline constexpr TableText kSpeedLabel = ZEVO_TEXT("BrickTexts", "Speed:");
+inline constexpr std::array<TableText, 4> kSpeeds{
+    ZEVO_TEXT("BrickTexts", "real time"), ZEVO_TEXT("BrickTexts", "x10"),
+    ZEVO_TEXT("BrickTexts", "x100"), ZEVO_TEXT("BrickTexts", "as fast as possible")};
 // %1 simulated seconds.
-inline constexpr char kSimulatedTime[] = "Simulated time: %1 s";
+inline constexpr TableText kSimulatedTime = ZEVO_TEXT("BrickTexts", "Simulated time: %1 s");
 // %1 seconds left of the estimate.
-inline constexpr char kRemaining[] = "about %1 s left";
-inline constexpr char kExportCaption[] = "Export the paper";
-inline constexpr char kCannotExport[] = "Cannot create file ";
+inline constexpr TableText kRemaining = ZEVO_TEXT("BrickTexts", "about %1 s left");
+inline constexpr TableText kExportCaption = ZEVO_TEXT("BrickTexts", "Export the paper");
 
 // The paper's legend.
-inline constexpr char kLegend[] =
+inline constexpr TableText kLegend = ZEVO_TEXT(
+    "BrickTexts",
     "navy: drawn by the plotter   light grey: pen-up travel   pale blue: the preview's path of the "
-    "last Test   orange: carriage (pen dot filled when down)";
+    "last Test   orange: carriage (pen dot filled when down)");
 // %1 sensor number, %2 east, %3 north in millimetres.
-inline constexpr char kLeavesTravelArea[] =
+inline constexpr TableText kLeavesTravelArea = ZEVO_TEXT(
+    "BrickTexts",
     "The preview's path leaves the travel area at %2 mm east, %3 mm north: the brick would halt "
-    "there (sensor %1's guard).";
-inline constexpr char kWithinTravelArea[] = "The preview's path stays within the travel area.";
+    "there (sensor %1's guard).");
+inline constexpr TableText kWithinTravelArea =
+    ZEVO_TEXT("BrickTexts", "The preview's path stays within the travel area.");
 // %1 strokes kept of the path.
-inline constexpr char kKeptWithinTravelArea[] =
+inline constexpr TableText kKeptWithinTravelArea = ZEVO_TEXT(
+    "BrickTexts",
     "The preview's first %1 distinct strokes stay within the travel area; the rest was not "
-    "checked.";
-inline constexpr char kNoPreview[] = "No preview yet: press \"Test\" in the main window.";
+    "checked.");
+inline constexpr TableText kNoPreview =
+    ZEVO_TEXT("BrickTexts", "No preview yet: press \"Test\" in the main window.");
 
 // Brick1's tooltip for the brick's state.
-inline constexpr char kIdleTip[] = "Virtual brick: idle. Click to watch it.";
-inline constexpr char kRunningTip[] = "Virtual brick: running. Click to watch it.";
-inline constexpr char kHaltedTip[] = "Virtual brick: halted. Click to see why.";
+inline constexpr TableText kIdleTip =
+    ZEVO_TEXT("BrickTexts", "Virtual brick: idle. Click to watch it.");
+inline constexpr TableText kRunningTip =
+    ZEVO_TEXT("BrickTexts", "Virtual brick: running. Click to watch it.");
+inline constexpr TableText kHaltedTip =
+    ZEVO_TEXT("BrickTexts", "Virtual brick: halted. Click to see why.");
 
 }  // namespace zevo::brick_texts

@@ -12,15 +12,12 @@
 #include "app/AppTexts.h"
 #include "app/GuardedAction.h"
 #include "app/QtPictureDialog.h"
+#include "app/Translated.h"
 #include "host/ActionError.h"
 #include "qtcanvas/PictureScale.h"
 
 namespace zevo {
 namespace {
-
-QString Latin1(const char* text) {
-  return QString::fromLatin1(text);
-}
 
 constexpr double kCmPerInch = 2.54;
 constexpr int kTimerFloorMs = 10;
@@ -52,14 +49,15 @@ DrawingMenu::DrawingMenu(ImageView& view, const QImageCanvas& drawing, Workbench
 void DrawingMenu::CreateMenu() {
   Menu = new QMenu(&view_);
   Menu->setObjectName(QStringLiteral("DrawingMenu"));
-  const auto item = [this](QMenu* menu, const char* text, const std::function<void()>& handler) {
-    QAction* action = menu->addAction(Latin1(text));
+  const auto item = [this](QMenu* menu, const TableText& text,
+                           const std::function<void()>& handler) {
+    QAction* action = menu->addAction(Translated(text));
     connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
     return action;
   };
   SavePictureAction = item(Menu, texts::kSavePictureItem, [this] {
     if (const auto choice =
-            AskForPicture(*PictureDialog1, messageBoxes_, Latin1(texts::kSavePictureCaption),
+            AskForPicture(*PictureDialog1, messageBoxes_, Translated(texts::kSavePictureCaption),
                           programDialog_.FileName()))
       SavePicture(*choice);
   });
@@ -74,7 +72,7 @@ void DrawingMenu::CreateMenu() {
   Zoom100Action = item(Menu, texts::kZoom100Item, [this] { view_.SetZoom(1.0); });
   Zoom200Action = item(Menu, texts::kZoom200Item, [this] { view_.SetZoom(2.0); });
   Menu->addSeparator();
-  ReplayMenu = Menu->addMenu(Latin1(texts::kReplayMenu));
+  ReplayMenu = Menu->addMenu(Translated(texts::kReplayMenu));
   for (std::size_t i = 0; i < texts::kReplaySpeeds.size(); ++i) {
     const int speed = texts::kReplaySpeeds[i];
     ReplayActions.push_back(
@@ -116,10 +114,9 @@ void DrawingMenu::SavePicture(const PictureChoice& choice) const {
       choice.fileName,
       choice.format == PictureFormat::kSvg
           ? SvgAtScale(picture.deviceIndependentSize().toSize(), PixelsPerCm(),
-                       Latin1(texts::kMainCaption),
+                       Translated(texts::kMainCaption),
                        [&](QPainter& painter) { painter.drawImage(QPoint(0, 0), picture); })
-          : PngAtScale(picture, PixelsPerCm() * picture.devicePixelRatio()),
-      texts::kCannotCreateFile);
+          : PngAtScale(picture, PixelsPerCm() * picture.devicePixelRatio()));
 }
 
 QRectF DrawingMenu::PrintedRect(const QPrinter& printer) const {

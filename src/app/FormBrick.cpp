@@ -22,6 +22,7 @@
 #include "app/LinkStatus.h"
 #include "app/LinkTexts.h"
 #include "app/QtPictureDialog.h"
+#include "app/Translated.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
 #include "preview/Surface.h"
@@ -39,14 +40,6 @@ constexpr int kStateWidth = 640;
 constexpr int kButtonsAndLegendHeight = 170;
 constexpr int kScrollBarRoom = 24;
 
-QString Latin1(const char* text) {
-  return QString::fromLatin1(text);
-}
-
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 QString OneDecimal(double value) {
   return QString::number(value, 'f', 1);
 }
@@ -62,7 +55,7 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageB
       messageBoxes_(messageBoxes),
       driver_(simulated) {
   setObjectName(QStringLiteral("FormBrick"));
-  setWindowTitle(Latin1(t::kCaption));
+  setWindowTitle(Translated(t::kCaption));
   // Like the help window, it does not keep the program running once the main window has closed.
   setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
@@ -77,9 +70,9 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageB
   StateTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Pages = new QTabWidget(this);
   Pages->setObjectName(QStringLiteral("Pages"));
-  Pages->addTab(StateTree, Latin1(link_texts::kBrickPage));
+  Pages->addTab(StateTree, Translated(link_texts::kBrickPage));
   Link = new LinkPanel(simulated, messageBoxes, Pages);
-  Pages->addTab(Link, Latin1(link_texts::kLinkPage));
+  Pages->addTab(Link, Translated(link_texts::kLinkPage));
   body->addWidget(Pages, 2);
   layout->addLayout(body);
   Timer = new QTimer(this);
@@ -107,9 +100,9 @@ QWidget* TFormBrick::CreateButtons() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  const auto button = [&](const char* caption, const char* name) {
-    auto* pushButton = new QPushButton(Latin1(caption), bar);
-    pushButton->setObjectName(Latin1(name));
+  const auto button = [&](const TableText& caption, const char* name) {
+    auto* pushButton = new QPushButton(Translated(caption), bar);
+    pushButton->setObjectName(QString::fromLatin1(name));
     row->addWidget(pushButton);
     return pushButton;
   };
@@ -117,10 +110,10 @@ QWidget* TFormBrick::CreateButtons() {
   StopButton = button(t::kStopButton, "StopButton");
   ResetButton = button(t::kResetButton, "ResetButton");
   row->addSpacing(20);
-  row->addWidget(new QLabel(Latin1(t::kSpeedLabel), bar));
+  row->addWidget(new QLabel(Translated(t::kSpeedLabel), bar));
   SpeedBox = new QComboBox(bar);
   SpeedBox->setObjectName(QStringLiteral("SpeedBox"));
-  for (const char* speed : t::kSpeeds) SpeedBox->addItem(Latin1(speed));
+  for (const TableText& speed : t::kSpeeds) SpeedBox->addItem(Translated(speed));
   SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::Times10));
   row->addWidget(SpeedBox);
   TimeLabel = new QLabel(bar);
@@ -155,7 +148,7 @@ QWidget* TFormBrick::CreatePaper() {
   // Never wider than the paper with a scroll bar beside it: the rest goes to the brick's state.
   column->setMaximumWidth(Paper->width() + kScrollBarRoom);
   layout->addWidget(scroll, 1);
-  PreviewBox = new QCheckBox(Latin1(t::kShowPreview), column);
+  PreviewBox = new QCheckBox(Translated(t::kShowPreview), column);
   PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
   PreviewBox->setChecked(true);
   layout->addWidget(PreviewBox);
@@ -171,7 +164,7 @@ QWidget* TFormBrick::CreatePaper() {
   DifferencesLabel->setPalette(warning);
   DifferencesLabel->hide();
   layout->addWidget(DifferencesLabel);
-  auto* legend = new QLabel(Latin1(t::kLegend), column);
+  auto* legend = new QLabel(Translated(t::kLegend), column);
   legend->setWordWrap(true);
   layout->addWidget(legend);
   layout->addStretch();
@@ -247,7 +240,7 @@ void TFormBrick::ResetClick() {
 void TFormBrick::ExportClick() {
   const QString programFile = programDialog_ != nullptr ? programDialog_->FileName() : QString();
   if (const std::optional<PictureChoice> choice =
-          AskForPicture(*ExportDialog, messageBoxes_, Latin1(t::kExportCaption), programFile))
+          AskForPicture(*ExportDialog, messageBoxes_, Translated(t::kExportCaption), programFile))
     ExportPaper(*choice);
 }
 
@@ -261,11 +254,9 @@ void TFormBrick::ExportPaper(const PictureChoice& choice) {
   const PaperContent content = Paper->Content(trace);
   const PaperPicture& picture = Paper->Picture();
   // Encoded in memory first, so that the file is written whole or not at all.
-  WritePicture(choice.fileName,
-               choice.format == PictureFormat::kSvg
-                   ? PaperSvg(picture, content, Latin1(t::kCaption))
-                   : PaperPng(picture, content),
-               t::kCannotExport);
+  WritePicture(choice.fileName, choice.format == PictureFormat::kSvg
+                                    ? PaperSvg(picture, content, Translated(t::kCaption))
+                                    : PaperPng(picture, content));
 }
 
 void TFormBrick::TakePreview() {
@@ -289,7 +280,8 @@ void TFormBrick::TimerTick() {
 void TFormBrick::ShowState() {
   Paper->Follow();
   ShowRows(BrickStatusRows(simulated_.Brick(), simulated_.Plotter()));
-  TimeLabel->setText(Latin1(t::kSimulatedTime).arg(Text(SecondsText(simulated_.Brick().Now()))));
+  TimeLabel->setText(Translated(t::kSimulatedTime)
+                         .arg(QString::fromStdString(SecondsText(simulated_.Brick().Now()))));
   ShowProgress();
   Link->Refresh();
   ShowBrick1State();
@@ -307,15 +299,15 @@ void TFormBrick::ShowRows(const std::vector<StatusRow>& rows) {
     const StatusRow& row = rows[i];
     if (i == 0 || row.group != rows[i - 1].group) {
       group = sameShape ? StateTree->topLevelItem(StateTree->indexOfTopLevelItem(group) + 1)
-                        : new QTreeWidgetItem(StateTree, {Text(row.group)});
+                        : new QTreeWidgetItem(StateTree, {Translated(row.group)});
       group->setExpanded(true);
       child = 0;
     }
     QTreeWidgetItem* item =
         sameShape ? group->child(child) : new QTreeWidgetItem(group, QStringList(3, QString()));
-    item->setText(0, Text(row.name));
-    item->setText(1, Text(row.value));
-    item->setText(2, Text(row.role));
+    item->setText(0, Translated(row.name));
+    item->setText(1, Translated(row.value));
+    item->setText(2, Translated(row.role));
     ++child;
   }
   shownRows_ = rows;
@@ -331,18 +323,18 @@ void TFormBrick::ShowProgress() {
   const double elapsed = driver_.SecondsSinceRun();
   Progress->setValue(static_cast<int>(estimate->Fraction(elapsed) * Progress->maximum()));
   RemainingLabel->setText(
-      Latin1(t::kRemaining).arg(OneDecimal(estimate->RemainingSeconds(elapsed))));
+      Translated(t::kRemaining).arg(OneDecimal(estimate->RemainingSeconds(elapsed))));
 }
 
 void TFormBrick::ShowLimitCheck() {
-  if (Paper->Preview().Empty()) return LimitLabel->setText(Latin1(t::kNoPreview));
+  if (Paper->Preview().Empty()) return LimitLabel->setText(Translated(t::kNoPreview));
   const std::optional<TravelExit>& exit = Paper->Exit();
   if (!exit && Paper->Preview().UnkeptMoves() > 0) {
     return LimitLabel->setText(
-        Latin1(t::kKeptWithinTravelArea).arg(Paper->Preview().Strokes().size()));
+        Translated(t::kKeptWithinTravelArea).arg(Paper->Preview().Strokes().size()));
   }
-  if (!exit) return LimitLabel->setText(Latin1(t::kWithinTravelArea));
-  LimitLabel->setText(Latin1(t::kLeavesTravelArea)
+  if (!exit) return LimitLabel->setText(Translated(t::kWithinTravelArea));
+  LimitLabel->setText(Translated(t::kLeavesTravelArea)
                           .arg(exit->sensor)
                           .arg(OneDecimal(exit->at.eastMm), OneDecimal(exit->at.northMm)));
 }
@@ -350,7 +342,7 @@ void TFormBrick::ShowLimitCheck() {
 void TFormBrick::ShowDifferences() {
   QStringList lines;
   for (const PlotterDifference& difference : workbench_.LastDifferences())
-    lines << Text(DifferenceText(difference));
+    lines << Translated(DifferenceText(difference));
   DifferencesLabel->setText(lines.join(QLatin1Char('\n')));
   DifferencesLabel->setVisible(!lines.isEmpty());
 }
@@ -367,9 +359,8 @@ void TFormBrick::ShowBrick1State() {
   QString tip = BrickStateTip(activity);
   if (progress.busy || binding.kind == PortBinding::Device) {
     const QString doing = progress.busy ? TransferText(progress, control.Log().Retrying())
-                                        : QString::fromLatin1(link_texts::kIdle);
-    tip =
-        QString::fromLatin1(link_texts::kBrickOnPortTip).arg(port).arg(BindingName(binding), doing);
+                                        : Translated(link_texts::kIdle);
+    tip = Translated(link_texts::kBrickOnPortTip).arg(port).arg(BindingName(binding), doing);
   }
   if (tip == shownTip_) return;
   shownTip_ = tip;

@@ -15,6 +15,7 @@
 #include "app/FixedColours.h"
 #include "app/GuardedAction.h"
 #include "app/ProgramFile.h"
+#include "app/Translated.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
 
@@ -32,8 +33,7 @@ TFormHelp::TFormHelp(MessageBoxes& messageBoxes, QWidget* parent)
   const DesignScale scale = DesignScale::OfPrimaryScreen();
   setObjectName(QStringLiteral("FormHelp"));
   // The caption carries the version, as the help is where a user looks for it.
-  setWindowTitle(QString::fromLatin1(texts::kHelpCaption) + ' ' +
-                 QString::fromLatin1(build_info::kVersion));
+  setWindowTitle(Translated(texts::kHelpCaption) + ' ' + QString::fromLatin1(build_info::kVersion));
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(scale.SansSerif(14));
   Memo1->setObjectName(QStringLiteral("Memo1"));

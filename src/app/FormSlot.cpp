@@ -8,19 +8,20 @@
 
 #include "app/AppTexts.h"
 #include "app/DesignScale.h"
+#include "app/Translated.h"
 
 namespace zevo {
 
 TFormSlot::TFormSlot(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      RadioGroup1(new QGroupBox(QString::fromLatin1(texts::kSlotGroup), this)),
-      Button1(new QPushButton(QString::fromLatin1(texts::kOkButton), this)),
-      Button2(new QPushButton(QString::fromLatin1(texts::kCancelButton), this)),
+      RadioGroup1(new QGroupBox(Translated(texts::kSlotGroup), this)),
+      Button1(new QPushButton(Translated(texts::kOkButton), this)),
+      Button2(new QPushButton(Translated(texts::kCancelButton), this)),
       items_(new QButtonGroup(this)) {
   const DesignScale scale = DesignScale::OfPrimaryScreen();
   setObjectName(QStringLiteral("FormSlot"));
-  setWindowTitle(QString::fromLatin1(texts::kSlotCaption));
+  setWindowTitle(Translated(texts::kSlotCaption));
   setFont(scale.SansSerif(14));
   setFixedSize(scale.Size(388, 210));
   move(scale.Pixels(200), scale.Pixels(108));
@@ -30,7 +31,7 @@ TFormSlot::TFormSlot(QWidget* parent)
   column->setContentsMargins(scale.Pixels(12), scale.Pixels(4), scale.Pixels(12), scale.Pixels(4));
   column->setSpacing(0);
   for (int index = 0; index < kSlotCount; ++index) {
-    auto* item = new QRadioButton(texts::kSlotItemPrefix + QString::number(index + 1), RadioGroup1);
+    auto* item = new QRadioButton(Translated(texts::kSlotChoice).arg(index + 1), RadioGroup1);
     column->addWidget(item);
     items_->addButton(item, index);
   }

@@ -24,6 +24,7 @@
 #include "app/ProgramFile.h"
 #include "app/QtFileDialog.h"
 #include "app/Settings.h"
+#include "app/Translated.h"
 #include "app/WindowPlacement.h"
 #include "brick/ControlData.h"
 #include "device/TowerLink.h"
@@ -92,7 +93,7 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
       workbench_(editor_, messageBoxes_, log_, canvas_,
                  {brick1Station_.Control(), hostLoop_, slotChoice_}) {
   setObjectName(QStringLiteral("FormZevo"));
-  setWindowTitle(QString::fromLatin1(texts::kMainCaption));
+  setWindowTitle(Translated(texts::kMainCaption));
   setFont(DesignScale::OfPrimaryScreen().SansSerif(14));
   KeepActiveColoursWhenInactive(*this);
   if (!OpenDialog1) {
@@ -143,7 +144,7 @@ void TFormZevo::CreateControls() {
   Memo1->setTabChangesFocus(true);
   Memo1->installEventFilter(this);
 
-  Button1 = Placed(new QPushButton(QString::fromLatin1(texts::kTestButton), client), "Button1",
+  Button1 = Placed(new QPushButton(Translated(texts::kTestButton), client), "Button1",
                    scale.Rect(9, 396, 115, 54));
   // The control's size is part of its stored state.
   const ControlData& brickData = workbench_.Brick1().StoredData();
@@ -159,7 +160,7 @@ void TFormZevo::CreateControls() {
   Image1->setGeometry(scale.Rect(1, 1, 446, 367));
   Image1->SetImage(&canvas_.Image());
   Image1Menu = new DrawingMenu(*Image1, canvas_, workbench_, editor_, messageBoxes_, *SaveDialog1);
-  Button2 = Placed(new QPushButton(QString::fromLatin1(texts::kDownloadButton), client), "Button2",
+  Button2 = Placed(new QPushButton(Translated(texts::kDownloadButton), client), "Button2",
                    scale.Rect(172, 396, 114, 54));
   for (QPushButton* button : {Button1, Button2}) {
     button->setFont(scale.SansSerif(20));
@@ -177,23 +178,23 @@ void TFormZevo::CreateControls() {
 void TFormZevo::CreateMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  const auto item = [](QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+  const auto item = [](QMenu* menu, const char* name, const TableText& caption) {
+    QAction* action = menu->addAction(Translated(caption));
     action->setObjectName(QString::fromLatin1(name));
     return action;
   };
-  File1 = MainMenu1->addMenu(QString::fromLatin1(texts::kFileMenu));
+  File1 = MainMenu1->addMenu(Translated(texts::kFileMenu));
   File1->setObjectName(QStringLiteral("File1"));
   New1 = item(File1, "New1", texts::kNewItem);
   Open1 = item(File1, "Open1", texts::kOpenItem);
   Save1 = item(File1, "Save1", texts::kSaveItem);
   SaveAs1 = item(File1, "SaveAs1", texts::kSaveAsItem);
-  Installieren1 = MainMenu1->addMenu(QString::fromLatin1(texts::kInstallMenu));
+  Installieren1 = MainMenu1->addMenu(Translated(texts::kInstallMenu));
   Installieren1->setObjectName(QStringLiteral("Installieren1"));
   Slot1 = item(Installieren1, "Slot1", texts::kSlotItem);
   PLOTTERprogram1 = item(Installieren1, "PLOTTERprogram1", texts::kPlotterProgramItem);
   // "&Help" acts directly from the menu bar.
-  Hilfe1 = MainMenu1->addAction(QString::fromLatin1(texts::kHelpItem));
+  Hilfe1 = MainMenu1->addAction(Translated(texts::kHelpItem));
   Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
 }
 
@@ -267,7 +268,7 @@ void TFormZevo::MarkReportedError() {
   std::optional<int> line = *code == kNegativeRepeat ? NegativeRepeatLine(front) : std::nullopt;
   if (!line)
     line = Memo1->document()->findBlock(Memo1->textCursor().selectionStart()).blockNumber();
-  Memo1->MarkError(*line, QString::fromStdString(ErrorBoxText(*code)));
+  Memo1->MarkError(*line, Translated(ErrorBoxText(*code)));
 }
 
 void TFormZevo::FollowPreview() {
@@ -280,7 +281,7 @@ void TFormZevo::FollowPreview() {
     return;
   }
   previewTicks_ = 0;
-  PreviewProgress1->setFormat(QString::fromLatin1(
+  PreviewProgress1->setFormat(Translated(
       workbench_.DownloadWaiting() ? texts::kDownloadWaitsProgress : texts::kPreviewProgress));
   stopShortcut_->setEnabled(true);
   previewTimer_.start();
@@ -378,8 +379,7 @@ std::unique_ptr<Link> TFormZevo::OpenDevice(const std::string& path, std::string
 bool TFormZevo::TransferMayEnd() {
   CompilingControl& control = brick1Station_.Control();
   if (!control.Busy()) return true;
-  return messageBoxes_.ConfirmCancelTransfer(
-      CancelTransferQuestion(control.Progress()).toStdString());
+  return messageBoxes_.ConfirmCancelTransfer(CancelTransferQuestion(control.Progress()));
 }
 
 MainWindowGeometry TFormZevo::CurrentGeometry() const {
@@ -447,7 +447,7 @@ void TFormZevo::New1Click() {
   ListBox1->clear();
   Modified = false;
   FormPaint();
-  setWindowTitle(QString::fromLatin1(texts::kMainCaption));
+  setWindowTitle(Translated(texts::kMainCaption));
   GiveEditorFocus();
   SaveDialog1->SetFileName(QString());
 }
@@ -462,7 +462,7 @@ void TFormZevo::OpenFile(const QString& fileName) {
   StopPreview();
   keptDrawing_ = QImage();
   FormPaint();
-  setWindowTitle(texts::kCaptionBeforeFileName + fileName);
+  setWindowTitle(Translated(texts::kCaptionWithFileName).arg(fileName));
   ListBox1->clear();
   Memo1->setPlainText(ReadProgramFile(fileName));
   SaveDialog1->SetFileName(fileName);
@@ -482,7 +482,7 @@ void TFormZevo::Save1Click() {
 
 void TFormZevo::SaveAs1Click() {
   if (!SaveDialog1->Execute()) return;
-  setWindowTitle(texts::kCaptionBeforeFileName + SaveDialog1->FileName());
+  setWindowTitle(Translated(texts::kCaptionWithFileName).arg(SaveDialog1->FileName()));
   WriteProgramFile(SaveDialog1->FileName(), MemoText(*Memo1));
   Modified = false;
   GiveEditorFocus();

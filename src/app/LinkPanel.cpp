@@ -15,7 +15,9 @@
 #include "app/GuardedAction.h"
 #include "app/LinkStatus.h"
 #include "app/LinkTexts.h"
+#include "app/PictureChoice.h"
 #include "app/Settings.h"
+#include "app/Translated.h"
 #include "host/ActionError.h"
 #include "qtcanvas/WholeFile.h"
 
@@ -23,10 +25,6 @@ namespace zevo {
 namespace {
 
 namespace t = link_texts;
-
-QString Latin1(const char* text) {
-  return QString::fromLatin1(text);
-}
 
 // The item that asks for a device has no binding.
 const QVariant kAskForDevice;
@@ -57,8 +55,8 @@ LinkPanel::LinkPanel(SimulatedBrick& station, MessageBoxes& messageBoxes, QWidge
     : QWidget(parent), station_(station), messageBoxes_(messageBoxes) {
   setObjectName(QStringLiteral("LinkPanel"));
   AskDevice = [this] {
-    return QInputDialog::getText(this, Latin1(t::kOtherDeviceCaption),
-                                 Latin1(t::kOtherDevicePrompt), QLineEdit::Normal,
+    return QInputDialog::getText(this, Translated(t::kOtherDeviceCaption),
+                                 Translated(t::kOtherDevicePrompt), QLineEdit::Normal,
                                  QStringLiteral("/dev/"));
   };
   auto* layout = new QVBoxLayout(this);
@@ -71,7 +69,7 @@ LinkPanel::LinkPanel(SimulatedBrick& station, MessageBoxes& messageBoxes, QWidge
   LogView->setMaximumBlockCount(static_cast<int>(LinkLog::kKeptLines));
   LogView->setFont(QFont(QStringLiteral("Monospace")));
   layout->addWidget(LogView, 1);
-  SaveLogButton = new QPushButton(Latin1(t::kSaveLog), this);
+  SaveLogButton = new QPushButton(Translated(t::kSaveLog), this);
   SaveLogButton->setObjectName(QStringLiteral("SaveLogButton"));
   layout->addWidget(SaveLogButton, 0, Qt::AlignLeft);
   ConnectHandlers();
@@ -89,14 +87,14 @@ QWidget* LinkPanel::CreatePorts() {
     auto* box = new QComboBox(ports);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     PortBoxes[Index(port)] = box;
-    form->addRow(Latin1(t::kPortLabel).arg(port), box);
+    form->addRow(Translated(t::kPortLabel).arg(port), box);
   }
   ProblemLabel = new QLabel(ports);
   ProblemLabel->setObjectName(QStringLiteral("ProblemLabel"));
   ProblemLabel->setWordWrap(true);
   ProblemLabel->setStyleSheet(QStringLiteral("color: #b00000"));
   form->addRow(ProblemLabel);
-  LookAgainButton = new QPushButton(Latin1(t::kLookAgain), ports);
+  LookAgainButton = new QPushButton(Translated(t::kLookAgain), ports);
   LookAgainButton->setObjectName(QStringLiteral("LookAgainButton"));
   form->addRow(LookAgainButton);
   return ports;
@@ -120,7 +118,7 @@ QWidget* LinkPanel::CreateState() {
   RetriesLabel = new QLabel(state);
   RetriesLabel->setObjectName(QStringLiteral("RetriesLabel"));
   row->addWidget(RetriesLabel);
-  CancelButton = new QPushButton(Latin1(t::kCancelTransfer), state);
+  CancelButton = new QPushButton(Translated(t::kCancelTransfer), state);
   CancelButton->setObjectName(QStringLiteral("CancelButton"));
   row->addWidget(CancelButton);
   column->addLayout(row);
@@ -154,13 +152,13 @@ void LinkPanel::ShowBinding(int port) {
   const PortBinding& binding = station_.Ports().Binding(port);
   const QString bound = QString::fromStdString(BindingText(binding));
   box->clear();
-  box->addItem(Latin1(t::kNothing), QString());
-  box->addItem(Latin1(t::kVirtualBrick),
+  box->addItem(Translated(t::kNothing), QString());
+  box->addItem(Translated(t::kVirtualBrick),
                QString::fromStdString(BindingText({PortBinding::Virtual, {}})));
   QStringList devices = devices_;
   if (binding.kind == PortBinding::Device && !devices.contains(bound)) devices << bound;
   for (const QString& device : devices) box->addItem(device, device);
-  box->addItem(QString::fromUtf8(t::kOtherDevice), kAskForDevice);
+  box->addItem(Translated(t::kOtherDevice), kAskForDevice);
   box->setCurrentIndex(box->findData(bound));
 }
 
@@ -186,14 +184,14 @@ void LinkPanel::Bind(int port, const PortBinding& binding) {
 void LinkPanel::Refresh() {
   const CompilingControl& control = station_.Control();
   const PortLinks& ports = station_.Ports();
-  StateLabel->setText(Latin1(t::kStateLabel).arg(LinkStateText(control, ports)));
+  StateLabel->setText(Translated(t::kStateLabel).arg(LinkStateText(control, ports)));
   const TransferProgress progress = control.Progress();
   Progress->setRange(0, std::max(progress.messagesTotal, 1));
   Progress->setValue(progress.messagesDone);
   const std::optional<double> left = progress.busy ? SecondsLeft(progress) : std::nullopt;
-  TimeLeftLabel->setText(left ? Latin1(t::kTimeLeft).arg(QString::number(*left, 'f', 0))
+  TimeLeftLabel->setText(left ? Translated(t::kTimeLeft).arg(QString::number(*left, 'f', 0))
                               : QString());
-  RetriesLabel->setText(Latin1(t::kRetries).arg(progress.retries));
+  RetriesLabel->setText(Translated(t::kRetries).arg(progress.retries));
   CancelButton->setEnabled(progress.busy);
   for (QComboBox* box : PortBoxes) box->setEnabled(!progress.busy);
   QStringList problems;
@@ -211,15 +209,15 @@ void LinkPanel::Refresh() {
 }
 
 void LinkPanel::SaveLogClick() {
-  const QString fileName = QFileDialog::getSaveFileName(this, Latin1(t::kSaveLogCaption), QString(),
-                                                        Latin1(t::kSaveLogFilter));
+  const QString fileName = QFileDialog::getSaveFileName(this, Translated(t::kSaveLogCaption),
+                                                        QString(), Translated(t::kSaveLogFilter));
   if (!fileName.isEmpty()) SaveLog(fileName);
 }
 
 void LinkPanel::SaveLog(const QString& fileName) {
   const std::optional<std::string> failure =
       WriteWholeFile(QFile::encodeName(fileName).toStdString(), station_.Control().Log().Text());
-  if (failure) throw ActionError(t::kCannotSaveLog + fileName.toStdString() + ": " + *failure);
+  if (failure) ThrowCannotCreate(fileName, Phrase::Verbatim(*failure));
 }
 
 }  // namespace zevo

@@ -5,21 +5,18 @@
 #include <chrono>
 
 #include "app/LinkTexts.h"
+#include "app/Translated.h"
 
 namespace zevo {
 namespace {
 
 namespace t = link_texts;
 
-QString Latin1(const char* text) {
-  return QString::fromLatin1(text);
-}
-
 }  // namespace
 
 QString TransferText(const TransferProgress& progress, bool retrying) {
   const int block = std::min(progress.messagesDone + 1, progress.messagesTotal);
-  return Latin1(retrying ? t::kRetryingBlock : t::kSendingBlock)
+  return Translated(retrying ? t::kRetryingBlock : t::kSendingBlock)
       .arg(block)
       .arg(progress.messagesTotal);
 }
@@ -34,25 +31,25 @@ std::optional<double> SecondsLeft(const TransferProgress& progress) {
 QString BindingName(const PortBinding& binding) {
   switch (binding.kind) {
     case PortBinding::Virtual:
-      return Latin1(t::kVirtualBrick);
+      return Translated(t::kVirtualBrick);
     case PortBinding::Device:
       return QString::fromStdString(binding.device);
     case PortBinding::Nothing:
       break;
   }
-  return Latin1(t::kNothing);
+  return Translated(t::kNothing);
 }
 
 QString LinkStateText(const CompilingControl& control, const PortLinks& ports) {
   const TransferProgress progress = control.Progress();
   if (progress.busy) return TransferText(progress, control.Log().Retrying());
   const int port = control.BrickPort();
-  if (port == 0) return Latin1(t::kNoBrickFound);
-  return Latin1(t::kBrickFound).arg(port).arg(BindingName(ports.Binding(port)));
+  if (port == 0) return Translated(t::kNoBrickFound);
+  return Translated(t::kBrickFound).arg(port).arg(BindingName(ports.Binding(port)));
 }
 
 QString CancelTransferQuestion(const TransferProgress& progress) {
-  return Latin1(t::kCancelTransferQuestion).arg(TransferText(progress, false));
+  return Translated(t::kCancelTransferQuestion).arg(TransferText(progress, false));
 }
 
 }  // namespace zevo

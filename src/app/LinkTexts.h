@@ -3,40 +3,42 @@
 // question when closing during a transfer, written once.
 #pragma once
 
+#include "host/TableText.h"
 namespace zevo::link_texts {
 
 // %1 the block being sent (the download's start counts as one), %2 all of them queued.
-inline constexpr char kSendingBlock[] = "sending block %1 of %2";
-inline constexpr char kRetryingBlock[] = "retrying block %1 of %2";
+inline constexpr TableText kSendingBlock = ZEVO_TEXT("LinkTexts", "sending block %1 of %2");
+inline constexpr TableText kRetryingBlock = ZEVO_TEXT("LinkTexts", "retrying block %1 of %2");
 // %1 port, %2 where it leads (a device or the virtual brick), %3 what happens.
-inline constexpr char kBrickOnPortTip[] = "Brick on port %1 (%2): %3. Click to see the link.";
-inline constexpr char kBrickFound[] = "brick found on port %1 (%2)";
-inline constexpr char kNoBrickFound[] = "no brick found yet";
-inline constexpr char kIdle[] = "idle";
+inline constexpr TableText kBrickOnPortTip =
+    ZEVO_TEXT("LinkTexts", "Brick on port %1 (%2): %3. Click to see the link.");
+inline constexpr TableText kBrickFound = ZEVO_TEXT("LinkTexts", "brick found on port %1 (%2)");
+inline constexpr TableText kNoBrickFound = ZEVO_TEXT("LinkTexts", "no brick found yet");
+inline constexpr TableText kIdle = ZEVO_TEXT("LinkTexts", "idle");
 // %1 what is on its way.
-inline constexpr char kCancelTransferQuestion[] =
+inline constexpr TableText kCancelTransferQuestion = ZEVO_TEXT(
+    "LinkTexts",
     "A transfer to the brick is running (%1). Cancel it and close ZEVO? The brick keeps only "
-    "what it has taken so far.";
+    "what it has taken so far.");
 
 // The Link page.
-inline constexpr char kBrickPage[] = "Brick";
-inline constexpr char kLinkPage[] = "Link";
-inline constexpr char kPortLabel[] = "Port %1:";
-inline constexpr char kNothing[] = "nothing";
-inline constexpr char kVirtualBrick[] = "virtual brick";
-inline constexpr char kOtherDevice[] = "other device\u2026";  // UTF-8
-inline constexpr char kOtherDeviceCaption[] = "Other device";
-inline constexpr char kOtherDevicePrompt[] = "The tower's device:";
-inline constexpr char kLookAgain[] = "Look for devices again";
-inline constexpr char kStateLabel[] = "Link: %1";
+inline constexpr TableText kBrickPage = ZEVO_TEXT("LinkTexts", "Brick");
+inline constexpr TableText kLinkPage = ZEVO_TEXT("LinkTexts", "Link");
+inline constexpr TableText kPortLabel = ZEVO_TEXT("LinkTexts", "Port %1:");
+inline constexpr TableText kNothing = ZEVO_TEXT("LinkTexts", "nothing");
+inline constexpr TableText kVirtualBrick = ZEVO_TEXT("LinkTexts", "virtual brick");
+inline constexpr TableText kOtherDevice = ZEVO_TEXT("LinkTexts", "other device\u2026");  // UTF-8
+inline constexpr TableText kOtherDeviceCaption = ZEVO_TEXT("LinkTexts", "Other device");
+inline constexpr TableText kOtherDevicePrompt = ZEVO_TEXT("LinkTexts", "The tower's device:");
+inline constexpr TableText kLookAgain = ZEVO_TEXT("LinkTexts", "Look for devices again");
+inline constexpr TableText kStateLabel = ZEVO_TEXT("LinkTexts", "Link: %1");
 // %1 seconds.
-inline constexpr char kTimeLeft[] = "about %1 s left";
-inline constexpr char kRetries[] = "retries: %1";
-inline constexpr char kCancelTransfer[] = "Cancel transfer";
-inline constexpr char kSaveLog[] = "Save log...";
-inline constexpr char kClearLog[] = "Clear";
-inline constexpr char kSaveLogCaption[] = "Save the link log";
-inline constexpr char kSaveLogFilter[] = "Text (*.txt)";
-inline constexpr char kCannotSaveLog[] = "Cannot create file ";
+inline constexpr TableText kTimeLeft = ZEVO_TEXT("LinkTexts", "about %1 s left");
+inline constexpr TableText kRetries = ZEVO_TEXT("LinkTexts", "retries: %1");
+inline constexpr TableText kCancelTransfer = ZEVO_TEXT("LinkTexts", "Cancel transfer");
+inline constexpr TableText kSaveLog = ZEVO_TEXT("LinkTexts", "Save log...");
+inline constexpr TableText kClearLog = ZEVO_TEXT("LinkTexts", "Clear");
+inline constexpr TableText kSaveLogCaption = ZEVO_TEXT("LinkTexts", "Save the link log");
+inline constexpr TableText kSaveLogFilter = ZEVO_TEXT("LinkTexts", "Text (*.txt)");
 
 }  // namespace zevo::link_texts

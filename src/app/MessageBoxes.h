@@ -3,7 +3,7 @@
 // an error ending an action, and the questions before what cannot be undone.
 #pragma once
 
-#include <string>
+#include <QString>
 
 #include "host/MessageBox.h"
 
@@ -16,15 +16,15 @@ class MessageBoxes : public MessageBox {
  public:
   // ShowError: caption "Error", error icon, one button "OK", the text as given.
   // The default error box: caption "ZEVO", error icon, one button "OK".
-  virtual void ShowDefaultError(const std::string& text) = 0;
+  virtual void ShowDefaultError(const Phrase& text) = 0;
   // "Do you want to save?" with "&Yes" and "&No"; Esc and the close box answer kCancel.
   virtual SaveAnswer ConfirmSave() = 0;
   // Closing while a transfer to the brick runs: the question (what is on its way) with "&Yes"
   // and "&No", "&No" the default: true for "&Yes", cancel the transfer and close.
-  virtual bool ConfirmCancelTransfer(const std::string& question) = 0;
+  virtual bool ConfirmCancelTransfer(const QString& question) = 0;
   // Saving over an existing file: the question (which file) with "&Yes" and "&No", "&No" the
   // default: true for "&Yes", replace it.
-  virtual bool ConfirmReplace(const std::string& question) = 0;
+  virtual bool ConfirmReplace(const QString& question) = 0;
 };
 
 }  // namespace zevo

@@ -9,6 +9,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Settings.h"
+#include "app/Translated.h"
 #include "host/ActionError.h"
 #include "qtcanvas/WholeFile.h"
 
@@ -22,13 +23,17 @@ PictureChoice ChoosePicture(const QString& fileName, int filterIndex) {
   return {bare ? fileName + extension : fileName, format};
 }
 
-void WritePicture(const QString& fileName, const QByteArray& bytes, const char* cannot) {
+void WritePicture(const QString& fileName, const QByteArray& bytes) {
+  if (bytes.isEmpty()) ThrowCannotCreate(fileName, texts::kCannotEncodePicture);
   const std::optional<std::string> failure =
-      bytes.isEmpty() ? std::optional<std::string>(texts::kCannotEncodePicture)
-                      : WriteWholeFile(QFile::encodeName(fileName).toStdString(),
-                                       std::string_view(bytes.constData(),
-                                                        static_cast<std::size_t>(bytes.size())));
-  if (failure) throw ActionError(cannot + fileName.toStdString() + ": " + *failure);
+      WriteWholeFile(QFile::encodeName(fileName).toStdString(),
+                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (failure) ThrowCannotCreate(fileName, Phrase::Verbatim(*failure));
+}
+
+void ThrowCannotCreate(const QString& fileName, Phrase reason) {
+  throw ActionError(Phrase(texts::kCannotCreateFileBecause,
+                           {Phrase::Verbatim(fileName.toStdString()), std::move(reason)}));
 }
 
 QString ProposedPicture(const QString& programFile) {
@@ -36,7 +41,7 @@ QString ProposedPicture(const QString& programFile) {
   QString folder = settings.LastPictureFolder().value_or(
       programFile.isEmpty() ? settings.LastFolder().value_or(QDir::homePath())
                             : QFileInfo(programFile).absolutePath());
-  const QString name = programFile.isEmpty() ? QString::fromLatin1(texts::kUntitledPicture)
+  const QString name = programFile.isEmpty() ? Translated(texts::kUntitledPicture)
                                              : QFileInfo(programFile).completeBaseName();
   return QDir(folder).filePath(name + QStringLiteral(".png"));
 }
@@ -47,8 +52,8 @@ std::optional<PictureChoice> AskForPicture(PictureDialog& dialog, MessageBoxes& 
   while (const std::optional<PictureAnswer> answer = dialog.Execute(caption, proposed)) {
     const PictureChoice choice = ChoosePicture(answer->fileName, answer->filterIndex);
     const QFileInfo file(choice.fileName);
-    const QString question = QString::fromLatin1(texts::kReplacePrompt).arg(choice.fileName);
-    if (!file.exists() || boxes.ConfirmReplace(question.toStdString())) {
+    const QString question = Translated(texts::kReplacePrompt).arg(choice.fileName);
+    if (!file.exists() || boxes.ConfirmReplace(question)) {
       Settings().SetLastPictureFolder(file.absolutePath());
       return choice;
     }

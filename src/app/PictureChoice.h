@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/MessageBoxes.h"
+#include "host/Phrase.h"
 
 namespace zevo {
 
@@ -22,9 +23,12 @@ struct PictureChoice {
 // extension added to a name that has none.
 PictureChoice ChoosePicture(const QString& fileName, int filterIndex);
 
-// Writes a picture's bytes whole or not at all; throws ActionError "CANNOT NAME: REASON" when it
-// cannot, and an existing file stays. No bytes: the picture could not be encoded.
-void WritePicture(const QString& fileName, const QByteArray& bytes, const char* cannot);
+// Writes a picture's bytes whole or not at all; throws ActionError "Cannot create file NAME:
+// REASON" when it cannot, and an existing file stays. No bytes: the picture could not be encoded.
+void WritePicture(const QString& fileName, const QByteArray& bytes);
+
+// "Cannot create file NAME: REASON" in the default error box.
+[[noreturn]] void ThrowCannotCreate(const QString& fileName, Phrase reason);
 
 // What the pictures' save dialog answers: the name as the user chose it, the filter's index.
 struct PictureAnswer {

@@ -31,17 +31,20 @@ QByteArray ReadUpToLimit(QFile& file) {
   return bytes;
 }
 
-[[noreturn]] void ThrowFileError(const char* prefix, const QString& fileName) {
-  throw ActionError(prefix + fileName.toStdString());
+Phrase Verbatim(const QString& text) {
+  return Phrase::Verbatim(text.toStdString());
+}
+
+[[noreturn]] void ThrowFileError(const TableText& cannot, const QString& fileName) {
+  throw ActionError(Phrase(cannot, {Verbatim(fileName)}));
 }
 
 [[noreturn]] void ThrowUnstorable(const QString& fileName, const UnstorableCharacter& where) {
-  const QString text = QString::fromLatin1(texts::kUnstorableCharacter)
-                           .arg(fileName, QString::fromUcs4(&where.character, 1))
-                           .arg(static_cast<unsigned>(where.character), 4, 16, QLatin1Char('0'))
-                           .arg(where.line)
-                           .arg(where.column);
-  throw ActionError(text.toStdString());
+  throw ActionError(Phrase(texts::kUnstorableCharacter,
+                           {Verbatim(fileName), Verbatim(QString::fromUcs4(&where.character, 1)),
+                            Verbatim(QStringLiteral("%1").arg(
+                                static_cast<unsigned>(where.character), 4, 16, QLatin1Char('0'))),
+                            Phrase::Number(where.line), Phrase::Number(where.column)}));
 }
 
 }  // namespace

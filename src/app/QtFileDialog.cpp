@@ -8,6 +8,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Settings.h"
+#include "app/Translated.h"
 
 namespace zevo {
 
@@ -17,7 +18,7 @@ QtFileDialog::QtFileDialog(QWidget& parent, Kind kind, const QString& objectName
   dialog_->setDefaultSuffix(QString::fromLatin1(texts::kDefaultExtension));
   // The filter shows its own description; the pattern behind it stays hidden.
   dialog_->setOption(QFileDialog::HideNameFilterDetails);
-  dialog_->setNameFilter(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(texts::kDocumentFilter),
+  dialog_->setNameFilter(QStringLiteral("%1 (%2)").arg(Translated(texts::kDocumentFilter),
                                                        QString::fromLatin1(kDocumentPattern)));
   if (kind == Kind::kOpen) {
     dialog_->setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Modal boxes built from the program's texts; texts from the core are UTF-8 (plain ASCII mostly).
+// Modal boxes built from the program's texts, in the user's language.
 #include "app/QtMessageBoxes.h"
 
 #include <QApplication>
@@ -7,24 +7,24 @@
 #include <QPushButton>
 
 #include "app/AppTexts.h"
+#include "app/Translated.h"
 
 namespace zevo {
 namespace {
 
-void ShowErrorBox(const char* caption, const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(caption), QString::fromStdString(text),
+void ShowErrorBox(const TableText& caption, const Phrase& text) {
+  QMessageBox box(QMessageBox::Critical, Translated(caption), Translated(text),
                   QMessageBox::NoButton, QApplication::activeWindow());
-  box.setDefaultButton(
-      box.addButton(QString::fromLatin1(texts::kOkButton), QMessageBox::AcceptRole));
+  box.setDefaultButton(box.addButton(Translated(texts::kOkButton), QMessageBox::AcceptRole));
   box.exec();
 }
 
 // "&Yes" and "&No", "&No" the default; the answer is yes only when "&Yes" was clicked.
 bool AskYesOrNo(const QString& question) {
-  QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kConfirmCaption), question,
+  QMessageBox box(QMessageBox::Question, Translated(texts::kConfirmCaption), question,
                   QMessageBox::NoButton, QApplication::activeWindow());
-  QPushButton* yes = box.addButton(QString::fromLatin1(texts::kYesButton), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QString::fromLatin1(texts::kNoButton), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(Translated(texts::kYesButton), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(Translated(texts::kNoButton), QMessageBox::NoRole);
   box.setDefaultButton(no);
   box.exec();
   return box.clickedButton() == yes;
@@ -32,22 +32,22 @@ bool AskYesOrNo(const QString& question) {
 
 }  // namespace
 
-void QtMessageBoxes::ShowError(const std::string& text) {
+void QtMessageBoxes::ShowError(const Phrase& text) {
   ShowErrorBox(texts::kErrorCaption, text);
 }
 
-void QtMessageBoxes::ShowDefaultError(const std::string& text) {
+void QtMessageBoxes::ShowDefaultError(const Phrase& text) {
   ShowErrorBox(texts::kDefaultErrorCaption, text);
 }
 
 // The box shows "&Yes" and "&No" only. Esc and the close box press a hidden escape button, so that
 // leaving the box without an answer keeps the document instead of counting as "&No".
 SaveAnswer QtMessageBoxes::ConfirmSave() {
-  QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kConfirmCaption),
-                  QString::fromLatin1(texts::kSavePrompt), QMessageBox::NoButton,
+  QMessageBox box(QMessageBox::Question, Translated(texts::kConfirmCaption),
+                  Translated(texts::kSavePrompt), QMessageBox::NoButton,
                   QApplication::activeWindow());
-  QPushButton* yes = box.addButton(QString::fromLatin1(texts::kYesButton), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QString::fromLatin1(texts::kNoButton), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(Translated(texts::kYesButton), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(Translated(texts::kNoButton), QMessageBox::NoRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   cancel->hide();
   box.setEscapeButton(cancel);
@@ -59,13 +59,13 @@ SaveAnswer QtMessageBoxes::ConfirmSave() {
 }
 
 // Esc and the close box answer "&No": the transfer goes on.
-bool QtMessageBoxes::ConfirmCancelTransfer(const std::string& question) {
-  return AskYesOrNo(QString::fromStdString(question));
+bool QtMessageBoxes::ConfirmCancelTransfer(const QString& question) {
+  return AskYesOrNo(question);
 }
 
 // Esc and the close box answer "&No": the file stays.
-bool QtMessageBoxes::ConfirmReplace(const std::string& question) {
-  return AskYesOrNo(QString::fromStdString(question));
+bool QtMessageBoxes::ConfirmReplace(const QString& question) {
+  return AskYesOrNo(question);
 }
 
 }  // namespace zevo

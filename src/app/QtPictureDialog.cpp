@@ -7,12 +7,13 @@
 #include <QStringList>
 
 #include "app/AppTexts.h"
+#include "app/Translated.h"
 
 namespace zevo {
 
 std::optional<PictureAnswer> QtPictureDialog::Execute(const QString& caption,
                                                       const QString& proposed) {
-  const QString filterList = QString::fromLatin1(texts::kPictureFilter);
+  const QString filterList = Translated(texts::kPictureFilter);
   const QStringList filters = filterList.split(QStringLiteral(";;"));
   QString filter = filters.front();
   const QString fileName = QFileDialog::getSaveFileName(&parent_, caption, proposed, filterList,

@@ -2,17 +2,19 @@
 // The texts that the brick transfers show in error boxes.
 #pragma once
 
-#include <string_view>
+#include "host/TableText.h"
 
 namespace zevo {
 
-inline constexpr std::string_view kCommunicationProblem = "Communicationproblem";
+inline constexpr TableText kCommunicationProblem =
+    ZEVO_TEXT("BrickMessages", "Communicationproblem");
 // A "Download" or "PLO&TTER-program" while an earlier transfer is still on its way.
-inline constexpr std::string_view kStillSending =
-    "A transfer to the brick is still running: wait until it has ended, or cancel it on the "
-    "Link page of the brick window.";
-// Followed by the number of the task whose transfer failed.
-inline constexpr std::string_view kTransmitErrorPrefix =
-    "An error occured while transmitting task ";
+inline constexpr TableText kStillSending =
+    ZEVO_TEXT("BrickMessages",
+              "A transfer to the brick is still running: wait until it has ended, or cancel it on "
+              "the Link page of the brick window.");
+// %1 the number of the task whose transfer failed.
+inline constexpr TableText kTransmitError =
+    ZEVO_TEXT("BrickMessages", "An error occured while transmitting task %1");
 
 }  // namespace zevo

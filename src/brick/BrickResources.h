@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "host/TableText.h"
+
 namespace zevo {
 
 inline constexpr int kProgramSlots = 5;
@@ -17,8 +19,10 @@ inline constexpr int kTimers = 4;
 inline constexpr int kSensors = 3;
 // Sensor type codes 0 to 4, and the name of each as listings and the brick window show it.
 inline constexpr int kSensorTypes = 5;
-inline constexpr std::array<std::string_view, kSensorTypes> kSensorTypeNames{
-    "raw", "touch", "temperature", "light", "rotation"};
+inline constexpr std::array<TableText, kSensorTypes> kSensorTypeNames{
+    ZEVO_TEXT("BrickResources", "raw"), ZEVO_TEXT("BrickResources", "touch"),
+    ZEVO_TEXT("BrickResources", "temperature"), ZEVO_TEXT("BrickResources", "light"),
+    ZEVO_TEXT("BrickResources", "rotation")};
 inline constexpr int kMotors = 3;
 // Power levels 0 to 7.
 inline constexpr int kHighestPower = 7;

@@ -2,8 +2,6 @@
 // Brick discovery with its message, and the sound or error box after each download.
 #include "brick/BrickTransfer.h"
 
-#include <string>
-
 #include "brick/BrickMessages.h"
 #include "brick/FindBrick.h"
 
@@ -16,7 +14,7 @@ constexpr std::int16_t kTransferredSound = 3;
 
 bool BrickTransfer::FindBrickOrReport() {
   if (finding_ || tbrick_.Busy()) {
-    messages_.ShowError(std::string(kStillSending));
+    messages_.ShowError(kStillSending);
     return false;
   }
   // A refused probe ends the action by an exception, and the search with it.
@@ -26,7 +24,7 @@ bool BrickTransfer::FindBrickOrReport() {
     ~Searching() { flag = false; }
   } searching(finding_);
   if (FindBrick(tbrick_, loop_)) return true;
-  messages_.ShowError(std::string(kCommunicationProblem));
+  messages_.ShowError(kCommunicationProblem);
   return false;
 }
 
@@ -34,7 +32,7 @@ void BrickTransfer::DownloadDone(std::int16_t errorCode, std::int16_t downloadNo
   if (errorCode == 0) {
     tbrick_.PlaySystemSound(kTransferredSound);
   } else {
-    messages_.ShowError(std::string(kTransmitErrorPrefix) + std::to_string(downloadNo));
+    messages_.ShowError(Phrase(kTransmitError, {Phrase::Number(downloadNo)}));
   }
 }
 

@@ -294,7 +294,8 @@ CompiledDefinition CompileDefinition(const Definition& definition,
   try {
     return Compiler(definition, freeScratch).Run();
   } catch (const Refusal& refusal) {
-    throw ActionError(DefinitionRefused(definition.kind, definition.number, refusal.reason));
+    throw ActionError(
+        Phrase::Verbatim(DefinitionRefused(definition.kind, definition.number, refusal.reason)));
   }
 }
 

@@ -52,7 +52,7 @@ std::string DirectionText(int value) {
 
 std::string SensorTypeText(int type) {
   return type >= 0 && type < kSensorTypes
-             ? std::string(kSensorTypeNames[static_cast<std::size_t>(type)])
+             ? std::string(kSensorTypeNames[static_cast<std::size_t>(type)].English())
              : "type " + std::to_string(type);
 }
 

@@ -25,7 +25,7 @@ RecordingControl::RecordingControl(HostLoop& loop, RecordingControlConfig config
 
 std::int16_t RecordingControl::Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) {
   calls_.push_back(OperationLine(dispId, arguments));
-  if (config_.refusedOperation == dispId) throw ActionError(config_.refusalText);
+  if (config_.refusedOperation == dispId) throw ActionError(Phrase::Verbatim(config_.refusalText));
   return Answer(dispId, arguments);
 }
 

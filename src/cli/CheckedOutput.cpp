@@ -39,7 +39,7 @@ int RunWithCheckedOutput(const std::function<int()>& run) {
   try {
     status = run();
   } catch (const std::bad_alloc& error) {
-    status = ReportFailure(kProgramName, DefaultErrorText(error));
+    status = ReportFailure(kProgramName, DefaultErrorText(error).English());
   }
   const std::string loss = StandardOutputLoss();
   if (loss.empty()) return status;

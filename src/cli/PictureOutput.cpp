@@ -68,11 +68,12 @@ PictureOutput::PictureOutput(std::string_view out, std::string_view input) : pat
 }
 
 void PictureOutput::Write(const QByteArray& picture) const {
-  if (picture.isEmpty()) throw ActionError("cannot write '" + path_ + "': " + kCannotEncode);
+  if (picture.isEmpty())
+    throw ActionError(Phrase::Verbatim("cannot write '" + path_ + "': " + kCannotEncode));
   const std::string_view bytes(picture.constData(), static_cast<std::size_t>(picture.size()));
   const std::optional<std::string> reason =
       path_ == kStandardOutput ? WriteStandardOutput(bytes) : WriteWholeFile(path_, bytes);
-  if (reason) throw ActionError("cannot write '" + path_ + "': " + *reason);
+  if (reason) throw ActionError(Phrase::Verbatim("cannot write '" + path_ + "': " + *reason));
 }
 
 void PictureOutput::CheckFolder() const {
@@ -80,7 +81,7 @@ void PictureOutput::CheckFolder() const {
   std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   if (folder.empty()) folder = ".";
   if (access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw ActionError("cannot write '" + path_ + "': " + std::strerror(errno));
+    throw ActionError(Phrase::Verbatim("cannot write '" + path_ + "': " + std::strerror(errno)));
   }
 }
 

@@ -13,16 +13,16 @@ namespace zevo::cli {
 class PrintingMessageBox : public MessageBox {
  public:
   explicit PrintingMessageBox(std::ostream& out) : out_(out) {}
-  void ShowError(const std::string& text) override {
-    out_ << "message " << text << '\n';
+  void ShowError(const Phrase& text) override {
+    out_ << "message " << text.English() << '\n';
     if (!first_) first_ = text;
   }
   // The text of the first box shown, if any.
-  const std::optional<std::string>& First() const { return first_; }
+  const std::optional<Phrase>& First() const { return first_; }
 
  private:
   std::ostream& out_;
-  std::optional<std::string> first_;
+  std::optional<Phrase> first_;
 };
 
 }  // namespace zevo::cli

@@ -51,7 +51,7 @@ int Probe(Link& link, SerialLink* serial, bool virtualBrick) {
   }
   if (!alive) {
     const std::string problem = link.Problem();
-    return Failure(problem.empty() ? kCommunicationProblem : problem);
+    return Failure(problem.empty() ? kCommunicationProblem.English() : problem);
   }
   PrintStatusLine("ok");
   return kExitOk;

@@ -173,7 +173,7 @@ int RunSimulate(std::span<const std::string_view> arguments) {
     simulation.Run(limit);
     simulation.PrintSummary();
     if (picture) picture->Write(PaperBytes(simulation.Paper(), picture->Format()));
-    if (simulation.SafetyStopped()) throw ActionError(kSafetyStopFailure);
+    if (simulation.SafetyStopped()) throw ActionError(Phrase::Verbatim(kSafetyStopFailure));
     return std::nullopt;
   });
 }

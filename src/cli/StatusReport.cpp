@@ -23,12 +23,12 @@ void PrintLine(std::FILE* out, const std::string& line) {
 }
 
 int ReportError(std::string_view fileName, const TextEditor& editor, int code) {
-  const std::string message(ErrorMessage(code));
+  const std::string message(ErrorMessage(code).English());
   PrintStatusLine("error " + std::to_string(code) + " " + std::to_string(editor.SelectionStart()) +
                   " " + std::to_string(editor.SelectionLength()) + " " + message);
   const TextPoint point = PointOf(editor, editor.SelectionStart());
   PrintLine(stderr, std::string(fileName) + ":" + std::to_string(point.line) + ":" +
-                        std::to_string(point.column) + ": " + std::string(kErrorPrefix) + message);
+                        std::to_string(point.column) + ": " + ErrorBoxText(code).English());
   return kExitError;
 }
 
@@ -69,7 +69,7 @@ int RunAndReport(std::string_view fileName, const TextEditor& editor,
   } catch (const ActionError& error) {
     return ReportFailure(fileName, error.what());
   } catch (const std::bad_alloc& error) {
-    return ReportFailure(fileName, DefaultErrorText(error));
+    return ReportFailure(fileName, DefaultErrorText(error).English());
   }
   if (code) return ReportError(fileName, editor, *code);
   PrintStatusLine("ok");

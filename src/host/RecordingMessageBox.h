@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A message box that keeps the texts it was asked to show, for hosts without a window and tests.
+// A message box that keeps the texts it was asked to show, in English, for hosts without a window
+// and tests.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ namespace zevo {
 
 class RecordingMessageBox : public MessageBox {
  public:
-  void ShowError(const std::string& text) override { shown_.push_back(text); }
+  void ShowError(const Phrase& text) override { shown_.push_back(text.English()); }
   const std::vector<std::string>& Shown() const { return shown_; }
 
  private:

@@ -7,30 +7,30 @@
 
 namespace zevo {
 
-std::string_view ErrorMessage(int code) {
-  static constexpr std::array<std::pair<int, std::string_view>, 13> kMessages{{
-      {kNoCode, "No Code"},
-      {kCodeError, "Code error"},
-      {kCheckBrackets, "Check [ ] brakets"},
-      {kMissingEndMarker, "Programm must end with a sole *"},
-      {kUnknownCommand, "Unknown command"},
-      {kWrongNumber, "Wrong number"},
-      {kTooManyLines, "Too many lines!"},
-      {kProblemWithBrackets, "Problem with brakets!"},
-      {kTooManyCommands, "Too many commands!"},
-      {kNumberOutOfRange, "Number out of range!"},
-      {kUnknownParameter, "Unknown parameter"},
-      {kMissingParameter, "Missing parameter"},
-      {kNegativeRepeat, "Number of REPEATs must be positive!"},
+TableText ErrorMessage(int code) {
+  static constexpr std::array<std::pair<int, TableText>, 13> kMessages{{
+      {kNoCode, ZEVO_TEXT("ErrorCodes", "No Code")},
+      {kCodeError, ZEVO_TEXT("ErrorCodes", "Code error")},
+      {kCheckBrackets, ZEVO_TEXT("ErrorCodes", "Check [ ] brakets")},
+      {kMissingEndMarker, ZEVO_TEXT("ErrorCodes", "Programm must end with a sole *")},
+      {kUnknownCommand, ZEVO_TEXT("ErrorCodes", "Unknown command")},
+      {kWrongNumber, ZEVO_TEXT("ErrorCodes", "Wrong number")},
+      {kTooManyLines, ZEVO_TEXT("ErrorCodes", "Too many lines!")},
+      {kProblemWithBrackets, ZEVO_TEXT("ErrorCodes", "Problem with brakets!")},
+      {kTooManyCommands, ZEVO_TEXT("ErrorCodes", "Too many commands!")},
+      {kNumberOutOfRange, ZEVO_TEXT("ErrorCodes", "Number out of range!")},
+      {kUnknownParameter, ZEVO_TEXT("ErrorCodes", "Unknown parameter")},
+      {kMissingParameter, ZEVO_TEXT("ErrorCodes", "Missing parameter")},
+      {kNegativeRepeat, ZEVO_TEXT("ErrorCodes", "Number of REPEATs must be positive!")},
   }};
   for (const auto& [known, message] : kMessages) {
     if (known == code) return message;
   }
-  return {};
+  return {"ErrorCodes", ""};
 }
 
-std::string ErrorBoxText(int code) {
-  return std::string(kErrorPrefix) + std::string(ErrorMessage(code));
+Phrase ErrorBoxText(int code) {
+  return Phrase(kErrorBox, {ErrorMessage(code)});
 }
 
 }  // namespace zevo

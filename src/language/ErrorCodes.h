@@ -2,8 +2,7 @@
 // The error codes of "Test" and the message each one shows.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "host/Phrase.h"
 
 namespace zevo {
 
@@ -24,10 +23,14 @@ enum ErrorCode : int {
 };
 
 // The message of a code as the error box shows it after "Error : "; empty for an unknown code.
-std::string_view ErrorMessage(int code);
+TableText ErrorMessage(int code);
 
 // "Error : " followed by the message: the whole text of the error box.
-inline constexpr std::string_view kErrorPrefix = "Error : ";
-std::string ErrorBoxText(int code);
+inline constexpr TableText kErrorBox = ZEVO_TEXT("ErrorCodes", "Error : %1");
+Phrase ErrorBoxText(int code);
+
+// The default error box's text for an argument that is no integer; %1 the argument.
+inline constexpr TableText kNotAnInteger =
+    ZEVO_TEXT("ErrorCodes", "'%1' is not a valid integer value");
 
 }  // namespace zevo

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "host/ActionError.h"
+#include "language/ErrorCodes.h"
 
 namespace zevo {
 namespace {
@@ -51,7 +52,7 @@ std::optional<std::int32_t> ParseNumber(std::string_view word) {
 
 std::int32_t ArgumentValue(std::string_view argument) {
   std::optional<std::int32_t> value = ParseNumber(argument);
-  if (!value) throw ActionError("'" + std::string(argument) + "' is not a valid integer value");
+  if (!value) throw ActionError(Phrase(kNotAnInteger, {Phrase::Verbatim(std::string(argument))}));
   return *value;
 }
 

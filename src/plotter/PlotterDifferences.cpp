@@ -5,6 +5,7 @@
 
 #include "language/RecordCodes.h"
 #include "plotter/DrawingDownload.h"
+#include "plotter/PlotterTexts.h"
 
 namespace zevo {
 namespace {
@@ -12,10 +13,6 @@ namespace {
 // The variable takes the low 16 bits of the product, as the brick's multiplication does.
 std::int16_t RequestedSquare(std::int16_t argument) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(argument * argument));
-}
-
-std::string Quoted(const char* command, std::int16_t argument) {
-  return std::string(command) + " " + std::to_string(argument);
 }
 
 }  // namespace
@@ -44,23 +41,22 @@ std::vector<PlotterDifference> FindPlotterDifferences(const FrontEnd& front) {
   return found;
 }
 
-std::string DifferenceText(const PlotterDifference& difference) {
-  const std::string line = "Line " + std::to_string(difference.line) + ": ";
+Phrase DifferenceText(const PlotterDifference& difference) {
+  namespace t = plotter_texts;
+  const Phrase line = Phrase::Number(difference.line);
+  const Phrase argument = Phrase::Number(difference.argument);
   switch (difference.kind) {
     case DifferenceKind::kForwardOverflows: {
       const std::int32_t mm = PlotterForwardMm(difference.argument);
-      const std::string moves =
-          mm == 0 ? "will not move at all" : "will move about " + std::to_string(mm) + " mm";
-      return line + "the plotter " + moves + " for " + Quoted("FORWARD", difference.argument) +
-             ": its program squares the distance in 16 bits, which hold no more than 181 squared.";
+      if (mm == 0) return Phrase(t::kForwardDoesNotMove, {line, argument});
+      return Phrase(t::kForwardMovesOtherwise, {line, argument, Phrase::Number(mm)});
     }
     case DifferenceKind::kForwardBackwards:
-      return line + Quoted("FORWARD", difference.argument) +
-             " draws backwards in the preview, but the plotter moves forwards.";
+      return Phrase(t::kForwardBackwards, {line, argument});
     case DifferenceKind::kRepeatWithoutEnd:
-      return line + "REPEAT 0 repeats 500 times in the preview, but without end on the brick.";
+      return Phrase(t::kRepeatWithoutEnd, {line});
   }
-  return line;
+  return Phrase::Verbatim("");
 }
 
 }  // namespace zevo

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "host/Phrase.h"
 #include "language/FrontEnd.h"
 
 namespace zevo {
@@ -35,6 +35,6 @@ std::int32_t PlotterForwardMm(std::int16_t argument);
 std::vector<PlotterDifference> FindPlotterDifferences(const FrontEnd& front);
 
 // The warning as the user reads it, naming the line.
-std::string DifferenceText(const PlotterDifference& difference);
+Phrase DifferenceText(const PlotterDifference& difference);
 
 }  // namespace zevo

@@ -6,10 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-
 #include "brick/BrickResources.h"
 #include "brick/KeptVariables.h"
+#include "host/TableText.h"
 #include "language/RecordCodes.h"
 
 namespace zevo::resident {
@@ -61,58 +60,58 @@ inline constexpr std::int16_t kSafetyStopSound = 4;
 // One numbered block or variable and what it is for, as the brick window shows it.
 struct Role {
   std::int16_t number;
-  std::string_view role;
+  TableText role;
 };
 
-inline constexpr std::string_view kNotUsed = "not used";
+inline constexpr TableText kNotUsed = ZEVO_TEXT("ResidentLayout", "not used");
 
 inline constexpr std::array<Role, 9> kTaskRoles{{
-    {kStartUpTask, "start-up"},
-    {kDrawingTask, "drawing"},
-    {kHomingMotor2Task, "homing motor 2"},
-    {kHomingMotor0Task, "homing motor 0"},
-    {kSwitchTask, "switch"},
-    {kTravelLimitTask, "travel limits"},
-    {kDistanceTask, "distance"},
-    {kPulsesMotor2Task, "pulses motor 2"},
-    {kPulsesMotor0Task, "pulses motor 0"},
+    {kStartUpTask, ZEVO_TEXT("ResidentLayout", "start-up")},
+    {kDrawingTask, ZEVO_TEXT("ResidentLayout", "drawing")},
+    {kHomingMotor2Task, ZEVO_TEXT("ResidentLayout", "homing motor 2")},
+    {kHomingMotor0Task, ZEVO_TEXT("ResidentLayout", "homing motor 0")},
+    {kSwitchTask, ZEVO_TEXT("ResidentLayout", "switch")},
+    {kTravelLimitTask, ZEVO_TEXT("ResidentLayout", "travel limits")},
+    {kDistanceTask, ZEVO_TEXT("ResidentLayout", "distance")},
+    {kPulsesMotor2Task, ZEVO_TEXT("ResidentLayout", "pulses motor 2")},
+    {kPulsesMotor0Task, ZEVO_TEXT("ResidentLayout", "pulses motor 0")},
 }};
 
 inline constexpr std::array<Role, 5> kSubroutineRoles{{
-    {kForwardSubroutine, "forward"},
-    {kLeftSubroutine, "left"},
-    {kRightSubroutine, "right"},
-    {kPenSubroutine, "pen"},
-    {kDirectionSubroutine, "direction"},
+    {kForwardSubroutine, ZEVO_TEXT("ResidentLayout", "forward")},
+    {kLeftSubroutine, ZEVO_TEXT("ResidentLayout", "left")},
+    {kRightSubroutine, ZEVO_TEXT("ResidentLayout", "right")},
+    {kPenSubroutine, ZEVO_TEXT("ResidentLayout", "pen")},
+    {kDirectionSubroutine, ZEVO_TEXT("ResidentLayout", "direction")},
 }};
 
 // Variables 0 to 24; those above are left to the control's scratch use (kScratchVariables).
 inline constexpr std::array<Role, 25> kVariableRoles{{
-    {kArgument, "argument of the called subroutine"},
-    {kHeading, "heading in degrees"},
-    {kCountsPerUnit, "counts per unit (14)"},
+    {kArgument, ZEVO_TEXT("ResidentLayout", "argument of the called subroutine")},
+    {kHeading, ZEVO_TEXT("ResidentLayout", "heading in degrees")},
+    {kCountsPerUnit, ZEVO_TEXT("ResidentLayout", "counts per unit (14)")},
     {3, kNotUsed},
     {4, kNotUsed},
-    {kMotor2HomeFlag, "flag: motor 2's home switch closed"},
-    {kMotor0HomeFlag, "flag: motor 0's home switch closed"},
-    {kBothHome, "both home switches closed"},
-    {kHomeFlagsProduct, "product of variables 5 and 6"},
-    {kUnitsOnSensor2, "units travelled on sensor 2 in this move"},
-    {kUnitsOnSensor0, "units travelled on sensor 0 in this move"},
-    {kRequestedSquared, "requested distance squared"},
+    {kMotor2HomeFlag, ZEVO_TEXT("ResidentLayout", "flag: motor 2's home switch closed")},
+    {kMotor0HomeFlag, ZEVO_TEXT("ResidentLayout", "flag: motor 0's home switch closed")},
+    {kBothHome, ZEVO_TEXT("ResidentLayout", "both home switches closed")},
+    {kHomeFlagsProduct, ZEVO_TEXT("ResidentLayout", "product of variables 5 and 6")},
+    {kUnitsOnSensor2, ZEVO_TEXT("ResidentLayout", "units travelled on sensor 2 in this move")},
+    {kUnitsOnSensor0, ZEVO_TEXT("ResidentLayout", "units travelled on sensor 0 in this move")},
+    {kRequestedSquared, ZEVO_TEXT("ResidentLayout", "requested distance squared")},
     {12, kNotUsed},
-    {kAngleOffAxis, "angle off the nearer motor axis"},
-    {kTravelledSquared, "distance travelled squared"},
-    {kDistanceStep2, "distance task: intermediate"},
-    {kDistanceStep0, "distance task: intermediate"},
-    {kSensor2AtStart, "sensor 2 at the start of the move"},
-    {kSensor0AtStart, "sensor 0 at the start of the move"},
-    {kFasterMotor, "faster motor: 1 = motor 0, 2 = motor 2"},
+    {kAngleOffAxis, ZEVO_TEXT("ResidentLayout", "angle off the nearer motor axis")},
+    {kTravelledSquared, ZEVO_TEXT("ResidentLayout", "distance travelled squared")},
+    {kDistanceStep2, ZEVO_TEXT("ResidentLayout", "distance task: intermediate")},
+    {kDistanceStep0, ZEVO_TEXT("ResidentLayout", "distance task: intermediate")},
+    {kSensor2AtStart, ZEVO_TEXT("ResidentLayout", "sensor 2 at the start of the move")},
+    {kSensor0AtStart, ZEVO_TEXT("ResidentLayout", "sensor 0 at the start of the move")},
+    {kFasterMotor, ZEVO_TEXT("ResidentLayout", "faster motor: 1 = motor 0, 2 = motor 2")},
     {20, kNotUsed},
     {21, kNotUsed},
-    {kMotor2Slope, "on count of motor 2, off count of motor 0"},
-    {kMotor0Slope, "on count of motor 0, off count of motor 2"},
-    {kSlopeExchange, "exchanging variables 22 and 23"},
+    {kMotor2Slope, ZEVO_TEXT("ResidentLayout", "on count of motor 2, off count of motor 0")},
+    {kMotor0Slope, ZEVO_TEXT("ResidentLayout", "on count of motor 0, off count of motor 2")},
+    {kSlopeExchange, ZEVO_TEXT("ResidentLayout", "exchanging variables 22 and 23")},
 }};
 
 // The scratch variables the control gives the resident program when it compiles it, which the
@@ -144,17 +143,17 @@ inline constexpr std::array<RecordCall, 5> kRecordCalls{{
 
 // The role of number in roles, or an empty text for a number the program gives none.
 template <std::size_t N>
-constexpr std::string_view RoleOf(const std::array<Role, N>& roles, int number) {
+constexpr TableText RoleOf(const std::array<Role, N>& roles, int number) {
   for (const Role& entry : roles) {
     if (entry.number == number) return entry.role;
   }
-  return {};
+  return {"ResidentLayout", ""};
 }
 
 // Whether the resident program names the variable in its operations.
 constexpr bool UsesVariable(int variable) {
-  const std::string_view role = RoleOf(kVariableRoles, variable);
-  return !role.empty() && role != kNotUsed;
+  const TableText role = RoleOf(kVariableRoles, variable);
+  return !role.English().empty() && role != kNotUsed;
 }
 
 // Every variable of the resident program, named or scratch, for a control that downloads into a

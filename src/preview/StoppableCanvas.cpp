@@ -18,7 +18,8 @@ void StoppableCanvas::SetDeadline(std::optional<Clock::time_point> deadline, std
 }
 
 void StoppableCanvas::BeforeCall() {
-  if (stopRequested_.load(std::memory_order_relaxed)) throw PreviewStopped("preview stopped");
+  if (stopRequested_.load(std::memory_order_relaxed))
+    throw PreviewStopped(Phrase::Verbatim("preview stopped"));
   if (snapshotRequested_.load(std::memory_order_relaxed)) {
     snapshotRequested_.store(false, std::memory_order_relaxed);
     if (publish_) publish_();
@@ -29,7 +30,7 @@ void StoppableCanvas::BeforeCall() {
 void StoppableCanvas::CheckDeadline() {
   if (++callsSinceClock_ < kCallsBetweenClockReadings) return;
   callsSinceClock_ = 0;
-  if (Clock::now() > *deadline_) throw PreviewStopped(deadlineText_);
+  if (Clock::now() > *deadline_) throw PreviewStopped(Phrase::Verbatim(deadlineText_));
 }
 
 void StoppableCanvas::SetPenColour(Colour colour) {

@@ -14,47 +14,60 @@ namespace {
 
 namespace t = brick_texts;
 
-template <typename Text, std::size_t N>
-std::string RoleOf(const std::array<Text, N>& roles, int index) {
-  return index >= 0 && index < static_cast<int>(N)
-             ? std::string(roles[static_cast<std::size_t>(index)])
-             : "";
+Phrase Number(long long number) {
+  return Phrase::Number(number);
 }
 
-std::string Millimetres(double mm) {
+Phrase NoText() {
+  return Phrase::Verbatim("");
+}
+
+template <std::size_t N>
+Phrase RoleOf(const std::array<TableText, N>& roles, int index) {
+  return index >= 0 && index < static_cast<int>(N) ? Phrase(roles[static_cast<std::size_t>(index)])
+                                                   : NoText();
+}
+
+Phrase Millimetres(double mm) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f mm", mm);
-  return text;
+  std::snprintf(text, sizeof text, "%.1f", mm);
+  return Phrase(t::kMillimetres, {Phrase::Verbatim(text)});
+}
+
+Phrase AtTime(SimTime time) {
+  return Phrase(t::kAtTime, {Phrase::Verbatim(SecondsText(time))});
 }
 
 void AddTasks(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (int task = 0; task < kTasks; ++task) {
     const TaskState& state = brick.Tasks()[static_cast<std::size_t>(task)];
-    std::string value = state.running ? t::kRunning : t::kStopped;
+    Phrase value = state.running ? t::kRunning : t::kStopped;
     if (state.running && state.subroutine >= 0) {
-      value += ", in subroutine " + std::to_string(state.subroutine) + " (" +
-               std::string(resident::RoleOf(resident::kSubroutineRoles, state.subroutine)) + ")";
+      value = Phrase(t::kRunningInSubroutine,
+                     {Number(state.subroutine),
+                      resident::RoleOf(resident::kSubroutineRoles, state.subroutine)});
     }
-    rows.push_back({t::kTasksGroup, "task " + std::to_string(task), value,
-                    std::string(resident::RoleOf(resident::kTaskRoles, task))});
+    rows.push_back({t::kTasksGroup, Phrase(t::kTaskName, {Number(task)}), value,
+                    resident::RoleOf(resident::kTaskRoles, task)});
   }
 }
 
 void AddVariables(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (int variable = 0; variable < static_cast<int>(resident::kVariableRoles.size()); ++variable) {
-    rows.push_back({t::kVariablesGroup, "variable " + std::to_string(variable),
-                    std::to_string(brick.Variables()[static_cast<std::size_t>(variable)]),
-                    std::string(resident::RoleOf(resident::kVariableRoles, variable))});
+    rows.push_back({t::kVariablesGroup, Phrase(t::kVariableName, {Number(variable)}),
+                    Number(brick.Variables()[static_cast<std::size_t>(variable)]),
+                    resident::RoleOf(resident::kVariableRoles, variable)});
   }
 }
 
 void AddSensors(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (int sensor = 0; sensor < kSensors; ++sensor) {
     const SensorState& state = brick.Sensors()[static_cast<std::size_t>(sensor)];
-    const std::string type = RoleOf(kSensorTypeNames, state.type);
-    rows.push_back({t::kSensorsGroup, "sensor " + std::to_string(sensor),
-                    (type.empty() ? "type " + std::to_string(state.type) : type) + ": " +
-                        std::to_string(brick.SensorReading(sensor)),
+    const bool named = state.type >= 0 && state.type < kSensorTypes;
+    const Phrase type =
+        named ? RoleOf(kSensorTypeNames, state.type) : Phrase(t::kSensorType, {Number(state.type)});
+    rows.push_back({t::kSensorsGroup, Phrase(t::kSensorName, {Number(sensor)}),
+                    Phrase(t::kSensorReading, {type, Number(brick.SensorReading(sensor))}),
                     RoleOf(t::kSensorRoles, sensor)});
   }
 }
@@ -62,11 +75,11 @@ void AddSensors(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
 void AddMotors(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (int motor = 0; motor < kMotors; ++motor) {
     const MotorOutput& output = brick.Motors()[static_cast<std::size_t>(motor)];
-    rows.push_back({t::kMotorsGroup, "motor " + std::to_string(motor),
-                    std::string(output.on ? t::kOn : t::kOff) + ", " +
-                        (output.forward ? t::kForward : t::kReverse) + ", power " +
-                        std::to_string(output.power),
-                    RoleOf(t::kMotorRoles, motor)});
+    rows.push_back(
+        {t::kMotorsGroup, Phrase(t::kMotorName, {Number(motor)}),
+         Phrase(t::kMotorState, {output.on ? t::kOn : t::kOff,
+                                 output.forward ? t::kForward : t::kReverse, Number(output.power)}),
+         RoleOf(t::kMotorRoles, motor)});
   }
 }
 
@@ -74,12 +87,12 @@ void AddSounds(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (const SoundPlayed& sound : brick.Sounds()) {
     // Sounds queue behind each other: one is listed once it has begun to play.
     if (sound.start > brick.Now()) break;
-    rows.push_back({t::kSoundsGroup, "sound " + std::to_string(sound.sound),
-                    "at " + SecondsText(sound.start) + " s", RoleOf(t::kSoundRoles, sound.sound)});
+    rows.push_back({t::kSoundsGroup, Phrase(t::kSoundName, {Number(sound.sound)}),
+                    AtTime(sound.start), RoleOf(t::kSoundRoles, sound.sound)});
   }
   for (const StopAllDone& stop : brick.StopAlls()) {
-    rows.push_back({t::kSoundsGroup, t::kHalted, "at " + SecondsText(stop.time) + " s",
-                    stop.task >= 0 ? "by task " + std::to_string(stop.task) : ""});
+    rows.push_back({t::kSoundsGroup, t::kHalted, AtTime(stop.time),
+                    stop.task >= 0 ? Phrase(t::kByTask, {Number(stop.task)}) : NoText()});
   }
 }
 
@@ -104,26 +117,32 @@ std::string Blocks(const ProgramMemory& memory, int slot, DefinitionKind kind, i
   return list;
 }
 
+Phrase SlotValue(const std::string& tasks, const std::string& subroutines) {
+  if (tasks.empty() && subroutines.empty()) return t::kEmptySlot;
+  if (subroutines.empty()) return Phrase(t::kSlotTasks, {Phrase::Verbatim(tasks)});
+  if (tasks.empty()) return Phrase(t::kSlotSubroutines, {Phrase::Verbatim(subroutines)});
+  return Phrase(t::kSlotTasksAndSubroutines,
+                {Phrase::Verbatim(tasks), Phrase::Verbatim(subroutines)});
+}
+
 void AddSlots(const VirtualBrick& brick, std::vector<StatusRow>& rows) {
   for (int slot = 0; slot < kProgramSlots; ++slot) {
     const std::string tasks = Blocks(brick.Memory(), slot, DefinitionKind::Task, kTasks);
     const std::string subroutines =
         Blocks(brick.Memory(), slot, DefinitionKind::Subroutine, kSubroutines);
-    std::string value;
-    if (!tasks.empty()) value = "tasks " + tasks;
-    if (!subroutines.empty())
-      value.append(value.empty() ? "" : "; ").append("subroutines " + subroutines);
-    rows.push_back({t::kSlotsGroup, "Slot " + std::to_string(slot + 1),
-                    value.empty() ? t::kEmptySlot : value,
-                    slot == brick.SelectedSlot() ? t::kSelected : ""});
+    rows.push_back({t::kSlotsGroup, Phrase(t::kSlotName, {Number(slot + 1)}),
+                    SlotValue(tasks, subroutines),
+                    slot == brick.SelectedSlot() ? Phrase(t::kSelected) : NoText()});
   }
 }
 
 void AddPen(const PlotterModel& plotter, std::vector<StatusRow>& rows) {
-  rows.push_back({t::kPenGroup, "pen", plotter.PenDown() ? t::kPenDown : t::kPenUp, ""});
-  rows.push_back({t::kPenGroup, "east", Millimetres(plotter.EastMm()), "from home"});
-  rows.push_back({t::kPenGroup, "north", Millimetres(plotter.NorthMm()), "from home"});
-  rows.push_back({t::kPenGroup, "drawn", Millimetres(plotter.PenDownMm()), "pen-down length"});
+  rows.push_back(
+      {t::kPenGroup, t::kPenName, plotter.PenDown() ? t::kPenDown : t::kPenUp, NoText()});
+  rows.push_back({t::kPenGroup, t::kEastName, Millimetres(plotter.EastMm()), t::kFromHome});
+  rows.push_back({t::kPenGroup, t::kNorthName, Millimetres(plotter.NorthMm()), t::kFromHome});
+  rows.push_back(
+      {t::kPenGroup, t::kDrawnName, Millimetres(plotter.PenDownMm()), t::kPenDownLength});
 }
 
 }  // namespace

@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "host/Phrase.h"
 #include "simulator/PlotterModel.h"
 #include "simulator/VirtualBrick.h"
 
 namespace zevo {
 
+// Each text a phrase, for the window to read in the user's language.
 struct StatusRow {
-  std::string group;
-  std::string name;
-  std::string value;
-  std::string role;
+  Phrase group;
+  Phrase name;
+  Phrase value;
+  Phrase role;
   friend bool operator==(const StatusRow&, const StatusRow&) = default;
 };
 

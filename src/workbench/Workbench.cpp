@@ -72,7 +72,8 @@ void Workbench::Button2Click() {
 }
 
 void Workbench::Download() {
-  for (const PlotterDifference& difference : differences_) log_.Add(DifferenceText(difference));
+  for (const PlotterDifference& difference : differences_)
+    log_.Add(DifferenceText(difference).English());
   DownloadDrawing(transfer_, frontEnd_.Commands(), frontEnd_.CommandCount());
 }
 
@@ -95,7 +96,7 @@ PreviewEnd Workbench::EndPreview() {
   // reported, then the kept path.
   if (job->Stopped()) {
     KeepPreviewPath(job->Turtle());
-    if (download) messages_.ShowError(std::string(kDownloadNotSent));
+    if (download) messages_.ShowError(kDownloadNotSent);
     return PreviewEnd::kStopped;
   }
   if (job->ReportedCode()) frontEnd_.ReportError(*job->ReportedCode());

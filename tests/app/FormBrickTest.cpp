@@ -24,6 +24,7 @@
 #include "ProgramWindowsFixture.h"
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
+#include "app/Translated.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
 #include "preview/PathRecorder.h"
@@ -36,10 +37,10 @@ double Seconds(SimTime time) {
 }
 
 // The value shown for an item of the brick's state, such as "task 1" in "Tasks".
-QString Shown(const QTreeWidget& tree, const char* group, const char* item) {
+QString Shown(const QTreeWidget& tree, const TableText& group, const char* item) {
   for (int g = 0; g < tree.topLevelItemCount(); ++g) {
     const QTreeWidgetItem* top = tree.topLevelItem(g);
-    if (top->text(0) != QString::fromLatin1(group)) continue;
+    if (top->text(0) != Translated(group)) continue;
     for (int i = 0; i < top->childCount(); ++i) {
       if (top->child(i)->text(0) == QString::fromLatin1(item)) return top->child(i)->text(1);
     }
@@ -106,7 +107,7 @@ void FormBrickTest::OpensFromBrick1WithItsStateInTheTooltip() {
   TFormBrick& brick = windows.brick;
   main.show();
   QVERIFY(!brick.isVisible());
-  QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kIdleTip));
+  QCOMPARE(main.Brick1->toolTip(), Translated(brick_texts::kIdleTip));
   QTest::mouseClick(main.Brick1, Qt::LeftButton);
   QVERIFY(brick.isVisible());
   QVERIFY(brick.Timer->isActive());
@@ -115,9 +116,9 @@ void FormBrickTest::OpensFromBrick1WithItsStateInTheTooltip() {
   main.Button2->click();
   QCoreApplication::processEvents();
   brick.RunClick();
-  QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kRunningTip));
+  QCOMPARE(main.Brick1->toolTip(), Translated(brick_texts::kRunningTip));
   brick.StopClick();
-  QCOMPARE(main.Brick1->toolTip(), QString::fromLatin1(brick_texts::kHaltedTip));
+  QCOMPARE(main.Brick1->toolTip(), Translated(brick_texts::kHaltedTip));
   QCOMPARE(main.Brick1->pixmap().toImage(),
            DrawBrickStateIcon(main.Brick1->width(), BrickActivity::Halted).toImage());
 }
@@ -126,7 +127,7 @@ void FormBrickTest::RunAfterInstallAndDownloadDrawsTheSquare() {
   BrickWindowFixture f;
   f.InstallAndDownload(kSquare);
   f.form.show();
-  QCOMPARE(f.form.LimitLabel->text(), QString::fromLatin1(brick_texts::kWithinTravelArea));
+  QCOMPARE(f.form.LimitLabel->text(), Translated(brick_texts::kWithinTravelArea));
   f.form.SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::Times100));
   const DrawingEstimate estimate(f.form.Paper->Preview(), {47, 33},
                                  f.Plotter().Description().fullSpeedMmPerSecond);
@@ -136,20 +137,20 @@ void FormBrickTest::RunAfterInstallAndDownloadDrawsTheSquare() {
   QVERIFY(f.form.Progress->isVisible());
   QCOMPARE(f.form.Progress->value(), static_cast<int>(4.0 / estimate.TotalSeconds() * 1000));
   QCOMPARE(f.form.RemainingLabel->text(),
-           QString::fromLatin1(brick_texts::kRemaining)
+           Translated(brick_texts::kRemaining)
                .arg(QString::number(estimate.TotalSeconds() - 4.0, 'f', 1)));
   QVERIFY(f.TickUntilDrawn(1000) < 1000);
   QVERIFY(!f.form.Progress->isVisible());
   // The travel-limit task guards on after the drawing.
   QCOMPARE(f.form.Driver().Activity(), BrickActivity::Running);
   QCOMPARE(Shown(*f.form.StateTree, brick_texts::kTasksGroup, "task 5"),
-           QString::fromLatin1(brick_texts::kRunning));
+           Translated(brick_texts::kRunning));
   QCOMPARE(Shown(*f.form.StateTree, brick_texts::kTasksGroup, "task 1"),
-           QString::fromLatin1(brick_texts::kStopped));
+           Translated(brick_texts::kStopped));
   QCOMPARE(Shown(*f.form.StateTree, brick_texts::kVariablesGroup, "variable 1"),
            QStringLiteral("360"));
   QCOMPARE(Shown(*f.form.StateTree, brick_texts::kPenGroup, "pen"),
-           QString::fromLatin1(brick_texts::kPenUp));
+           Translated(brick_texts::kPenUp));
   QVERIFY(std::fabs(f.Plotter().PenDownMm() - 200.0) < 4.0);
   // Homing ended with sound 1, listed with its time.
   const auto& sounds = f.Brick().Sounds();
@@ -257,7 +258,7 @@ void FormBrickTest::MarksWhereThePreviewLeavesTheTravelArea() {
   f.InstallAndDownload("PEN DOWN RIGHT 90 FORWARD 150 *");
   QVERIFY(f.form.Paper->Exit().has_value());
   QCOMPARE(f.form.Paper->Exit()->sensor, 2);
-  QCOMPARE(f.form.LimitLabel->text(), QString::fromLatin1(brick_texts::kLeavesTravelArea)
+  QCOMPARE(f.form.LimitLabel->text(), Translated(brick_texts::kLeavesTravelArea)
                                           .arg(2)
                                           .arg(QStringLiteral("135.7"), QStringLiteral("0.0")));
   // The paper marks the place in red before the run.
@@ -294,7 +295,7 @@ void FormBrickTest::SaysHowFarTheCheckWentWhenThePathKeptOnlyPartOfItsStrokes() 
   QVERIFY(path.UnkeptMoves() > 0);
   QVERIFY(!f.form.Paper->Exit().has_value());
   QCOMPARE(f.form.LimitLabel->text(),
-           QString::fromLatin1(brick_texts::kKeptWithinTravelArea).arg(PathRecorder::kKeptStrokes));
+           Translated(brick_texts::kKeptWithinTravelArea).arg(PathRecorder::kKeptStrokes));
 }
 
 void FormBrickTest::ExportWritesAPngAndAnSvgThatOpen() {
@@ -387,7 +388,7 @@ void FormBrickTest::ListsASoundWhenItPlaysOnAClockThatRunsWhileIdle() {
   const auto listed = [&] {
     for (int g = 0; g < f.form.StateTree->topLevelItemCount(); ++g) {
       const QTreeWidgetItem* group = f.form.StateTree->topLevelItem(g);
-      if (group->text(0) == QString::fromLatin1(brick_texts::kSoundsGroup)) {
+      if (group->text(0) == Translated(brick_texts::kSoundsGroup)) {
         return group->childCount();
       }
     }
@@ -414,7 +415,7 @@ void FormBrickTest::ListsASoundWhenItPlaysOnAClockThatRunsWhileIdle() {
   const QTreeWidgetItem* last = nullptr;
   for (int g = 0; g < f.form.StateTree->topLevelItemCount(); ++g) {
     const QTreeWidgetItem* group = f.form.StateTree->topLevelItem(g);
-    if (group->text(0) == QString::fromLatin1(brick_texts::kSoundsGroup)) {
+    if (group->text(0) == Translated(brick_texts::kSoundsGroup)) {
       last = group->child(group->childCount() - 1);
     }
   }
@@ -423,7 +424,7 @@ void FormBrickTest::ListsASoundWhenItPlaysOnAClockThatRunsWhileIdle() {
                               QString::fromStdString(SecondsText(f.Brick().Sounds().back().start)) +
                               QStringLiteral(" s"));
   QCOMPARE(f.form.TimeLabel->text(),
-           QString::fromLatin1(brick_texts::kSimulatedTime)
+           Translated(brick_texts::kSimulatedTime)
                .arg(QString::fromStdString(SecondsText(f.Brick().Now()))));
 }
 

@@ -117,7 +117,7 @@ void FormZevoLinkTest::TheWindowAnswersThroughoutTheInstallAndEachBlockIsReporte
   windows.form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
   windows.form.Button2->click();
   QCOMPARE(windows.journal.entries,
-           QStringList{QStringLiteral("Error: ") + QString::fromLatin1(kStillSending.data())});
+           QStringList{QStringLiteral("Error: ") + QString::fromUtf8(kStillSending.english)});
   windows.journal.entries.clear();
   QVERIFY(!windows.form.close());
   QCOMPARE(windows.journal.entries.size(), 1);

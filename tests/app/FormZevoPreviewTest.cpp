@@ -9,6 +9,7 @@
 #include "ProgramWindowsFixture.h"
 #include "app/AppTexts.h"
 #include "app/FormZevo.h"
+#include "app/Translated.h"
 #include "brick/DefinitionKind.h"
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
@@ -130,17 +131,16 @@ void FormZevoPreviewTest::StoppedDownloadSaysNothingWasSent() {
   form.Memo1->setPlainText(kHundredTwentyFiveMillionMoves);
   form.Button2->click();
   QTRY_VERIFY(form.PreviewProgress1->isVisible());
-  QCOMPARE(form.PreviewProgress1->format(), QString::fromLatin1(texts::kDownloadWaitsProgress));
+  QCOMPARE(form.PreviewProgress1->format(), Translated(texts::kDownloadWaitsProgress));
   QVERIFY(window.journal.entries.isEmpty());
   QTest::keyClick(form.Memo1, Qt::Key_Escape);
   QVERIFY(const_cast<Workbench&>(form.Bench()).RunningPreview() == nullptr);
   QCOMPARE(window.journal.entries,
-           QStringList{QStringLiteral("Error: ") +
-                       QString::fromUtf8(kDownloadNotSent.data(), kDownloadNotSent.size())});
+           QStringList{QStringLiteral("Error: ") + QString::fromUtf8(kDownloadNotSent.english)});
   // A Test after it shows the bar's own text again.
   form.Button1->click();
   QTRY_VERIFY(form.PreviewProgress1->isVisible());
-  QCOMPARE(form.PreviewProgress1->format(), QString::fromLatin1(texts::kPreviewProgress));
+  QCOMPARE(form.PreviewProgress1->format(), Translated(texts::kPreviewProgress));
   form.Button1->click();
   QCOMPARE(window.journal.entries.size(), 1);
 }

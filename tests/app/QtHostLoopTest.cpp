@@ -41,7 +41,7 @@ void QtHostLoopTest::AnErrorInATaskGoesToTheDefaultErrorBox() {
   QObject context;
   QtHostLoop loop(context, boxes);
   bool after = false;
-  loop.Post([] { throw ActionError("The control refused the call"); });
+  loop.Post([] { throw ActionError(Phrase::Verbatim("The control refused the call")); });
   loop.Post([&] { after = true; });
   loop.ProcessPendingMessages();
   QCOMPARE(journal.entries, QStringList({"ZEVO: The control refused the call"}));

@@ -70,9 +70,9 @@ void QtMessageBoxesTest::ErrorBoxes() {
   SeenBox seen;
   AnswerBox(seen, QStringLiteral("OK"));
   if (defaultBox) {
-    boxes.ShowDefaultError("Cannot open file HELP1.txt");
+    boxes.ShowDefaultError(Phrase::Verbatim("Cannot open file HELP1.txt"));
   } else {
-    boxes.ShowError("Error : Code error");
+    boxes.ShowError(Phrase::Verbatim("Error : Code error"));
   }
   QTEST(seen.caption, "caption");
   QCOMPARE(seen.text, defaultBox ? QStringLiteral("Cannot open file HELP1.txt")

@@ -6,11 +6,11 @@
 #include <QStringList>
 #include <deque>
 #include <optional>
-#include <string>
 
 #include "app/FileDialog.h"
 #include "app/MessageBoxes.h"
 #include "app/PictureChoice.h"
+#include "app/Translated.h"
 
 namespace zevo {
 
@@ -70,11 +70,11 @@ class ScriptedMessageBoxes : public MessageBoxes {
   void AnswerCancelTransfer(bool yes) { cancelAnswers_.push_back(yes); }
   void AnswerReplace(bool yes) { replaceAnswers_.push_back(yes); }
 
-  void ShowError(const std::string& text) override {
-    journal_.entries << QStringLiteral("Error: ") + QString::fromStdString(text);
+  void ShowError(const Phrase& text) override {
+    journal_.entries << QStringLiteral("Error: ") + Translated(text);
   }
-  void ShowDefaultError(const std::string& text) override {
-    journal_.entries << QStringLiteral("ZEVO: ") + QString::fromStdString(text);
+  void ShowDefaultError(const Phrase& text) override {
+    journal_.entries << QStringLiteral("ZEVO: ") + Translated(text);
   }
   SaveAnswer ConfirmSave() override {
     journal_.entries << QStringLiteral("Confirm");
@@ -83,16 +83,16 @@ class ScriptedMessageBoxes : public MessageBoxes {
     answers_.pop_front();
     return answer;
   }
-  bool ConfirmCancelTransfer(const std::string& question) override {
+  bool ConfirmCancelTransfer(const QString& question) override {
     return YesOrNo(question, cancelAnswers_);
   }
-  bool ConfirmReplace(const std::string& question) override {
+  bool ConfirmReplace(const QString& question) override {
     return YesOrNo(question, replaceAnswers_);
   }
 
  private:
-  bool YesOrNo(const std::string& question, std::deque<bool>& answers) {
-    journal_.entries << QStringLiteral("Confirm: ") + QString::fromStdString(question);
+  bool YesOrNo(const QString& question, std::deque<bool>& answers) {
+    journal_.entries << QStringLiteral("Confirm: ") + question;
     if (answers.empty()) return false;
     const bool yes = answers.front();
     answers.pop_front();

@@ -213,7 +213,7 @@ TEST_F(ThreadedControlTest, ANewTransferWaitsUntilTheLastHasGone) {
   link.Hold();
   SendThree(control);
   EXPECT_FALSE(transfer.FindBrickOrReport());
-  EXPECT_EQ(boxes.Shown(), std::vector<std::string>{std::string(kStillSending)});
+  EXPECT_EQ(boxes.Shown(), std::vector<std::string>{kStillSending.english});
   link.Release();
   WaitUntilSent();
   EXPECT_TRUE(transfer.FindBrickOrReport());

@@ -33,10 +33,10 @@ std::string InstallFailure(const RecordingControlConfig& control) {
 
 TEST(BrickWindow, FailsWithTheFirstMessageOfAnActionThatDidNotReachItsEnd) {
   EXPECT_EQ(InstallFailure({}), "");
-  EXPECT_EQ(InstallFailure({.brickPort = std::nullopt}), kCommunicationProblem);
+  EXPECT_EQ(InstallFailure({.brickPort = std::nullopt}), kCommunicationProblem.English());
   // Every block is refused: the first report names the first block.
   const std::string refused = InstallFailure({.transferErrorCode = 1});
-  EXPECT_EQ(refused.rfind(kTransmitErrorPrefix, 0), 0u) << refused;
+  EXPECT_EQ(refused, "An error occured while transmitting task 0");
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ TEST(StatusReport, EndsWithOkErrorOrFailureAndTheExitStatusOfEach) {
   EXPECT_EQ(error.out, "error 1 17 2 Code error\n");
   EXPECT_EQ(error.err, "drawing.zvo:2:9: Error : Code error\n");
 
-  const Printed failure = RunPrinted(
-      editor, []() -> std::optional<int> { throw ActionError("'' is not a valid integer value"); });
+  const Printed failure = RunPrinted(editor, []() -> std::optional<int> {
+    throw ActionError(Phrase::Verbatim("'' is not a valid integer value"));
+  });
   EXPECT_EQ(failure.exitStatus, kExitError);
   EXPECT_EQ(failure.out, "failure '' is not a valid integer value\n");
   EXPECT_EQ(failure.err, "drawing.zvo: '' is not a valid integer value\n");

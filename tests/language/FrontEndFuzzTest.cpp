@@ -85,7 +85,7 @@ TEST(FrontEndFuzz, EveryRunEndsWithAtMostOneReportInsideTheList) {
     EXPECT_EQ(frontEnd.ErrorRaised(), frontEnd.ReportedCode().has_value());
     EXPECT_EQ(messages.Shown().size(), frontEnd.ErrorRaised() ? 2u : 0u);
     if (frontEnd.ReportedCode()) {
-      EXPECT_FALSE(ErrorMessage(*frontEnd.ReportedCode()).empty());
+      EXPECT_FALSE(ErrorMessage(*frontEnd.ReportedCode()).English().empty());
       ++codes[*frontEnd.ReportedCode()];
     } else {
       ++codes[-1];

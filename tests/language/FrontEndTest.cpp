@@ -58,8 +58,7 @@ void ExpectRun(const ScanCase& c) {
     EXPECT_EQ(run.editor.SelectionStart(), c.start);
     EXPECT_EQ(run.editor.SelectionLength(), c.length);
     ASSERT_EQ(run.messages.Shown().size(), 1u);
-    EXPECT_EQ(run.messages.Shown()[0],
-              std::string(kErrorPrefix) + std::string(ErrorMessage(*c.code)));
+    EXPECT_EQ(run.messages.Shown()[0], "Error : " + std::string(ErrorMessage(*c.code).English()));
   } else {
     EXPECT_TRUE(run.messages.Shown().empty());
   }

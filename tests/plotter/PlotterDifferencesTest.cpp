@@ -49,7 +49,7 @@ struct Differences {
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const PlotterDifference& difference : FindPlotterDifferences(front))
-      texts.push_back(DifferenceText(difference));
+      texts.push_back(DifferenceText(difference).English());
     return texts;
   }
   TextEditor editor;

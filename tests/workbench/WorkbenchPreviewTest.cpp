@@ -81,7 +81,7 @@ TEST_P(WorkerPreview, EndsAsTheDirectPreview) {
     try {
       window->Click(GetParam().download);
     } catch (const ActionError& error) {
-      window->messages.ShowError(std::string("raised: ") + error.what());
+      window->messages.ShowError(Phrase::Verbatim(std::string("raised: ") + error.what()));
     }
     window->loop.ProcessPendingMessages();
   }
@@ -143,9 +143,9 @@ TEST(WorkerPreview, StopsAtOnceWithoutReportOrDownload) {
       EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s) << body;
       EXPECT_EQ(window.workbench.EndPreview(), PreviewEnd::kStopped);
       window.loop.ProcessPendingMessages();
-      EXPECT_EQ(window.messages.Shown(),
-                download ? std::vector<std::string>{std::string(kDownloadNotSent)}
-                         : std::vector<std::string>{});
+      EXPECT_EQ(window.messages.Shown(), download
+                                             ? std::vector<std::string>{kDownloadNotSent.english}
+                                             : std::vector<std::string>{});
       EXPECT_FALSE(window.workbench.DownloadWaiting());
       EXPECT_FALSE(window.workbench.Front().ErrorRaised());
       EXPECT_TRUE(window.control.Calls().empty()) << "a stopped Download sends nothing";

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The texts of the tables and the core's phrases in the user's language, through the translations
+// that the application has loaded; without one, in English.
+#pragma once
+
+#include <QString>
+
+#include "host/Phrase.h"
+
+namespace zevo {
+
+QString Translated(const TableText& text);
+// The table's text translated, its placeholders filled with the translated arguments.
+QString Translated(const Phrase& phrase);
+
+}  // namespace zevo
