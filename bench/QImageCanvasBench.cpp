@@ -132,12 +132,42 @@ void BM_NestedForwardRightOnQImage(benchmark::State& state) {
 BENCHMARK(BM_NestedForwardRightOnQImage)->Unit(benchmark::kMillisecond);
 
 // W1: REPEAT 360 [ FORWARD 1 RIGHT 1 ] written 100 times, a circle drawn over itself.
-void BM_W1OnQImage(benchmark::State& state) {
+std::string W1() {
   std::string program;
   for (int line = 0; line < 100; ++line) program += "REPEAT 360 [ FORWARD 1 RIGHT 1 ]\r\n";
-  RunTestsOnQImage(state, program + "*", 100.0 * (360 * 2 + 1), 100.0 * 360);
+  return program + "*";
+}
+
+void BM_W1OnQImage(benchmark::State& state) {
+  RunTestsOnQImage(state, W1(), 100.0 * (360 * 2 + 1), 100.0 * 360);
 }
 BENCHMARK(BM_W1OnQImage)->Unit(benchmark::kMillisecond);
+
+// W1 and W2 (kNestedForwardRight) on the whole bitmap, as zevoc render runs a Test: keeping no
+// steps.
+void BM_RenderTest(benchmark::State& state, const std::string& program) {
+  QImageCanvas canvas;
+  TestRun run(program, canvas, Surface::kBitmapSize);
+  run.Bench().KeepReplays(false);
+  for (auto _ : state) run.Button1Click(state);
+}
+BENCHMARK_CAPTURE(BM_RenderTest, W1, W1())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderTest, W2, kNestedForwardRight)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The window's Test: the preview on its worker, its steps kept for "Replay slowly".
+void BM_WindowTest(benchmark::State& state, const std::string& program) {
+  QImageCanvas shown;
+  QImageCanvas worker;
+  TestRun run(program, shown, Surface::kBitmapSize);
+  run.Bench().RunPreviewsOnWorker(worker);
+  for (auto _ : state) run.Button1Click(state);
+}
+BENCHMARK_CAPTURE(BM_WindowTest, W1, W1())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WindowTest, W2, kNestedForwardRight)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same runs on the bitmap of a screen at device pixel ratio 2, which QPainter paints.
 void BM_NestedForwardRightOnQImageAtRatio2(benchmark::State& state) {

@@ -18,16 +18,20 @@ namespace zevo {
 
 class TestRun {
  public:
-  TestRun(const std::string& program, Canvas& canvas)
+  TestRun(const std::string& program, Canvas& canvas, ImageSize area = Surface::kDesignedArea)
       : editor_(program), workbench_(editor_, messages_, log_, canvas) {
-    workbench_.SetUpSurface(Surface::kDesignedArea);
+    workbench_.SetUpSurface(area);
   }
 
-  // One "Test"; fails the benchmark when the program does not draw to its end.
+  // One "Test", to the end of a preview on its worker too; fails the benchmark when the program
+  // does not draw to its end.
   void Button1Click(benchmark::State& state) {
     workbench_.Button1Click();
+    if (workbench_.RunningPreview() != nullptr) workbench_.EndPreview();
     if (workbench_.Front().ReportedCode()) state.SkipWithError("the program reports an error");
   }
+
+  Workbench& Bench() { return workbench_; }
 
  private:
   TextEditor editor_;

@@ -8,8 +8,9 @@
 
 namespace zevo {
 
-PreviewJob::PreviewJob(const CommandList& list, std::int32_t commandCount, const Surface& layout,
-                       Canvas& canvas, PathSink* path, std::function<void()> publish)
+PreviewJob::PreviewJob(PreviewThread& worker, const CommandList& list, std::int32_t commandCount,
+                       const Surface& layout, Canvas& canvas, PathSink* path,
+                       std::function<void()> publish)
     : list_(list),
       commandCount_(commandCount),
       gate_(canvas),
@@ -17,7 +18,7 @@ PreviewJob::PreviewJob(const CommandList& list, std::int32_t commandCount, const
       path_(path) {
   gate_.OnSnapshot(std::move(publish));
   movesExpected_ = PreviewMoves(PreparedProgram(list_, commandCount_, surface_), commandCount_);
-  worker_ = std::thread([this] { Run(); });
+  worker.Post([this] { Run(); });
 }
 
 PreviewJob::~PreviewJob() {
@@ -45,7 +46,8 @@ bool PreviewJob::WaitFor(std::chrono::milliseconds timeout) {
 }
 
 void PreviewJob::Wait() {
-  if (worker_.joinable()) worker_.join();
+  std::unique_lock lock(finishing_);
+  finishedSignal_.wait(lock, [this] { return Finished(); });
 }
 
 }  // namespace zevo

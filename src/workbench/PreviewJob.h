@@ -11,7 +11,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "language/CommandList.h"
 #include "language/ErrorSink.h"
@@ -20,6 +19,7 @@
 #include "preview/StoppableCanvas.h"
 #include "preview/Surface.h"
 #include "preview/TurtleState.h"
+#include "workbench/PreviewThread.h"
 
 namespace zevo {
 
@@ -33,13 +33,15 @@ struct PreviewProgress {
 // given, or the ActionError that ended the run.
 class PreviewJob {
  public:
-  // Starts at once, on layout's area and turtle as the Test run leaves them (PenUp reset). path,
-  // if any, hears of the moves on the worker; publish, if any, runs there at each RequestSnapshot.
-  PreviewJob(const CommandList& list, std::int32_t commandCount, const Surface& layout,
-             Canvas& canvas, PathSink* path = nullptr, std::function<void()> publish = {});
+  // Starts on worker at once, on layout's area and turtle as the Test run leaves them (PenUp
+  // reset). path, if any, hears of the moves on the worker; publish, if any, runs there at each
+  // RequestSnapshot.
+  PreviewJob(PreviewThread& worker, const CommandList& list, std::int32_t commandCount,
+             const Surface& layout, Canvas& canvas, PathSink* path = nullptr,
+             std::function<void()> publish = {});
   PreviewJob(const PreviewJob&) = delete;
   PreviewJob& operator=(const PreviewJob&) = delete;
-  // Stops the run and waits for the worker.
+  // Stops the run and waits for it to end.
   ~PreviewJob();
 
   void Stop() { gate_.RequestStop(); }
@@ -47,9 +49,9 @@ class PreviewJob {
   bool Finished() const { return finished_.load(std::memory_order_acquire); }
   PreviewProgress Progress() const { return {gate_.Lines(), movesExpected_}; }
 
-  // Waits at most timeout for the worker to finish; true when it has.
+  // Waits at most timeout for the run to finish; true when it has.
   bool WaitFor(std::chrono::milliseconds timeout);
-  // Waits for the worker; afterwards the results below may be read.
+  // Waits for the run to finish; afterwards the results below may be read.
   void Wait();
   bool Stopped() const { return stopped_; }
   std::optional<int> ReportedCode() const { return errors_.code; }
@@ -81,7 +83,6 @@ class PreviewJob {
   std::atomic<bool> finished_ = false;
   std::mutex finishing_;
   std::condition_variable finishedSignal_;
-  std::thread worker_;
 };
 
 }  // namespace zevo

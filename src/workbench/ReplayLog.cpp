@@ -24,9 +24,15 @@ void ReplayLog::Move(PixelPoint from, PixelPoint to, bool penDown) {
 }
 
 void ReplayLog::Clear() {
-  std::vector<ReplayStep>().swap(steps_);
+  steps_.clear();
   complete_ = true;
   wantsRecords_ = kept_;
+}
+
+void ReplayLog::SetKept(bool kept) {
+  kept_ = kept;
+  Clear();
+  if (!kept_) std::vector<ReplayStep>().swap(steps_);
 }
 
 }  // namespace zevo

@@ -39,14 +39,12 @@ class ReplayLog : public PathSink {
   const std::vector<ReplayStep>& Steps() const { return steps_; }
   // False when the run took more steps than were kept.
   bool Complete() const { return complete_; }
-  // Forgets the steps and the memory they took, for the next run.
+  // Forgets the steps for the next run. The memory they took stays, at most the bound's worth:
+  // each Test would otherwise fill fresh pages of it again.
   void Clear();
   // Whether the runs from the next on keep their steps; a host that never replays keeps none,
   // and a long run costs it no memory and little time.
-  void SetKept(bool kept) {
-    kept_ = kept;
-    Clear();
-  }
+  void SetKept(bool kept);
 
  private:
   PathRecorder& next_;

@@ -152,8 +152,9 @@ void Workbench::StartPreviewJob() {
   job_.reset();
   recorder_.Clear();
   replay_.Clear();
-  job_ = std::make_unique<PreviewJob>(frontEnd_.Commands(), frontEnd_.CommandCount(), surface_,
-                                      *workerCanvas_, &replay_, publish_);
+  job_ =
+      std::make_unique<PreviewJob>(previewThread_, frontEnd_.Commands(), frontEnd_.CommandCount(),
+                                   surface_, *workerCanvas_, &replay_, publish_);
 }
 
 void Workbench::RunPreviewHere() {

@@ -29,6 +29,7 @@
 #include "preview/TurtleState.h"
 #include "workbench/PaperPath.h"
 #include "workbench/PreviewJob.h"
+#include "workbench/PreviewThread.h"
 #include "workbench/ReplayLog.h"
 
 namespace zevo {
@@ -139,6 +140,7 @@ class Workbench : private TestRunHooks {
   BrickTransfer transfer_;
   Canvas* workerCanvas_ = nullptr;
   std::function<void()> publish_;
+  PreviewThread previewThread_;  // outlives the job that runs on it
   std::unique_ptr<PreviewJob> job_;
   bool downloadAfterPreview_ = false;
   std::optional<std::chrono::milliseconds> timeLimit_;

@@ -2,8 +2,11 @@
 // The Test's preview on a worker thread: the same drawing, errors and download as the preview
 // drawn in the Test itself, a stop that takes effect at once, and the time limit of a direct run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,6 +19,7 @@
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
+#include "preview/NullCanvas.h"
 #include "preview/PreparedProgram.h"
 #include "preview/PreviewMoves.h"
 #include "preview/RecordingCanvas.h"
@@ -175,6 +179,44 @@ TEST(WorkerPreview, ShowsSnapshotsOnTheWorker) {
   window.workbench.EndPreview();
   EXPECT_NE(publishedOn, std::thread::id());
   EXPECT_NE(publishedOn, std::this_thread::get_id());
+}
+
+// Notes the thread of every surface it is asked to clear, by the system's thread number: a thread
+// that has ended may leave its std::thread::id to the next.
+class ThreadNotingCanvas : public NullCanvas {
+ public:
+  void Rectangle(int, int, int, int) override {
+    const std::lock_guard guard(lock_);
+    threads_.insert(gettid());
+  }
+  std::set<pid_t> Threads() {
+    const std::lock_guard guard(lock_);
+    return threads_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::set<pid_t> threads_;
+};
+
+// What a thread sets up once for drawing stays set up: Tests, a replaced one and a stopped one
+// among them, draw on one worker.
+TEST(WorkerPreview, EveryTestDrawsOnTheSameWorker) {
+  Window window("FORWARD 10 *", true);
+  ThreadNotingCanvas canvas;
+  window.workbench.RunPreviewsOnWorker(canvas);
+  window.Click(false);
+  window.editor.SetText(kHundredTwentyFiveMillionMoves);
+  window.workbench.Button1Click();
+  window.workbench.Button1Click();
+  WaitForLines(*window.workbench.RunningPreview());
+  window.workbench.RunningPreview()->Stop();
+  EXPECT_EQ(window.workbench.EndPreview(), PreviewEnd::kStopped);
+  window.editor.SetText("FORWARD 10 *");
+  window.Click(false);
+  const std::set<pid_t> threads = canvas.Threads();
+  ASSERT_EQ(threads.size(), 1u);
+  EXPECT_NE(*threads.begin(), gettid());
 }
 
 TEST(DirectPreview, TimeLimitEndsTheRunWithItsText) {
