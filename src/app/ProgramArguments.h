@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line of the program: zevo [FILE], zevo --help, zevo --version.
+// The command line of the program: zevo [FILE], zevo --help, zevo --version, and Qt's own options.
 #pragma once
 
 #include <optional>

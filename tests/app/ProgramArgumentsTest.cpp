@@ -30,6 +30,8 @@ class ProgramArgumentsTest : public QObject {
 
  private slots:
   void OpensTheFileGiven();
+  void LeavesQtsOwnOptionsToQt_data();
+  void LeavesQtsOwnOptionsToQt();
   void EndsWithoutAWindowForHelpVersionAndMistakes();
   void TheFileOpensOnceTheLoopRuns();
   void ARelativeNameIsCaptionedAndSavedByItsFullPath();
@@ -42,11 +44,37 @@ void ProgramArgumentsTest::OpensTheFileGiven() {
   QCOMPARE(Parse({"--", "-odd name.ZVO"}).file, std::optional<std::string>("-odd name.ZVO"));
 }
 
+void ProgramArgumentsTest::LeavesQtsOwnOptionsToQt_data() {
+  QTest::addColumn<QStringList>("words");
+  QTest::newRow("-style Fusion") << QStringList{"-style", "Fusion", "square.ZVO"};
+  QTest::newRow("after the file") << QStringList{"square.ZVO", "-platform", "offscreen"};
+  QTest::newRow("two dashes") << QStringList{"--style", "Fusion", "square.ZVO"};
+  QTest::newRow("joined value") << QStringList{"-style=Fusion", "square.ZVO"};
+  QTest::newRow("flags") << QStringList{"-reverse", "square.ZVO", "-widgetcount"};
+  QTest::newRow("a title") << QStringList{"-qwindowtitle", "pupil 1", "-qwindowgeometry", "600x400",
+                                          "square.ZVO"};
+}
+
+void ProgramArgumentsTest::LeavesQtsOwnOptionsToQt() {
+  QFETCH(QStringList, words);
+  std::vector<QByteArray> bytes;
+  for (const QString& word : words) bytes.push_back(word.toUtf8());
+  std::vector<const char*> arguments;
+  for (const QByteArray& word : bytes) arguments.push_back(word.constData());
+  const ProgramArguments parsed = Parse(arguments);
+  QCOMPARE(parsed.exitStatus, std::nullopt);
+  QCOMPARE(parsed.file, std::optional<std::string>("square.ZVO"));
+  // After "--" every word is the file's.
+  QCOMPARE(Parse({"--", "-style"}).file, std::optional<std::string>("-style"));
+}
+
 void ProgramArgumentsTest::EndsWithoutAWindowForHelpVersionAndMistakes() {
   QCOMPARE(Parse({"--help"}).exitStatus, std::optional<int>(0));
   QCOMPARE(Parse({"-h", "square.ZVO"}).exitStatus, std::optional<int>(0));
   QCOMPARE(Parse({"--version"}).exitStatus, std::optional<int>(0));
   QCOMPARE(Parse({"--geometry"}).exitStatus, std::optional<int>(2));
+  QCOMPARE(Parse({"square.ZVO", "-style"}).exitStatus, std::optional<int>(2));
+  QCOMPARE(Parse({"-stylish", "square.ZVO"}).exitStatus, std::optional<int>(2));
   QCOMPARE(Parse({"a.ZVO", "b.ZVO"}).exitStatus, std::optional<int>(2));
 }
 
