@@ -69,6 +69,7 @@ LinkPanel::LinkPanel(SimulatedBrick& station, MessageBoxes& messageBoxes, QWidge
   LogView->setMaximumBlockCount(static_cast<int>(LinkLog::kKeptLines));
   LogView->setFont(QFont(QStringLiteral("Monospace")));
   layout->addWidget(LogView, 1);
+  FollowNewestLine();
   SaveLogButton = new QPushButton(Translated(t::kSaveLog), this);
   SaveLogButton->setObjectName(QStringLiteral("SaveLogButton"));
   layout->addWidget(SaveLogButton, 0, Qt::AlignLeft);
@@ -206,6 +207,18 @@ void LinkPanel::Refresh() {
     // The newest line in view from its start, where its time and words are.
     LogView->horizontalScrollBar()->setValue(0);
   }
+}
+
+// The log's height changes with the window and with its horizontal scroll bar, which comes with
+// the first line too long for the view: the newest line stays in view through both, until the
+// user scrolls back from it.
+void LinkPanel::FollowNewestLine() {
+  QScrollBar* vertical = LogView->verticalScrollBar();
+  connect(vertical, &QScrollBar::valueChanged, this,
+          [this, vertical](int value) { followLog_ = value == vertical->maximum(); });
+  connect(vertical, &QScrollBar::rangeChanged, this, [this, vertical](int, int maximum) {
+    if (followLog_) vertical->setValue(maximum);
+  });
 }
 
 void LinkPanel::SaveLogClick() {

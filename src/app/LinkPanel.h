@@ -54,6 +54,7 @@ class LinkPanel : public QWidget {
   QWidget* CreatePorts();
   QWidget* CreateState();
   void ConnectHandlers();
+  void FollowNewestLine();
   void Guarded(const std::function<void()>& handler);
   void ShowBinding(int port);
   void Chosen(int port, int index);
@@ -63,6 +64,7 @@ class LinkPanel : public QWidget {
   MessageBoxes& messageBoxes_;
   QStringList devices_;
   std::size_t logShown_ = 0;
+  bool followLog_ = true;  // the log shows its newest line
 };
 
 }  // namespace zevo

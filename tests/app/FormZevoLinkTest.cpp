@@ -4,10 +4,13 @@
 // transfer and closing during one behave as the user is told, Brick1 and the Link page show the
 // transfer and the device; the bindings are kept in the settings.
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include "ProgramWindowsFixture.h"
@@ -89,6 +92,7 @@ class FormZevoLinkTest : public QObject {
   void TheWindowAnswersThroughoutTheInstallAndEachBlockIsReportedInOrder();
   void ClosingDuringATransferAsksAndCancelsIt();
   void TheVirtualBricksExchangesAreLoggedToo();
+  void TheLogShowsItsNewestLine();
   void BindingsAreKeptInTheSettings();
   void TheDevicesFoundAreListed();
 };
@@ -186,6 +190,36 @@ void FormZevoLinkTest::TheVirtualBricksExchangesAreLoggedToo() {
   QVERIFY(shown.contains(QRegularExpression(" sent +select program slot 0 +91 00\n")));
   QVERIFY(shown.contains(QRegularExpression(" reply +done +BA 00\n")));
   QVERIFY(!shown.contains(QStringLiteral(" echo ")));
+}
+
+// Lines added while the Link page is out of sight, and then in sight: the newest is in view each
+// time, and a log scrolled back by the user stays where it was.
+void FormZevoLinkTest::TheLogShowsItsNewestLine() {
+  ProgramWindowsFixture windows;
+  TFormBrick& brick = windows.brick;
+  QPlainTextEdit& log = *brick.Link->LogView;
+  const auto newestInView = [&] {
+    const QTextBlock last = log.document()->lastBlock();
+    const QTextCursor at(last);
+    return log.viewport()->rect().contains(log.cursorRect(at).bottomLeft());
+  };
+  windows.form.PLOTTERprogram1->trigger();
+  brick.Link->Refresh();
+  // Narrow enough for the longest lines to need the log's horizontal scroll bar.
+  brick.resize(520, 600);
+  brick.show();
+  brick.Pages->setCurrentWidget(brick.Link);
+  QVERIFY(QTest::qWaitForWindowExposed(&brick));
+  QTRY_VERIFY(newestInView());
+  for (int i = 0; i < 12; ++i) {
+    windows.form.PLOTTERprogram1->trigger();
+    brick.Link->Refresh();
+  }
+  QTRY_VERIFY(newestInView());
+  log.verticalScrollBar()->setValue(0);
+  windows.form.PLOTTERprogram1->trigger();
+  brick.Link->Refresh();
+  QCOMPARE(log.verticalScrollBar()->value(), 0);
 }
 
 void FormZevoLinkTest::BindingsAreKeptInTheSettings() {
