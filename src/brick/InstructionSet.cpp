@@ -22,6 +22,16 @@ constexpr bool IsJumpField(Field field) {
 constexpr int kInt16Lowest = std::numeric_limits<std::int16_t>::min();
 constexpr int kInt16Highest = std::numeric_limits<std::int16_t>::max();
 
+constexpr int kAllMotors = (1 << kMotors) - 1;
+// The action bits of 21 and E1 above the motor bits.
+constexpr int kActionBits = 0xC0;
+// A test's head: the comparison in bits 6-7, the first source in bits 0-3, bits 4-5 clear.
+constexpr int kTestHeadSource = 0x0F;
+constexpr int kTestHeadGap = 0x30;
+constexpr std::array<int, 6> kSensorModes{kSensorModeRaw,       kSensorModeBoolean,
+                                          kSensorModeEdgeCount, kSensorModePulseCount,
+                                          kSensorModePercent,   kSensorModeRotation};
+
 constexpr std::uint16_t kAnySource =
     SourceBit(kSourceVariable) | SourceBit(kSourceTimer) | SourceBit(kSourceConstant) |
     SourceBit(kSourceMotorStatus) | SourceBit(kSourceRandom) | SourceBit(kSourceProgramSlot) |
@@ -33,7 +43,7 @@ constexpr std::uint16_t kVariableOrConstant =
 constexpr std::uint16_t kWaitSources = kVariableOrConstant | SourceBit(kSourceRandom);
 
 constexpr std::array<InstructionInfo, 38> kInstructions{{
-    {Opcode::SetPower, "power", {F::Motors, F::Source, F::Argument8}, 3, kVariableOrConstant},
+    {Opcode::SetPower, "power", {F::Motors, F::Source, F::Power}, 3, kVariableOrConstant},
     {Opcode::SetVariable, "set", {F::Variable, F::Source, F::Argument16}, 3, kAnySource},
     {Opcode::AddToVariable, "add", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
     {Opcode::SubtractFromVariable,
@@ -79,12 +89,12 @@ constexpr std::array<InstructionInfo, 38> kInstructions{{
     {Opcode::LoopCounterFar, "loop-far", {F::FarOffset}, 1},
     {Opcode::PlayTone, "tone", {F::Argument16, F::Count}, 2},
     {Opcode::ClearTimer, "clear-timer", {F::Timer}, 1},
-    {Opcode::SetClock, "set-clock", {F::Argument8, F::Argument8}, 2},
+    {Opcode::SetClock, "set-clock", {F::Hour, F::Minute}, 2},
     {Opcode::Display, "display", {F::Source, F::Argument16}, 2, kAnySource},
     {Opcode::SendMessage, "send-message", {F::Source, F::Argument8}, 2, kAnySource},
     {Opcode::ClearMessage, "clear-message", {}, 0},
-    {Opcode::InfraredRange, "range", {F::Argument8}, 1},
-    {Opcode::CreateDatalog, "datalog", {F::Argument16}, 1},
+    {Opcode::InfraredRange, "range", {F::Range}, 1},
+    {Opcode::CreateDatalog, "datalog", {F::Entries}, 1},
     {Opcode::AddToDatalog, "log", {F::Source, F::Argument8}, 2, kAnySource},
     {Opcode::AbsoluteValue, "abs", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
     {Opcode::SignOf, "sign", {F::Variable, F::Source, F::Argument16}, 3, kVariableOrConstant},
@@ -149,6 +159,7 @@ void EncodeField(Field field, int value, ByteCode& code) {
   switch (field) {
     case F::Argument16:
     case F::FarOffset:
+    case F::Entries:
       Put16(value, code);
       return;
     case F::NearJump:
@@ -169,6 +180,7 @@ int DecodeField(Field field, std::span<const std::uint8_t> bytes) {
   switch (field) {
     case F::Argument16:
     case F::FarOffset:
+    case F::Entries:
       return Get16Signed(bytes);
     case F::NearJump:
       return bytes[0] < 0x80 ? bytes[0] : -(bytes[0] - 0x80);
@@ -179,6 +191,16 @@ int DecodeField(Field field, std::span<const std::uint8_t> bytes) {
     default:
       return bytes[0];
   }
+}
+
+// An operand of the instruction: its source among those the instruction takes, its argument
+// within the source's range, a constant power within the brick's levels.
+bool FitsOperand(Opcode opcode, int source, Field argumentField, int argument) {
+  if (!TakesSource(opcode, source)) return false;
+  if (argumentField == F::Power && source == kSourceConstant) {
+    return argument >= 0 && argument <= kHighestPower;
+  }
+  return FitsSource(source, argument);
 }
 
 }  // namespace
@@ -206,7 +228,9 @@ const InstructionInfo& InfoOf(Opcode opcode) {
 }
 
 int FieldSize(Field field) {
-  return field == F::Argument16 || field == F::FarOffset || field == F::FarJump ? 2 : 1;
+  const bool word =
+      field == F::Argument16 || field == F::FarOffset || field == F::FarJump || field == F::Entries;
+  return word ? 2 : 1;
 }
 
 int InstructionSize(Opcode opcode) {
@@ -247,9 +271,29 @@ int JumpFieldOffset(Opcode opcode) {
 
 bool FitsField(Field field, int value) {
   auto within = [value](int low, int high) { return value >= low && value <= high; };
+  // Motor bits under an action of two bits: 11 is no action.
+  auto motorAction = [value, within] {
+    return within(0, 255) && (value & ~(kActionBits | kAllMotors)) == 0 &&
+           (value & kActionBits) != kActionBits;
+  };
   switch (field) {
     case F::Motors:
-      return within(0, (1 << kMotors) - 1);
+      return within(0, kAllMotors);
+    case F::MotorAction:
+    case F::DirectionAction:
+      return motorAction();
+    case F::SensorMode:
+      return std::find(kSensorModes.begin(), kSensorModes.end(), value) != kSensorModes.end();
+    case F::TestHead:
+      return within(0, 255) && (value & kTestHeadGap) == 0;
+    case F::Hour:
+      return within(0, 23);
+    case F::Minute:
+      return within(0, 59);
+    case F::Range:
+      return within(0, 1);
+    case F::Entries:
+      return within(0, kInt16Highest);
     case F::Variable:
       return within(0, kVariables - 1);
     case F::Sensor:
@@ -280,6 +324,31 @@ bool FitsField(Field field, int value) {
     default:
       return within(0, 255);
   }
+}
+
+bool FitsSource(int source, int argument) {
+  const SourceInfo* info = FindSource(source);
+  return info != nullptr && argument >= info->lowest && argument <= info->highest;
+}
+
+bool OperandsInRange(const Instruction& instruction) {
+  const InstructionInfo& info = InfoOf(instruction.opcode);
+  const auto& v = instruction.values;
+  for (int i = 0; i < info.fieldCount; ++i) {
+    if (!FitsField(info.fields[i], v[i])) return false;
+  }
+  // A test holds its head (with the first source), the second source, then both arguments.
+  if (info.fields[0] == F::TestHead) {
+    return FitsOperand(info.opcode, v[0] & kTestHeadSource, F::Argument16, v[2]) &&
+           FitsOperand(info.opcode, v[1], F::Argument8, v[3]);
+  }
+  for (int i = 0; i + 1 < info.fieldCount; ++i) {
+    if (info.fields[i] == F::Source &&
+        !FitsOperand(info.opcode, v[i], info.fields[i + 1], v[i + 1])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void Encode(const Instruction& instruction, ByteCode& code) {

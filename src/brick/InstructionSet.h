@@ -70,6 +70,7 @@ enum class Field : std::uint8_t {
   Source,           // operand source
   Argument8,        // 8-bit operand argument
   Argument16,       // 16-bit signed operand argument, little-endian
+  Power,            // 8-bit argument of a power operand: a level 0-7 when constant
   TestHead,         // comparison << 6 | source of the first operand
   Sensor,
   SensorType,
@@ -84,6 +85,10 @@ enum class Field : std::uint8_t {
   FarJump,       // 2 bytes: (b << 7) + (a & 7F), backward when a & 80
   NearForward,   // 1 byte: forward 0-127
   FarOffset,     // 2 bytes: signed 16-bit
+  Hour,          // 0-23
+  Minute,        // 0-59
+  Range,         // infrared range: 0 short, 1 long
+  Entries,       // 2 bytes: a count of data log entries, 0-32767
 };
 
 inline constexpr int kMaxFields = 6;
@@ -152,6 +157,11 @@ int InstructionSize(Opcode opcode);
 int JumpFieldIndex(Opcode opcode);
 int JumpFieldOffset(Opcode opcode);
 bool FitsField(Field field, int value);
+// An argument within the range of its operand source; false for a source without one.
+bool FitsSource(int source, int argument);
+// Every operand of a decoded instruction within the range the brick knows: each field within its
+// own, each operand's source one the instruction takes and its argument within the source's.
+bool OperandsInRange(const Instruction& instruction);
 
 // Appends the instruction's bytes; every value must fit its field (FitsField).
 void Encode(const Instruction& instruction, ByteCode& code);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick and its plotter behind a pseudo-terminal, in real time: the device's path
-// first, then a line for each sound, safety stop and pen change as it happens; run, stop and quit
-// from standard input; the paper written at the end.
+// first, then a line for each sound, safety stop, instruction it cannot run and pen change as it
+// happens; run, stop and quit from standard input; the paper written at the end.
 #include "cli/BrickCommand.h"
 
 #include <poll.h>
@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/CannotRunLine.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineError.h"
 #include "cli/PaperPicture.h"
@@ -165,6 +166,10 @@ class BrickBehindTerminal {
       if (stops[stopsShown_].task != resident::kTravelLimitTask) continue;
       std::cout << Seconds("safety-stop %.3f", stops[stopsShown_].time) << '\n';
     }
+    const auto& refused = brick_.CannotRuns();
+    for (; refusedShown_ < refused.size(); ++refusedShown_) {
+      std::cout << CannotRunLine(refused[refusedShown_]) << '\n';
+    }
     if (plotter_.PenDown() != penDown_) {
       penDown_ = plotter_.PenDown();
       std::cout << Position(plotter_) << '\n' << "pen " << (penDown_ ? "down" : "up") << '\n';
@@ -195,6 +200,7 @@ class BrickBehindTerminal {
   std::string pending_;
   std::size_t soundsShown_ = 0;
   std::size_t stopsShown_ = 0;
+  std::size_t refusedShown_ = 0;
   bool penDown_ = false;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "PLO&TTER-program" and (with FILE) "Download" into the chosen slot of the virtual brick, through
 // the window's actions; then the brick's Run, simulated until every task has ended or the time is
-// up; then one line each for the sounds, a safety stop, the pen and the simulated time.
+// up; then one line each for the sounds, a safety stop, the instructions the brick could not run,
+// the pen and the simulated time.
 #include "cli/SimulateCommand.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cli/BrickOptions.h"
+#include "cli/CannotRunLine.h"
 #include "cli/CommandLine.h"
 #include "cli/HeadlessWindow.h"
 #include "cli/PaperPicture.h"
@@ -108,6 +110,10 @@ class Simulation {
     for (const StopAllDone& stop : brick.StopAlls()) {
       if (stop.time < runStart || stop.task != resident::kTravelLimitTask) continue;
       events.emplace_back(stop.time, Format("safety-stop %.3f", Seconds(stop.time - runStart)));
+    }
+    for (const CannotRun& refused : brick.CannotRuns()) {
+      if (refused.time >= runStart)
+        events.emplace_back(refused.time, CannotRunLine(refused, runStart));
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -74,7 +74,8 @@ std::optional<Message> VirtualBrick::Answer(const Message& request) {
     case MessageCode::Battery:
       return ReplyWithWord(request, description_.batteryMillivolts);
     case MessageCode::SelectProgram:
-      if (request[1] < kProgramSlots) slot_ = request[1];
+      if (request[1] >= kProgramSlots) return RefuseMessage(request);
+      slot_ = request[1];
       return ReplyWith(request, {});
     case MessageCode::DeleteTasks:
     case MessageCode::DeleteSubroutines:
@@ -89,6 +90,7 @@ std::optional<Message> VirtualBrick::Answer(const Message& request) {
     case MessageCode::DownloadBlock:
       return ReplyWith(request, {DownloadBlock(request)});
     case MessageCode::ReadValue:
+      if (!FitsSource(request[1], request[2])) return RefuseMessage(request);
       return ReplyWithWord(request, ReadValue(request[1], request[2]));
     default:
       if (!IsDirectInstruction(static_cast<Opcode>(opcode)) || !RunDirect(request))
@@ -117,6 +119,10 @@ bool VirtualBrick::RunDirect(const Message& request) {
   code[0] = BaseOpcode(request[0]);
   const std::optional<Instruction> instruction = Decode(code, 0);
   if (!instruction) return false;
+  if (!OperandsInRange(*instruction)) {
+    RefuseMessage(request);
+    return false;
+  }
   plant_.AdvanceTo(now_);
   Execute(*instruction, 0, nullptr);
   return true;
@@ -137,6 +143,7 @@ void VirtualBrick::PowerOn() {
   motors_ = {};
   sounds_.clear();
   stopAlls_.clear();
+  cannotRuns_.clear();
   timerStart_ = {};
   clockMinutes_ = 0;
   clockSetAt_ = SimTime{0};
@@ -189,12 +196,12 @@ void VirtualBrick::Step(int taskNumber) {
     task.address = task.returnAddress;
     code = CodeOf(task);
   }
-  const std::optional<Instruction> instruction =
-      code != nullptr ? Decode(*code, task.address) : std::nullopt;
-  if (!instruction) {
+  if (code == nullptr || task.address >= code->size()) {
     task.running = false;
     return;
   }
+  const std::optional<Instruction> instruction = Decode(*code, task.address);
+  if (!instruction || !OperandsInRange(*instruction)) return EndCannotRun(task, task.address);
   const std::size_t address = task.address;
   task.address += static_cast<std::size_t>(InstructionSize(instruction->opcode));
   Execute(*instruction, address, &task);
@@ -207,12 +214,29 @@ void VirtualBrick::Jump(TaskState& task, std::size_t address, const Instruction&
   const long target =
       static_cast<long>(address) + JumpFieldOffset(instruction.opcode) +
       instruction.values[static_cast<std::size_t>(JumpFieldIndex(instruction.opcode))];
-  const ByteCode* code = CodeOf(task);
-  if (target < 0 || static_cast<std::size_t>(target) > code->size()) {
-    task.running = false;
-    return;
+  if (target < 0 || static_cast<std::size_t>(target) > CodeOf(task)->size()) {
+    return EndCannotRun(task, address);
   }
   task.address = static_cast<std::size_t>(target);
+}
+
+// The task ends at the instruction at address, which it cannot run.
+void VirtualBrick::EndCannotRun(TaskState& task, std::size_t address) {
+  const ByteCode& code = *CodeOf(task);
+  const InstructionInfo* info = FindInstruction(code[address]);
+  const std::size_t size =
+      info != nullptr ? static_cast<std::size_t>(InstructionSize(info->opcode)) : 1;
+  const auto begin = code.begin() + static_cast<std::ptrdiff_t>(address);
+  const auto end =
+      code.begin() + static_cast<std::ptrdiff_t>(std::min(code.size(), address + size));
+  cannotRuns_.push_back({now_, static_cast<int>(&task - tasks_.data()), task.subroutine, address,
+                         ByteCode(begin, end)});
+  task.running = false;
+}
+
+std::nullopt_t VirtualBrick::RefuseMessage(const Message& request) {
+  cannotRuns_.push_back({now_, -1, -1, 0, request});
+  return std::nullopt;
 }
 
 void VirtualBrick::Execute(const Instruction& instruction, std::size_t address, TaskState* task) {
@@ -225,23 +249,21 @@ void VirtualBrick::Execute(const Instruction& instruction, std::size_t address, 
     case Opcode::SubtractFromVariable:
     case Opcode::DivideVariable:
     case Opcode::MultiplyVariable:
-      if (!TakesSource(instruction.opcode, v[1])) return;
       return Arithmetic(instruction.opcode, v[0], ReadValue(v[1], v[2]));
     case Opcode::MotorsOnOff:
       return SetMotors(v[0]);
     case Opcode::Direction:
       return SetDirection(v[0]);
     case Opcode::SensorType:
-      if (v[0] < kSensors) sensors_[static_cast<std::size_t>(v[0])].type = v[1];
+      sensors_[static_cast<std::size_t>(v[0])].type = v[1];
       return;
     case Opcode::SensorMode:
-      if (v[0] >= kSensors) return;
       sensors_[static_cast<std::size_t>(v[0])].mode = v[1];
       return ClearSensor(v[0]);
     case Opcode::ClearSensor:
       return ClearSensor(v[0]);
     case Opcode::Wait:
-      if (task != nullptr && TakesSource(Opcode::Wait, v[0])) {
+      if (task != nullptr) {
         task->wakeAt = now_ + milliseconds{ReadValue(v[0], v[1]) * kWaitTickMs};
       }
       return;
@@ -250,7 +272,7 @@ void VirtualBrick::Execute(const Instruction& instruction, std::size_t address, 
     case Opcode::StartTask:
       return StartTask(v[0]);
     case Opcode::StopTask:
-      if (v[0] < kTasks) tasks_[static_cast<std::size_t>(v[0])].running = false;
+      tasks_[static_cast<std::size_t>(v[0])].running = false;
       return;
     case Opcode::StopAll:
       return StopAll(task != nullptr ? static_cast<int>(task - tasks_.data()) : -1);
@@ -280,7 +302,6 @@ void VirtualBrick::Execute(const Instruction& instruction, std::size_t address, 
     case Opcode::SignOf:
     case Opcode::AndVariable:
     case Opcode::OrVariable:
-      if (!TakesSource(instruction.opcode, v[1])) return;
       return Arithmetic(instruction.opcode, v[0], ReadValue(v[1], v[2]));
     default:
       return Further(instruction);
@@ -371,7 +392,6 @@ bool VirtualBrick::Holds(int relationHead, int firstArgument, int secondSource,
 }
 
 void VirtualBrick::Arithmetic(Opcode opcode, int variable, int value) {
-  if (variable >= kVariables) return;
   std::int16_t& target = variables_[static_cast<std::size_t>(variable)];
   const long current = target;
   switch (opcode) {
@@ -448,7 +468,6 @@ void VirtualBrick::SetPower(int bits, int power) {
 
 // Starting a running task starts it again from its beginning.
 void VirtualBrick::StartTask(int task) {
-  if (task < 0 || task >= kTasks) return;
   if (memory_.Code(slot_, DefinitionKind::Task, task) == nullptr) return;
   TaskState& state = tasks_[static_cast<std::size_t>(task)];
   state = TaskState{};
@@ -469,7 +488,6 @@ void VirtualBrick::StopAll(int byTask) {
 }
 
 void VirtualBrick::PlaySound(int sound) {
-  if (sound < 0 || sound >= static_cast<int>(kSoundDurations.size())) return;
   Queue({sound, now_, kSoundDurations[static_cast<std::size_t>(sound)]});
 }
 
@@ -494,7 +512,6 @@ int VirtualBrick::ClockMinutes() const {
 }
 
 void VirtualBrick::ClearSensor(int sensor) {
-  if (sensor < 0 || sensor >= kSensors) return;
   SensorState& state = sensors_[static_cast<std::size_t>(sensor)];
   state.countOffset = plant_.RotationCount(sensor, now_);
   state.edges = 0;

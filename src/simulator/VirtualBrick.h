@@ -76,6 +76,17 @@ struct StopAllDone {
   int task;
 };
 
+// An instruction the brick cannot run: an unknown opcode, one that the end of its code cuts
+// short, an operand out of its range, or a jump out of its code. A task ends there; a message
+// gets no reply.
+struct CannotRun {
+  SimTime time;
+  int task;        // 0-9, or -1 for a message
+  int subroutine;  // the subroutine the task was in, or -1
+  std::size_t address;
+  ByteCode bytes;  // the instruction's bytes as far as the code holds them, or the message's
+};
+
 class VirtualBrick {
  public:
   // Told of every instruction a task has carried out, right after it (at Now()).
@@ -109,6 +120,7 @@ class VirtualBrick {
   const std::array<MotorOutput, kMotors>& Motors() const { return motors_; }
   const std::vector<SoundPlayed>& Sounds() const { return sounds_; }
   const std::vector<StopAllDone>& StopAlls() const { return stopAlls_; }
+  const std::vector<CannotRun>& CannotRuns() const { return cannotRuns_; }
   const BrickSettings& Settings() const { return settings_; }
   // The value a task reads from sensor input (source 9) now.
   int SensorValue(int sensor);
@@ -128,6 +140,9 @@ class VirtualBrick {
   const ByteCode* CodeOf(const TaskState& task) const;
   void Execute(const Instruction& instruction, std::size_t address, TaskState* task);
   void Jump(TaskState& task, std::size_t address, const Instruction& instruction);
+  void EndCannotRun(TaskState& task, std::size_t address);
+  // Told among the instructions the brick cannot run; the message gets no reply.
+  std::nullopt_t RefuseMessage(const Message& request);
   void Arithmetic(Opcode opcode, int variable, int value);
   bool Holds(int relationHead, int firstArgument, int secondSource, int secondArgument);
   void SetMotors(int action);
@@ -161,6 +176,7 @@ class VirtualBrick {
   std::array<MotorOutput, kMotors> motors_{};
   std::vector<SoundPlayed> sounds_;
   std::vector<StopAllDone> stopAlls_;
+  std::vector<CannotRun> cannotRuns_;
   std::array<SimTime, kTimers> timerStart_{};
   int clockMinutes_ = 0;  // set by the set-clock instruction at clockSetAt_
   SimTime clockSetAt_{0};

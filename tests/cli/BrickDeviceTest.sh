@@ -4,7 +4,8 @@
 # finds the brick, install and download go through, simulate through the device ends as it does
 # on the in-process brick, a second program cannot take the device while one holds it, and quit
 # or SIGTERM ends zevoc brick with its paper written, a mistyped command is named; a device the
-# user may not use says why; a device that never stops sending ends every command in its time.
+# user may not use says why; a device that never stops sending ends every command in its time;
+# what the brick cannot run is told.
 #   BrickDeviceTest.sh ZEVOC DATA-FOLDER
 set -uo pipefail
 zevoc=$(realpath "$1")
@@ -62,6 +63,29 @@ echo hello >&3
 for _ in $(seq 50); do grep -q "unknown command 'hello'" brick.err && break; sleep 0.1; done
 grep -qxF "zevoc brick: unknown command 'hello': run, stop or quit" brick.err ||
   fail "a mistyped command is named" brick.err
+# Foreign byte code and a foreign message, framed as a tower sends them: what the brick cannot
+# run is told in its event lines, and the brick goes on.
+frame() {
+  local sum=0 bytes='\x55\xff\x00' byte
+  for byte in "$@"; do
+    bytes+=$(printf '\\x%02x\\x%02x' $((byte)) $((255 - byte)))
+    sum=$(((sum + byte) & 255))
+  done
+  bytes+=$(printf '\\x%02x\\x%02x' $sum $((255 - sum)))
+  printf "$bytes"
+}
+{
+  frame 0x25 0 0 0 2 0
+  sleep 0.3
+  frame 0x45 0 0 2 0 0xa1 0x7f 0x20
+  sleep 0.3
+  frame 0x51 0x06
+} >"$device"
+echo run >&3
+for _ in $(seq 50); do grep -q '^cannot-run task' brick.out && break; sleep 0.1; done
+grep -qE '^cannot-run message 51 06 [0-9]+\.[0-9]{3}$' brick.out &&
+  grep -qE '^cannot-run task 0 0000 a1 7f [0-9]+\.[0-9]{3}$' brick.out ||
+  fail "what the brick cannot run is told" brick.out
 echo quit >&3
 wait "$brick"
 status=$?

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware: replies to every message, the toggle rule, refused blocks, slots, and running
-// byte code: arithmetic, turns between tasks, waits, subroutines, restarts and stop-all.
+// byte code: arithmetic, turns between tasks, waits, subroutines, restarts and stop-all; foreign
+// byte code and messages whose operands are out of range, which the brick cannot run.
 #include "simulator/VirtualBrick.h"
 
 #include <gtest/gtest.h>
 
 #include "brick/MessageChannel.h"
 #include "brick/QueueHostLoop.h"
+#include "simulator/BrickBounds.h"
 #include "simulator/SimulatedBrick.h"
 
 namespace zevo::test {
@@ -130,6 +132,178 @@ TEST_F(FirmwareTest, ADownloadSentAgainIsTakenByItsNumbersOnce) {
   }
   ASSERT_NE(brick.Memory().Code(0, DefinitionKind::Task, 2), nullptr);
   EXPECT_EQ(*brick.Memory().Code(0, DefinitionKind::Task, 2), code);
+}
+
+// Foreign byte code as task 0: what the brick cannot run ends the task and is told with its bytes;
+// its neighbours in range run. A jump out of the code is told at the jump.
+TEST_F(FirmwareTest, AnOperandOutOfRangeIsAnInstructionTheBrickCannotRun) {
+  struct ForeignCase {
+    const char* name;
+    ByteCode code;
+    bool runs;
+  };
+  const ForeignCase cases[]{
+      {"clear timer 3", {0xA1, 0x03}, true},
+      {"clear timer 4", {0xA1, 0x04}, false},
+      {"clear timer 127", {0xA1, 0x7F}, false},
+      {"an unknown opcode", {0x01}, false},
+      {"cut off by the end of the code", {0x14, 0x00, 0x02}, false},
+      {"variable 31", {0x14, 0x1F, 0x02, 0x34, 0x12}, true},
+      {"variable 32", {0x14, 0x20, 0x02, 0x00, 0x00}, false},
+      {"timer 4 as a source", {0x14, 0x00, 0x01, 0x04, 0x00}, false},
+      {"source 5", {0x14, 0x00, 0x05, 0x00, 0x00}, false},
+      {"add a sensor", {0x24, 0x00, 0x09, 0x00, 0x00}, false},
+      {"absolute value of a sensor", {0x74, 0x00, 0x09, 0x00, 0x00}, false},
+      {"and with variable 32", {0x84, 0x00, 0x00, 0x20, 0x00}, false},
+      {"power 7", {0x13, 0x07, 0x02, 0x07}, true},
+      {"power 8", {0x13, 0x07, 0x02, 0x08}, false},
+      {"power of motor bit 3", {0x13, 0x08, 0x02, 0x00}, false},
+      {"power from variable 31", {0x13, 0x01, 0x00, 0x1F}, true},
+      {"power from variable 32", {0x13, 0x01, 0x00, 0x20}, false},
+      {"power from a timer", {0x13, 0x01, 0x01, 0x00}, false},
+      {"motors on", {0x21, 0x87}, true},
+      {"motors with action bits 11", {0x21, 0xC1}, false},
+      {"motors with motor bit 3", {0x21, 0x88}, false},
+      {"direction with action bits 11", {0xE1, 0xC1}, false},
+      {"clear sensor 3", {0xD1, 0x03}, false},
+      {"sensor type 5", {0x32, 0x00, 0x05}, false},
+      {"sensor mode rotation", {0x42, 0x02, 0xE0}, true},
+      {"sensor mode a0", {0x42, 0x00, 0xA0}, false},
+      {"sensor mode with low bits", {0x42, 0x00, 0x21}, false},
+      {"sound 6", {0x51, 0x06}, false},
+      {"start task 10", {0x71, 0x0A}, false},
+      {"stop task 10", {0x81, 0x0A}, false},
+      {"call subroutine 7, not there", {0x17, 0x07}, true},
+      {"call subroutine 8", {0x17, 0x08}, false},
+      {"wait for a timer", {0x43, 0x01, 0x00, 0x00}, false},
+      {"wait random -1", {0x43, 0x04, 0xFF, 0xFF}, false},
+      {"set the clock to 23:59", {0x22, 0x17, 0x3B}, true},
+      {"set the clock to 24:00", {0x22, 0x18, 0x00}, false},
+      {"set the clock to 0:60", {0x22, 0x00, 0x3C}, false},
+      {"display source 7", {0x33, 0x07, 0x00, 0x00}, false},
+      {"send message from variable 32", {0xB2, 0x00, 0x20}, false},
+      {"infrared range 2", {0x31, 0x02}, false},
+      {"a data log of -1 entries", {0x52, 0xFF, 0xFF}, false},
+      {"log sensor 3", {0x62, 0x09, 0x03}, false},
+      {"test head with bits 4-5", {0x85, 0x30, 0x02, 0x00, 0x00, 0x00, 0x00}, false},
+      {"test second source 5", {0x85, 0x02, 0x05, 0x00, 0x00, 0x00, 0x00}, false},
+      {"test first variable 32", {0x85, 0x00, 0x02, 0x20, 0x00, 0x00, 0x00}, false},
+      {"test forward 128", {0x85, 0x02, 0x02, 0x00, 0x00, 0x01, 0x80}, false},
+      {"loop counter 3", {0x82, 0x03, 0x05}, false},
+      {"loop forward 128", {0x37, 0x80}, false},
+      {"jump past the end", {0x27, 0x7F}, false},
+      {"jump before the start", {0x27, 0x85}, false},
+      {"jump far past the end", {0x72, 0x00, 0x01}, false},
+  };
+  for (const ForeignCase& c : cases) {
+    FixedPlant fresh;
+    VirtualBrick foreign(fresh);
+    ASSERT_EQ(foreign.Receive(StartDownloadMessage(DefinitionKind::Task, 0, c.code.size())),
+              (Message{0xDA, kStatusDone}));
+    ASSERT_EQ(foreign.Receive(DownloadBlockMessage(0, c.code)), (Message{0xBA, kStatusDone}));
+    foreign.Run();
+    foreign.Advance(1s);
+    EXPECT_FALSE(foreign.AnyTaskRunning()) << c.name;
+    EXPECT_EQ(BrokenBound(foreign), "") << c.name;
+    if (c.runs) {
+      EXPECT_TRUE(foreign.CannotRuns().empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(foreign.CannotRuns().size(), 1U) << c.name;
+    const CannotRun& refused = foreign.CannotRuns()[0];
+    EXPECT_EQ(refused.bytes, c.code) << c.name;
+    EXPECT_EQ(refused.task, 0) << c.name;
+    EXPECT_EQ(refused.address, 0U) << c.name;
+    // Nothing of the instruction was carried out.
+    EXPECT_TRUE(foreign.Sounds().empty() && fresh.changes.empty()) << c.name;
+  }
+}
+
+// In a subroutine, the task ends where the subroutine holds the instruction.
+TEST_F(FirmwareTest, AnInstructionASubroutineCannotRunEndsItsTask) {
+  ASSERT_EQ(Download(DefinitionKind::Subroutine, 2, {0x51, 0x00, 0xA1, 0x7F}),
+            (std::vector<int>{0, 0}));
+  ASSERT_EQ(Download(DefinitionKind::Task, 0, {0x17, 0x02, 0x51, 0x01}), (std::vector<int>{0, 0}));
+  brick.Run();
+  brick.Advance(1s);
+  ASSERT_EQ(brick.CannotRuns().size(), 1U);
+  const CannotRun& refused = brick.CannotRuns()[0];
+  EXPECT_EQ(refused.task, 0);
+  EXPECT_EQ(refused.subroutine, 2);
+  EXPECT_EQ(refused.address, 2U);
+  EXPECT_EQ(refused.bytes, (ByteCode{0xA1, 0x7F}));
+  ASSERT_EQ(brick.Sounds().size(), 1U);  // the task did not go on after the call
+  EXPECT_EQ(brick.Sounds()[0].sound, 0);
+}
+
+// A message whose operand is out of range is not carried out and gets no reply, as a message the
+// brick does not know; it is told with its bytes.
+TEST_F(FirmwareTest, AMessageWithAnOperandOutOfRangeGetsNoReply) {
+  const Message refused[]{
+      {0x13, 0x08, 0x02, 0x00},
+      {0x13, 0x01, 0x02, 0x08},
+      {0x14, 0x20, 0x02, 0x00, 0x00},
+      {0x21, 0xC1},
+      {0xE1, 0x41 | 0x08},
+      {0x51, 0x06},
+      {0x71, 0x0A},
+      {0x81, 0x0A},
+      {0x32, 0x03, 0x00},
+      {0x42, 0x00, 0xA0},
+      {0xD1, 0x03},
+      {0x91, 0x05},
+      {0x12, 0x00, 0x20},
+      {0x12, 0x05, 0x00},
+      {0x12, 0x01, 0x04},
+  };
+  std::size_t told = 0;
+  for (const Message& message : refused) {
+    EXPECT_EQ(Send(message), std::nullopt) << int(message[0]);
+    ASSERT_EQ(brick.CannotRuns().size(), ++told) << int(message[0]);
+    EXPECT_EQ(brick.CannotRuns().back().task, -1);
+    EXPECT_EQ(brick.CannotRuns().back().bytes, message);
+    EXPECT_EQ(Send({0x10}), (Message{0xEF}));  // no repeat between two of them
+  }
+  EXPECT_EQ(brick.SelectedSlot(), 0);
+  EXPECT_TRUE(brick.Sounds().empty() && plant.changes.empty());
+  EXPECT_EQ(BrokenBound(brick), "");
+}
+
+// Every instruction of the byte code with every value 0-255 in each operand byte (the others 0),
+// and in all of them at once: as a task and, where the brick takes it, as a message. Under the
+// sanitizers nothing may touch memory outside the brick's state; the state keeps its bounds; a
+// message is either answered or told as one the brick cannot run.
+TEST(ForeignByteCodeTest, EveryInstructionWithEveryOperandValueKeepsTheBrickInBounds) {
+  int instructions = 0;
+  for (int opcode = 0; opcode < 256; ++opcode) {
+    const InstructionInfo* info = FindInstruction(static_cast<std::uint8_t>(opcode));
+    if (info == nullptr) continue;
+    ++instructions;
+    const auto operandBytes = static_cast<std::size_t>(InstructionSize(info->opcode) - 1);
+    for (std::size_t varied = 0; varied <= operandBytes; ++varied) {
+      for (int value = 0; value < 256; ++value) {
+        ByteCode code(operandBytes + 1, 0);
+        code[0] = static_cast<std::uint8_t>(opcode);
+        for (std::size_t at = 1; at <= operandBytes; ++at) {
+          if (varied == 0 || at == varied) code[at] = static_cast<std::uint8_t>(value);
+        }
+        FixedPlant plant;
+        VirtualBrick brick(plant);
+        brick.Receive(StartDownloadMessage(DefinitionKind::Task, 0, code.size()));
+        brick.Receive(DownloadBlockMessage(0, code));
+        brick.Run();
+        brick.Advance(200ms);
+        ASSERT_EQ(BrokenBound(brick), "") << opcode << " " << varied << " " << value;
+        if (IsDirectInstruction(info->opcode)) {
+          const std::size_t told = brick.CannotRuns().size();
+          const bool answered = brick.Receive(code).has_value();
+          ASSERT_NE(answered, brick.CannotRuns().size() > told) << opcode << " " << value;
+          ASSERT_EQ(BrokenBound(brick), "") << opcode << " " << varied << " " << value;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(instructions, 38);
 }
 
 ByteCode Assembled(std::initializer_list<Instruction> instructions) {
