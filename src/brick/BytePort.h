@@ -18,6 +18,10 @@ class BytePort {
   // The bytes that have come by deadline: returns as soon as there are some, empty at the deadline
   // (or at once when the device failed).
   virtual std::vector<std::uint8_t> Read(LinkClock::TimePoint deadline) = 0;
+  // The device went away (unplugged, or closed under the port): nothing will come any more.
+  virtual bool Gone() const { return false; }
+  // From another thread: the Read under way returns at once, empty.
+  virtual void Wake() {}
 };
 
 }  // namespace zevo

@@ -142,7 +142,7 @@ std::int16_t CompilingControl::Immediate(const OperationInfo& info,
       return 1;
     }
     case DispId::BrickAlive: {
-      const std::int16_t answered = Exchange(BareMessage(MessageCode::Alive), true);
+      const std::int16_t answered = Exchange(BareMessage(MessageCode::Alive));
       if (answered != 0) brickPort_ = comPortNo_;
       if (answered == 0 && brickPort_ == comPortNo_) brickPort_ = 0;
       return answered;
@@ -368,7 +368,7 @@ std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
 std::optional<int> CompilingControl::Battery() {
   if (channel_ == nullptr) return std::nullopt;
   MessageChannel::Reply reply;
-  RunAndWait([&] { reply = Send(*channel_, BareMessage(MessageCode::Battery), true); });
+  RunAndWait([&] { reply = Send(*channel_, BareMessage(MessageCode::Battery)); });
   if (reply.outcome != MessageChannel::Outcome::Answered || reply.payload.size() < 2) {
     return std::nullopt;
   }
@@ -376,19 +376,18 @@ std::optional<int> CompilingControl::Battery() {
 }
 
 // The answer is awaited where the link's messages go out.
-std::int16_t CompilingControl::Exchange(Message message, bool probe) {
+std::int16_t CompilingControl::Exchange(Message message) {
   if (channel_ == nullptr) return 0;
   bool answered = false;
   RunAndWait([&] {
-    answered =
-        Send(*channel_, std::move(message), probe).outcome == MessageChannel::Outcome::Answered;
+    answered = Send(*channel_, std::move(message)).outcome == MessageChannel::Outcome::Answered;
   });
   return Truth(answered);
 }
 
 // A message that had to be sent again is told as RetransmitInfo with the number of resends.
-MessageChannel::Reply CompilingControl::Send(MessageChannel& channel, Message message, bool probe) {
-  MessageChannel::Reply reply = channel.Send(std::move(message), probe);
+MessageChannel::Reply CompilingControl::Send(MessageChannel& channel, Message message) {
+  MessageChannel::Reply reply = channel.Send(std::move(message));
   log_.MessageDone();
   if (reply.retries > 0) {
     const auto retries = static_cast<std::int16_t>(reply.retries);

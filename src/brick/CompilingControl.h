@@ -121,8 +121,8 @@ class CompilingControl : public BrickControl {
                         const std::stop_token& stop, Replies replies, bool tallied);
   void Tally(int messages, int retries);
   void Settle(const Pending& pending, bool sent);
-  std::int16_t Exchange(Message message, bool probe = false);
-  MessageChannel::Reply Send(MessageChannel& channel, Message message, bool probe = false);
+  std::int16_t Exchange(Message message);
+  MessageChannel::Reply Send(MessageChannel& channel, Message message);
   // Whether the open link's messages go out on the link thread.
   bool Threaded() const;
   // Runs work where the open link's messages go out, after everything handed over before.

@@ -39,10 +39,13 @@ std::optional<FrameRead> FrameReader::Feed(std::uint8_t byte) {
   return Take(byte);
 }
 
-// A byte that breaks the header may itself begin the next one.
+// A byte that breaks the header may itself begin the next one. A USB tower may lose the leading
+// 55, so FF 00 begins a frame too.
 void FrameReader::Hunt(std::uint8_t byte) {
   if (byte == kFrameHeader[headerSeen_]) {
     ++headerSeen_;
+  } else if (byte == kFrameHeader[1]) {
+    headerSeen_ = 2;
   } else {
     headerSeen_ = byte == kFrameHeader[0] ? 1 : 0;
   }

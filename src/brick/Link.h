@@ -12,10 +12,11 @@ namespace zevo {
 // Why the last message got no proper reply.
 enum class LinkFault {
   None,
-  NoTower,   // nothing came back, not even the tower's echo of the message
-  NoBrick,   // the tower echoed the message, the brick did not answer
-  BadReply,  // something came back, but never a whole reply that checked
-  Flooded,   // the device sent without pause: no echo or reply could be told from its bytes
+  NoTower,     // nothing came back, not even the tower's echo of the message
+  NoBrick,     // the tower echoed the message, the brick did not answer
+  BadReply,    // something came back, but never a whole reply that checked
+  Flooded,     // the device sent without pause: no echo or reply could be told from its bytes
+  DeviceGone,  // the tower's device went away: it was unplugged, or its file closed
 };
 
 class Link {
@@ -24,9 +25,6 @@ class Link {
   // Sends request and returns the brick's reply; nullopt when none came. A link that sends a
   // message again may send it in its other form (kToggleBit flipped): the reply's opcode tells.
   virtual std::optional<Message> Transact(const Message& request) = 0;
-  // As Transact, but giving up sooner: brick discovery probes each port with it, so that a port
-  // without a brick costs about 2 s at most.
-  virtual std::optional<Message> Probe(const Message& request) { return Transact(request); }
   // What went wrong in the last Transact that returned nullopt.
   virtual LinkFault Fault() const { return LinkFault::NoBrick; }
   // What keeps the link's device from carrying messages, in words for the user; empty when
@@ -34,8 +32,8 @@ class Link {
   virtual std::string Problem() const { return {}; }
   // How often the last Transact sent its message again.
   virtual int Retries() const { return 0; }
-  // From another thread: the Transact under way gives up after its current try (a transfer
-  // cancelled while the brick does not answer ends within a try instead of every try).
+  // From another thread: the Transact under way gives up at once (a transfer cancelled while the
+  // brick does not answer ends there instead of after every try).
   virtual void Interrupt() {}
   // The messages take the real time of a wire (a tower): a control with a link thread sends them
   // from there.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The thread that a link on a wire is served from: jobs run one after the other in the order they
-// were handed over, so that the window's thread never waits on the wire.
+// were handed over, so that the window's thread does not wait on the wire while a transfer goes
+// out (it still waits for the answers it needs: finding the brick, its battery).
 #pragma once
 
 #include <condition_variable>

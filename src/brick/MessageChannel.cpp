@@ -4,12 +4,12 @@
 
 namespace zevo {
 
-MessageChannel::Reply MessageChannel::Send(Message message, bool probe) {
+MessageChannel::Reply MessageChannel::Send(Message message) {
   if (lastSent_ && BaseOpcode(*lastSent_) == BaseOpcode(message[0])) {
     message[0] = static_cast<std::uint8_t>(*lastSent_ ^ kToggleBit);
   }
   lastSent_ = message[0];
-  const std::optional<Message> reply = probe ? link_.Probe(message) : link_.Transact(message);
+  const std::optional<Message> reply = link_.Transact(message);
   const int retries = link_.Retries();
   if (!reply || reply->empty()) {
     const LinkFault fault = link_.Fault();

@@ -21,9 +21,8 @@ class MessageChannel {
 
   explicit MessageChannel(Link& link) : link_(link) {}
 
-  // message is given in its first form; its opcode is toggled when the rule asks for it. A probe
-  // gives up sooner (Link::Probe).
-  Reply Send(Message message, bool probe = false);
+  // message is given in its first form; its opcode is toggled when the rule asks for it.
+  Reply Send(Message message);
   bool OnWire() const { return link_.OnWire(); }
   bool Over(const Link& link) const { return &link_ == &link; }
   // From another thread (Link::Interrupt).

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One message over the tower: the tries in its first form, then in its other form, each try
-// written, its echo and its reply awaited by their deadlines.
+// One message over the tower: its tries as its kind allows them, in the forms its kind takes,
+// each try written, its echo and its reply awaited by their deadlines.
 #include "brick/SerialLink.h"
 
 #include <algorithm>
@@ -15,57 +15,95 @@ using TimePoint = LinkClock::TimePoint;
 // Of a device's stray bytes before a message, the log keeps no more than this many.
 constexpr std::size_t kNoiseKept = 64;
 
-// The brick tells a resent download start or block apart by its numbers, so these are never
-// sent in their other form.
-bool IsNumbered(const Message& message) {
-  const MessageInfo* info = FindMessage(message[0]);
-  return info != nullptr && info->numbered;
-}
-
 }  // namespace
 
 SerialLink::SerialLink(BytePort& port, LinkClock& clock, TowerEcho echo, LinkTiming timing)
-    : port_(port), clock_(clock), echo_(echo), timing_(timing) {}
+    : port_(port), clock_(clock), echo_(echo), timing_(timing), replyWait_(timing.firstReplyWait) {}
 
+void SerialLink::Interrupt() {
+  ++interruptions_;
+  port_.Wake();
+}
+
+// A message the brick tells apart by its numbers keeps its form; one that does no harm twice
+// changes it at every try, so that a reply lost on its way back costs one try; any other message
+// goes out in its form, then in the other.
+Message SerialLink::FormOfTry(const Message& request, int attempt) const {
+  const MessageInfo* info = FindMessage(request[0]);
+  if (info != nullptr && info->numbered) return request;
+  const bool other =
+      info != nullptr && info->harmlessTwice ? attempt % 2 == 1 : attempt >= timing_.triesPerForm;
+  return other ? OtherForm(request) : request;
+}
+
+int SerialLink::TriesOf(const Message& request) const {
+  const MessageInfo* info = FindMessage(request[0]);
+  if (info != nullptr && info->numbered) return timing_.numberedTries;
+  if (info != nullptr && info->harmlessTwice) return timing_.harmlessTries;
+  return 2 * timing_.triesPerForm;
+}
+
+SerialLink::Duration SerialLink::ReplyWaitFor(const Message& request) const {
+  const auto replyOnWire = timing_.byteTime * static_cast<int>(FramedSize(ReplyLength(request[0])));
+  return std::max(replyWait_, timing_.shortestReplyWait + replyOnWire);
+}
+
+// Written, echoed and answered: the message's bytes and the reply's wait after them, or the echo's
+// wait when no echo comes.
+SerialLink::Duration SerialLink::TryTime(const Message& request) const {
+  const auto written = timing_.byteTime * static_cast<int>(FramedSize(request.size()));
+  return timing_.pause + written + std::max(timing_.echoWait, ReplyWaitFor(request));
+}
+
+void SerialLink::Learn(const Message& request, bool firstTry) {
+  if (firstTry) {
+    const auto replyOnWire =
+        timing_.byteTime * static_cast<int>(FramedSize(ReplyLength(request[0])));
+    replyWait_ = std::max(replyWait_ * 9 / 10, timing_.shortestReplyWait + replyOnWire);
+  } else {
+    replyWait_ = std::min(replyWait_ * 2, timing_.longestReplyWait);
+  }
+}
+
+// Every try is started only when it can end before the message's time is up; the first always.
 std::optional<Message> SerialLink::Transact(const Message& request) {
-  return TryWithin(request, timing_.allTries);
-}
-
-std::optional<Message> SerialLink::Probe(const Message& request) {
-  return TryWithin(request, timing_.probeTries);
-}
-
-std::optional<Message> SerialLink::TryWithin(const Message& request,
-                                             std::chrono::milliseconds allTries) {
   fault_ = LinkFault::None;
   retries_ = 0;
   if (request.empty()) return std::nullopt;
-  const int forms = IsNumbered(request) ? 1 : 2;
-  const int tries = forms * timing_.triesPerForm;
-  const TimePoint limit = std::max(clock_.Now(), quietUntil_) + allTries;
-  const int interruptions = interruptions_;
+  const int tries = TriesOf(request);
+  const TimePoint limit = std::max(clock_.Now(), quietUntil_) + timing_.allTries;
+  interruptionsAtStart_ = interruptions_;
   int silentTries = 0;
   bool badReply = false;
-  bool flooded = false;
+  Try last = Try::NoReply;
   for (int attempt = 0; attempt < tries; ++attempt) {
-    if (attempt > 0 && (clock_.Now() >= limit || interruptions_ != interruptions)) break;
+    if (attempt > 0 && (interruptions_ != interruptionsAtStart_ ||
+                        std::max(clock_.Now(), quietUntil_) + TryTime(request) > limit)) {
+      break;
+    }
     retries_ = attempt;
-    const Message form = attempt < timing_.triesPerForm ? request : OtherForm(request);
-    const Attempt result = Send(form, limit);
-    if (result.result == Try::Answered) return result.reply;
-    badReply = badReply || result.result == Try::BadReply;
-    flooded = result.result == Try::Flooded;
-    if (result.result == Try::NoEcho && ++silentTries == attempt + 1 &&
-        silentTries >= timing_.noEchoTries) {
+    const Attempt result = Send(FormOfTry(request, attempt), limit);
+    last = result.result;
+    if (last == Try::Answered) {
+      Learn(request, attempt == 0);
+      return result.reply;
+    }
+    if (last == Try::Flooded || last == Try::DeviceGone || last == Try::Interrupted) break;
+    if (last == Try::NoReply || last == Try::BadReply) Learn(request, false);
+    badReply = badReply || last == Try::BadReply;
+    if (last == Try::NoEcho && ++silentTries == attempt + 1 && silentTries >= timing_.noEchoTries) {
       break;
     }
   }
-  const bool noTower = silentTries == retries_ + 1;
-  fault_ = flooded    ? LinkFault::Flooded
-           : noTower  ? LinkFault::NoTower
-           : badReply ? LinkFault::BadReply
-                      : LinkFault::NoBrick;
+  fault_ = FaultOf(last, silentTries, badReply);
   return std::nullopt;
+}
+
+LinkFault SerialLink::FaultOf(Try last, int silentTries, bool badReply) const {
+  if (last == Try::Flooded) return LinkFault::Flooded;
+  if (last == Try::DeviceGone) return LinkFault::DeviceGone;
+  if (silentTries == retries_ + 1) return LinkFault::NoTower;
+  return badReply ? LinkFault::BadReply : LinkFault::NoBrick;
 }
 
 SerialLink::Attempt SerialLink::Send(const Message& form, TimePoint limit) {
@@ -75,6 +113,7 @@ SerialLink::Attempt SerialLink::Send(const Message& form, TimePoint limit) {
   const Bytes frame = EncodeFrame(form);
   const bool written = port_.Write(frame);
   Tell(LinkEvent::Sent, form);
+  if (port_.Gone()) return {Try::DeviceGone, {}};
   if (!written) {
     Tell(LinkEvent::NoEcho);
     return {Try::NoEcho, {}};
@@ -92,7 +131,8 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
     if (sofar[0] == replyOpcode) return ReplyLength(form[0]);
     return RequestLength(sofar);
   });
-  const auto bothWaits = timing_.echoWait + timing_.replyWait;
+  const Duration replyWait = ReplyWaitFor(form);
+  const auto bothWaits = timing_.echoWait + replyWait;
   TimePoint deadline =
       std::min(written + (echo_ == TowerEcho::Echoes ? timing_.echoWait : bothWaits), limit);
   bool echoed = false;
@@ -100,6 +140,10 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
   bool bad = false;
   for (;;) {
     const Bytes bytes = port_.Read(deadline);
+    if (port_.Gone()) return {Try::DeviceGone, {}};
+    if (interruptions_ != interruptionsAtStart_) return {Try::Interrupted, {}};
+    // A read may end before its deadline (a wake-up that was not for this message).
+    if (bytes.empty() && clock_.Now() < deadline) continue;
     if (bytes.empty()) {
       // Something that was not the echo came: the tower is there, so the reply may yet come.
       const TimePoint longest = std::min(written + bothWaits, limit);
@@ -117,7 +161,7 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
       if (frame->good && !echoed && frame->message == form) {
         echoed = true;
         Tell(LinkEvent::Echo, frame->message);
-        deadline = std::min(clock_.Now() + timing_.replyWait, limit);
+        deadline = std::min(clock_.Now() + replyWait, limit);
       } else if (frame->good && frame->message[0] == replyOpcode &&
                  frame->message.size() == ReplyLength(form[0])) {
         Tell(LinkEvent::Reply, frame->message);

@@ -16,15 +16,24 @@
 
 namespace zevo {
 
-// Our timing and retry choices, from watching careful peers; unverified on hardware.
+// Our timing and retry choices, measured on a lossy line; unverified on hardware.
 struct LinkTiming {
-  std::chrono::milliseconds echoWait{500};    // after the last byte is written
-  std::chrono::milliseconds replyWait{1000};  // after the echo
-  std::chrono::milliseconds pause{30};        // between a reply and the next message
-  std::chrono::milliseconds allTries{9500};   // every try of one message, from its first write
-  int triesPerForm = 4;
-  int noEchoTries = 2;  // tries without any echo before the tower counts as missing
-  std::chrono::milliseconds probeTries{2000};  // every try of a probe, from its first write
+  using Duration = std::chrono::microseconds;
+  Duration echoWait{500000};  // after the last byte is written
+  // The wait for the reply after the echo adapts to the line: it begins at firstReplyWait,
+  // shrinks by a tenth after a message answered at its first try (never below shortestReplyWait
+  // and the reply's own time on the wire), and doubles after a try that went unanswered (never
+  // above longestReplyWait).
+  Duration firstReplyWait{500000};
+  Duration shortestReplyWait{150000};
+  Duration longestReplyWait{1000000};
+  Duration pause{30000};        // between a reply and the next message
+  Duration allTries{15000000};  // every try of one message, from its first write
+  Duration byteTime{4583};      // one byte on the wire: 11 bits at 2400 baud
+  int numberedTries = 10;       // a message the brick tells apart by its numbers, in one form
+  int harmlessTries = 8;        // a message that does no harm twice, in both forms by turns
+  int triesPerForm = 4;         // any other message: this many in its form, then in the other
+  int noEchoTries = 2;          // tries without any echo before the tower counts as missing
 };
 
 // Whether the tower echoes what it sends: a serial tower does; of a USB tower it is found out
@@ -45,24 +54,32 @@ class SerialLink : public Link {
   SerialLink(BytePort& port, LinkClock& clock, TowerEcho echo, LinkTiming timing = {});
 
   std::optional<Message> Transact(const Message& request) override;
-  std::optional<Message> Probe(const Message& request) override;
   bool OnWire() const override { return true; }
-  void Interrupt() override { ++interruptions_; }
+  void Interrupt() override;
   LinkFault Fault() const override { return fault_; }
   int Retries() const override { return retries_; }
 
   TowerEcho Echo() const { return echo_; }
+  // The wait for a reply after the echo as the line has taught it so far.
+  LinkTiming::Duration ReplyWait() const { return replyWait_; }
   // Told of every message sent, echo, reply and timeout, on the thread that calls Transact.
   void SetWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
 
  private:
-  enum class Try { Answered, NoEcho, NoReply, BadReply, Flooded };
+  enum class Try { Answered, NoEcho, NoReply, BadReply, Flooded, DeviceGone, Interrupted };
   struct Attempt {
     Try result;
     Message reply;
   };
+  using Duration = LinkTiming::Duration;
 
-  std::optional<Message> TryWithin(const Message& request, std::chrono::milliseconds allTries);
+  Message FormOfTry(const Message& request, int attempt) const;
+  int TriesOf(const Message& request) const;
+  // The wait for the reply to request after its echo, and what one try of it takes at most.
+  Duration ReplyWaitFor(const Message& request) const;
+  Duration TryTime(const Message& request) const;
+  void Learn(const Message& request, bool firstTry);
+  LinkFault FaultOf(Try last, int silentTries, bool badReply) const;
   Attempt Send(const Message& form, LinkClock::TimePoint limit);
   Attempt Listen(const Message& form, LinkClock::TimePoint written, LinkClock::TimePoint limit);
   bool Drain(LinkClock::TimePoint limit);
@@ -72,11 +89,13 @@ class SerialLink : public Link {
   LinkClock& clock_;
   TowerEcho echo_;
   LinkTiming timing_;
+  Duration replyWait_;
   LinkClock::TimePoint quietUntil_{};
   LinkFault fault_ = LinkFault::None;
   int retries_ = 0;
   Watcher watcher_;
   std::atomic<int> interruptions_{0};
+  int interruptionsAtStart_ = 0;  // of the message under way
 };
 
 }  // namespace zevo

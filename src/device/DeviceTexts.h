@@ -47,6 +47,11 @@ inline std::string LineSettingsRefused(std::string_view path) {
 // device that is not a tower, or a tower that something keeps busy.
 inline constexpr char kSendsWithoutPause[] = "the device sends without pause: is this the tower?";
 
+// The device was unplugged or closed while the link used it; the next transfer opens it afresh.
+inline std::string DeviceGone(std::string_view path) {
+  return "the device " + std::string(path) + " went away: is the tower plugged in?";
+}
+
 inline std::string DeviceFailed(std::string_view path, std::string_view reason) {
   return "cannot use " + std::string(path) + ": " + std::string(reason);
 }

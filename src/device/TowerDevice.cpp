@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -12,10 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "device/DeviceTexts.h"
 
@@ -46,9 +47,10 @@ std::string ModeText(mode_t mode) {
   throw DeviceProblem(DeviceFailed(path, std::strerror(error)));
 }
 
+// Rounded up: a wait rounded down to 0 would end a try before its time.
 int MillisecondsUntil(LinkClock::TimePoint deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-      deadline - std::chrono::steady_clock::now());
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   return static_cast<int>(std::clamp<long long>(left.count(), 0, 60000));
 }
 
@@ -74,23 +76,29 @@ bool SetLinkLineSettings(int fd) {
 TowerDevice::TowerDevice(const std::string& path) : path_(path) {
   fd_ = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) ThrowOpenProblem(path, errno);
+  wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (wake_ < 0) {
+    const int error = errno;
+    Close();
+    throw DeviceProblem(DeviceFailed(path, std::strerror(error)));
+  }
   // A file or a pipe is no tower: the link's messages would be written into a program or a
   // picture that a mistyped path names.
   struct stat status {};
   if (fstat(fd_, &status) != 0 || !S_ISCHR(status.st_mode)) {
-    close(fd_);
+    Close();
     throw DeviceProblem(NotADevice(path));
   }
   // Another program holding the device (or this one on another port) would steal the replies.
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    close(fd_);
+    Close();
     throw DeviceProblem(DeviceInUse(path));
   }
   terminal_ = isatty(fd_) != 0;
   if (terminal_) {
     ioctl(fd_, TIOCEXCL);
     if (!SetLinkLineSettings(fd_)) {
-      close(fd_);
+      Close();
       throw DeviceProblem(LineSettingsRefused(path));
     }
     tcflush(fd_, TCIOFLUSH);
@@ -99,7 +107,12 @@ TowerDevice::TowerDevice(const std::string& path) : path_(path) {
 
 TowerDevice::~TowerDevice() {
   if (terminal_) ioctl(fd_, TIOCNXCL);
+  Close();
+}
+
+void TowerDevice::Close() {
   close(fd_);
+  if (wake_ >= 0) close(wake_);
 }
 
 bool TowerDevice::Write(std::span<const std::uint8_t> bytes) {
@@ -110,32 +123,54 @@ bool TowerDevice::Write(std::span<const std::uint8_t> bytes) {
       done += static_cast<std::size_t>(written);
       continue;
     }
-    if (written < 0 && errno != EAGAIN && errno != EINTR) return false;
+    if (written < 0 && errno != EAGAIN && errno != EINTR) return Failed(errno);
     pollfd ready{fd_, POLLOUT, 0};
     if (poll(&ready, 1, 1000) <= 0) return false;
+    if ((ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return Failed(EIO);
   }
   // The echo's deadline counts from the last byte on the wire.
-  return !terminal_ || tcdrain(fd_) == 0;
+  return !terminal_ || tcdrain(fd_) == 0 || Failed(errno);
 }
 
 std::vector<std::uint8_t> TowerDevice::Read(LinkClock::TimePoint deadline) {
-  for (;;) {
-    pollfd ready{fd_, POLLIN, 0};
-    const int events = poll(&ready, 1, MillisecondsUntil(deadline));
+  while (!gone_) {
+    std::array<pollfd, 2> ready{pollfd{fd_, POLLIN, 0}, pollfd{wake_, POLLIN, 0}};
+    const int events = poll(ready.data(), ready.size(), MillisecondsUntil(deadline));
     if (events < 0 && errno == EINTR) continue;
     if (events <= 0) return {};
+    if ((ready[1].revents & POLLIN) != 0) {
+      std::uint64_t wakes = 0;
+      if (read(wake_, &wakes, sizeof wakes) < 0) return {};
+      return {};
+    }
+    if ((ready[0].revents & POLLNVAL) != 0) {
+      Failed(EBADF);
+      break;
+    }
     std::vector<std::uint8_t> bytes(256);
-    const ssize_t count =
-        (ready.revents & POLLIN) != 0 ? read(fd_, bytes.data(), bytes.size()) : -1;
+    const ssize_t count = read(fd_, bytes.data(), bytes.size());
     if (count > 0) {
       bytes.resize(static_cast<std::size_t>(count));
       return bytes;
     }
     if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-    // A device gone away answers at once; waiting out the deadline keeps the link's timing.
-    std::this_thread::sleep_until(deadline);
-    return {};
+    // Nothing to read after poll said there was: the far end hung up.
+    Failed(count < 0 ? errno : EIO);
   }
+  return {};
+}
+
+void TowerDevice::Wake() {
+  const std::uint64_t one = 1;
+  if (write(wake_, &one, sizeof one) < 0) return;
+}
+
+// An error of the device itself, not of one read or write, means it went away.
+bool TowerDevice::Failed(int error) {
+  if (error == EIO || error == ENODEV || error == ENXIO || error == EBADF || error == EPIPE) {
+    gone_ = true;
+  }
+  return false;
 }
 
 }  // namespace zevo::device

@@ -27,16 +27,25 @@ class TowerDevice : public BytePort {
   TowerDevice& operator=(const TowerDevice&) = delete;
 
   bool Write(std::span<const std::uint8_t> bytes) override;
+  // Waits by poll() on the device and on the wake-up descriptor beside it.
   std::vector<std::uint8_t> Read(LinkClock::TimePoint deadline) override;
+  bool Gone() const override { return gone_; }
+  void Wake() override;
 
   const std::string& Path() const { return path_; }
   // A serial tower echoes; whether a USB tower does is found out on the link.
   TowerEcho Echo() const { return terminal_ ? TowerEcho::Echoes : TowerEcho::Unknown; }
 
  private:
+  // Always false, so that the caller returns what it was doing.
+  bool Failed(int error);
+  void Close();
+
   std::string path_;
   int fd_ = -1;
+  int wake_ = -1;  // an eventfd that Wake makes readable
   bool terminal_ = false;
+  bool gone_ = false;
 };
 
 // Puts a terminal into the link's line settings: 2400 baud, 8 data bits, odd parity, 1 stop bit,

@@ -10,12 +10,19 @@ TowerLink::TowerLink(const std::string& path, LinkTiming timing)
     : device_(path), link_(device_, clock_, device_.Echo(), timing) {}
 
 std::optional<Message> TowerLink::Noted(std::optional<Message> reply) {
-  flooded_ = !reply && link_.Fault() == LinkFault::Flooded;
+  fault_ = reply ? LinkFault::None : link_.Fault();
   return reply;
 }
 
 std::string TowerLink::Problem() const {
-  return flooded_ ? kSendsWithoutPause : std::string{};
+  switch (fault_) {
+    case LinkFault::Flooded:
+      return kSendsWithoutPause;
+    case LinkFault::DeviceGone:
+      return DeviceGone(device_.Path());
+    default:
+      return {};
+  }
 }
 
 std::unique_ptr<Link> OpenTowerLink(const std::string& path, std::string& problem) {

@@ -19,14 +19,11 @@ class TowerLink : public Link {
   std::optional<Message> Transact(const Message& request) override {
     return Noted(link_.Transact(request));
   }
-  std::optional<Message> Probe(const Message& request) override {
-    return Noted(link_.Probe(request));
-  }
   bool OnWire() const override { return true; }
   void Interrupt() override { link_.Interrupt(); }
   LinkFault Fault() const override { return link_.Fault(); }
   int Retries() const override { return link_.Retries(); }
-  // Said while the last message found the device sending without pause.
+  // Said while the last message found the device sending without pause, or gone.
   std::string Problem() const override;
 
   SerialLink& Serial() { return link_; }
@@ -38,7 +35,7 @@ class TowerLink : public Link {
   TowerDevice device_;
   SteadyLinkClock clock_;
   SerialLink link_;
-  std::atomic<bool> flooded_{false};  // asked from the window's thread
+  std::atomic<LinkFault> fault_{LinkFault::None};  // asked from the window's thread
 };
 
 // A PortLinks::DeviceOpener: the tower's link, or nullptr with the reason in problem.

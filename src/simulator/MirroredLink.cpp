@@ -5,7 +5,7 @@
 namespace zevo {
 
 std::optional<Message> MirroredLink::Transact(const Message& request) {
-  std::optional<Message> reply = link_->Transact(request);
+  std::optional<Message> reply = Inner().Transact(request);
   if (!reply || reply->empty() || request.empty()) return reply;
   Message answered = request;
   if ((*reply)[0] != static_cast<std::uint8_t>(~request[0])) answered[0] ^= kToggleBit;

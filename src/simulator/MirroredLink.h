@@ -7,24 +7,20 @@
 #include <optional>
 #include <utility>
 
-#include "brick/Link.h"
+#include "brick/ForwardingLink.h"
 
 namespace zevo {
 
-class MirroredLink : public Link {
+class MirroredLink : public ForwardingLink {
  public:
   MirroredLink(std::unique_ptr<Link> link, Link& mirror)
-      : link_(std::move(link)), mirror_(mirror) {}
+      : ForwardingLink(std::move(link)), mirror_(mirror) {}
 
   // The reply of the brick at the other end; a message it answered goes to the mirror in the form
   // it was answered in.
   std::optional<Message> Transact(const Message& request) override;
-  LinkFault Fault() const override { return link_->Fault(); }
-  int Retries() const override { return link_->Retries(); }
-  std::string Problem() const override { return link_->Problem(); }
 
  private:
-  std::unique_ptr<Link> link_;
   Link& mirror_;
 };
 

@@ -59,9 +59,10 @@ std::optional<Message> VirtualBrick::Receive(const Message& request) {
   // a download's start and blocks are told apart by their numbers instead.
   const MessageInfo* info = FindMessage(request[0]);
   const bool repeat = lastMessage_ == request[0] && (info == nullptr || !info->numbered);
+  if (repeat) return description_.repeats == RepeatAnswer::FirstReply ? lastReply_ : std::nullopt;
   lastMessage_ = request[0];
-  if (repeat) return std::nullopt;
-  return Answer(request);
+  lastReply_ = Answer(request);
+  return lastReply_;
 }
 
 // A message cut short or longer than its kind gets no reply.
@@ -138,6 +139,7 @@ void VirtualBrick::PowerOn() {
   now_ = SimTime{0};
   horizon_ = SimTime{0};
   lastMessage_.reset();
+  lastReply_.reset();
   tasks_ = {};
   sensors_ = {};
   motors_ = {};

@@ -19,11 +19,16 @@
 
 namespace zevo {
 
+// What the brick answers to an exact repeat of the message before, which it does not carry out:
+// bricks are described both ways, and a link must get through with either.
+enum class RepeatAnswer { FirstReply, Silence };
+
 struct BrickDescription {
   // Every instruction takes this long; tasks take turns after each one.
   SimTime instructionTime{500};
   int batteryMillivolts = 9000;
   std::uint32_t randomSeed = 1;
+  RepeatAnswer repeats = RepeatAnswer::FirstReply;
 };
 
 // The loop counter of a task is a stack of this many counters.
@@ -170,6 +175,7 @@ class VirtualBrick {
   SimTime horizon_{0};
   int slot_ = 0;
   std::optional<std::uint8_t> lastMessage_;
+  std::optional<Message> lastReply_;  // to lastMessage_
   std::array<std::int16_t, kVariables> variables_{};
   std::array<TaskState, kTasks> tasks_{};
   std::array<SensorState, kSensors> sensors_{};

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "brick/BytePort.h"
@@ -48,6 +49,7 @@ class ScriptedPort : public BytePort {
   }
 
   std::vector<std::uint8_t> Read(LinkClock::TimePoint deadline) override {
+    if (gone || std::exchange(woken_, false)) return {};
     if (arrivals_.empty() || arrivals_.front().at > deadline) {
       clock_.SleepUntil(deadline);
       return {};
@@ -61,7 +63,11 @@ class ScriptedPort : public BytePort {
     return bytes;
   }
 
+  bool Gone() const override { return gone; }
+  void Wake() override { woken_ = true; }
+
   std::deque<Script> scripts;  // one script a write, in order; writes beyond get nothing
+  bool gone = false;           // the device went away: reads end at once, empty
   std::vector<Message> writes;
   std::vector<LinkClock::TimePoint> writeTimes;
 
@@ -80,6 +86,7 @@ class ScriptedPort : public BytePort {
 
   ManualClock& clock_;
   std::deque<Arrival> arrivals_;
+  bool woken_ = false;
 };
 
 }  // namespace zevo::test

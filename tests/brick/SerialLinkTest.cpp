@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The serial link over scripted streams: echoes and replies that come, come late, come broken or
-// not at all, the tries in both forms, the pause after a reply, a tower that does not echo, and a
-// device that never stops sending.
+// not at all, the tries by kind of message, the reply wait that adapts, the message's time, the
+// pause after a reply, a tower that does not echo, a device that goes away or never stops
+// sending, and an interruption.
 #include "brick/SerialLink.h"
 
 #include <gtest/gtest.h>
 
 #include "ScriptedPort.h"
+#include "brick/MessageWords.h"
 
 namespace zevo::test {
 namespace {
@@ -45,6 +47,9 @@ void DropByte(Bytes& bytes) {
 void BreakComplement(Bytes& bytes) {
   bytes[4] = static_cast<std::uint8_t>(bytes[4] ^ 0x01);
 }
+void DropLeading55(Bytes& bytes) {
+  bytes.erase(bytes.begin());
+}
 void BreakSum(Bytes& bytes) {
   const std::size_t sum = bytes.size() - 2;
   bytes[sum] = static_cast<std::uint8_t>(bytes[sum] + 1);
@@ -53,6 +58,7 @@ void BreakSum(Bytes& bytes) {
 
 const Message kAlive{0x10};
 const Message kBlock{0x45, 0x01, 0x00, 0x01, 0x00, 0x14, 0x14};
+const Message kSound{0x51, 0x03};
 
 struct LinkCase {
   const char* name;
@@ -79,7 +85,7 @@ TEST(SerialLinkTest, TellsEveryOutcomeOfScriptedStreams) {
       {"a byte of the reply lost, then a good reply",
        kAlive,
        {{Echo(), Changed(Reply(40), DropByte)}, answered},
-       Message{0xEF},
+       Message{0xE7},
        LinkFault::None,
        2,
        1100},
@@ -89,10 +95,17 @@ TEST(SerialLinkTest, TellsEveryOutcomeOfScriptedStreams) {
       {"a bad sum, then a good reply",
        kAlive,
        {{Echo(), Changed(Reply(40), BreakSum)}, answered},
-       Message{0xEF},
+       Message{0xE7},
        LinkFault::None,
        2,
        1100},
+      {"the reply's leading 55 lost",
+       kAlive,
+       {{Echo(), Changed(Reply(40), DropLeading55)}},
+       Message{0xEF},
+       LinkFault::None,
+       1,
+       40},
       {"the echo broken, the reply good",
        kAlive,
        {{Changed(Echo(), BreakComplement), Reply(40)}},
@@ -100,10 +113,10 @@ TEST(SerialLinkTest, TellsEveryOutcomeOfScriptedStreams) {
        LinkFault::None,
        1,
        40},
-      {"the reply too late, the second try answered",
+      {"the reply too late, the second try, in the other form, answered",
        kAlive,
        {{Echo(), Reply(1200)}, answered},
-       Message{0xEF},
+       Message{0xE7},
        LinkFault::None,
        2,
        1100},
@@ -123,15 +136,15 @@ TEST(SerialLinkTest, TellsEveryOutcomeOfScriptedStreams) {
        LinkFault::None,
        1,
        40},
-      {"answered only in the other form",
+      {"a reply lost: the second try, in the other form, answered",
        kAlive,
-       {echoOnly, echoOnly, echoOnly, echoOnly, answered},
+       {echoOnly, answered},
        Message{0xE7},
        LinkFault::None,
-       5,
-       4200},
-      {"a block is sent again only in its own form", kBlock, std::vector<Script>(8, echoOnly),
-       std::nullopt, LinkFault::NoBrick, 4, 4200},
+       2,
+       600},
+      {"a block has ten tries", kBlock, std::vector<Script>(12, echoOnly), std::nullopt,
+       LinkFault::NoBrick, 10, 11000},
       {"a block answered with its status",
        kBlock,
        {{Echo(), Reply(40, {0x00})}},
@@ -154,48 +167,91 @@ TEST(SerialLinkTest, TellsEveryOutcomeOfScriptedStreams) {
   }
 }
 
-TEST(SerialLinkTest, SendsTheOtherFormOnlyAfterFourTries) {
+// A numbered message keeps its form, one harmless twice changes it at every try, any other goes
+// out four times in each form.
+TEST(SerialLinkTest, TriesEachKindOfMessageInTheFormsItTakes) {
+  struct FormsCase {
+    Message request;
+    std::vector<std::uint8_t> firsts;
+  };
+  const std::vector<FormsCase> cases{
+      {kBlock, std::vector<std::uint8_t>(10, 0x45)},
+      {{0x30}, {0x30, 0x38, 0x30, 0x38, 0x30, 0x38, 0x30, 0x38}},
+      {kSound, {0x51, 0x51, 0x51, 0x51, 0x59, 0x59, 0x59, 0x59}},
+  };
+  for (const FormsCase& c : cases) {
+    ManualClock clock;
+    ScriptedPort port(clock);
+    SerialLink link(port, clock, TowerEcho::Echoes);
+    port.scripts.assign(12, {Echo()});
+    EXPECT_FALSE(link.Transact(c.request));
+    std::vector<std::uint8_t> firsts;
+    for (const Message& written : port.writes) firsts.push_back(written[0]);
+    EXPECT_EQ(firsts, c.firsts) << HexBytes(c.request);
+  }
+}
+
+// The wait after the echo shrinks by a tenth with every message answered at once, down to 0.15 s
+// and the reply's time on the wire, and doubles after a try without reply, up to 1 s.
+TEST(SerialLinkTest, TheReplyWaitAdaptsToTheLine) {
+  ManualClock clock;
+  ScriptedPort port(clock);
+  SerialLink link(port, clock, TowerEcho::Echoes);
+  EXPECT_EQ(link.ReplyWait(), milliseconds{500});
+  port.scripts.assign(1, {Echo(), Reply(10)});
+  ASSERT_TRUE(link.Transact(kAlive));
+  EXPECT_EQ(link.ReplyWait(), milliseconds{450});
+  port.scripts.assign(30, {Echo(), Reply(10)});
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(link.Transact(kSound));
+  const LinkTiming timing;
+  EXPECT_EQ(link.ReplyWait(), timing.shortestReplyWait + 7 * timing.byteTime);
+  // A reply that comes after the shortened wait costs a try, and the wait grows again.
+  port.scripts.assign(1, {Echo(), Reply(400)});
+  port.scripts.push_back({Echo(), Reply(400)});
+  EXPECT_TRUE(link.Transact(kSound));
+  EXPECT_EQ(port.writes.size(), 33U);
+  port.scripts.assign(8, {Echo()});
+  EXPECT_FALSE(link.Transact(kAlive));
+  EXPECT_EQ(link.ReplyWait(), milliseconds{1000});
+}
+
+// A try that could not end before the message's 15 s is not started: a long reply's wait leaves
+// room for fewer tries, and no try is written back to back with the one before.
+TEST(SerialLinkTest, StartsNoTryThatCannotEndInTime) {
   ManualClock clock;
   ScriptedPort port(clock);
   SerialLink link(port, clock, TowerEcho::Echoes);
   port.scripts.assign(8, {Echo()});
-  EXPECT_FALSE(link.Transact({0x30}));
-  const std::vector<Message> expected{{0x30}, {0x30}, {0x30}, {0x30},
-                                      {0x38}, {0x38}, {0x38}, {0x38}};
-  EXPECT_EQ(port.writes, expected);
-}
-
-// Brick discovery probes a port within about 2 s, where a message has 9.5 s; without a tower the
-// probe ends as soon, after the two tries without an echo.
-TEST(SerialLinkTest, AProbeGivesUpWithinTwoSeconds) {
-  struct ProbeCase {
-    const char* name;
-    Script each;
-    LinkFault fault;
-  };
-  for (const ProbeCase& c : {ProbeCase{"an echo, no brick", {Echo()}, LinkFault::NoBrick},
-                             ProbeCase{"no tower", {}, LinkFault::NoTower}}) {
-    ManualClock clock;
-    ScriptedPort port(clock);
-    port.scripts.assign(8, c.each);
-    SerialLink link(port, clock, TowerEcho::Echoes);
-    const auto start = clock.now;
-    EXPECT_FALSE(link.Probe(kAlive)) << c.name;
-    EXPECT_EQ(link.Fault(), c.fault) << c.name;
-    EXPECT_LE(clock.now - start, milliseconds{2000}) << c.name;
-    EXPECT_GE(port.writes.size(), 2U) << c.name;
-    // The same port, asked in earnest, tries for longer.
-    const auto earnest = clock.now;
-    port.scripts.assign(8, c.each);
-    EXPECT_FALSE(link.Transact(kAlive)) << c.name;
-    if (c.fault == LinkFault::NoBrick) {
-      EXPECT_GT(clock.now - earnest, milliseconds{5000});
-    }
+  const auto start = clock.now;
+  EXPECT_FALSE(link.Transact({0x20}));  // the memory map: 189 bytes of reply, 1.8 s on the wire
+  EXPECT_LT(port.writes.size(), 8U);
+  EXPECT_GE(port.writes.size(), 6U);
+  EXPECT_LE(clock.now - start, milliseconds{15000});
+  for (std::size_t i = 1; i < port.writeTimes.size(); ++i) {
+    EXPECT_GE(port.writeTimes[i] - port.writeTimes[i - 1], milliseconds{500});
   }
 }
 
-// A cancel from the window's side while the brick does not answer: the try under way is the last.
-TEST(SerialLinkTest, AnInterruptionEndsTheTriesAfterTheOneUnderWay) {
+// A device unplugged or closed under the link ends the message at once, whatever tries are left.
+TEST(SerialLinkTest, ADeviceThatWentAwayEndsTheMessageAtOnce) {
+  ManualClock clock;
+  ScriptedPort port(clock);
+  SerialLink link(port, clock, TowerEcho::Echoes);
+  const Piece unplugging{5, [&port](const Message&) {
+                           port.gone = true;
+                           return Bytes{};
+                         }};
+  port.scripts.assign(8, {unplugging});
+  const auto start = clock.now;
+  EXPECT_FALSE(link.Transact(kBlock));
+  EXPECT_EQ(link.Fault(), LinkFault::DeviceGone);
+  EXPECT_EQ(port.writes.size(), 1U);
+  EXPECT_LE(clock.now - start, milliseconds{5});
+}
+
+// A cancel from the window's side while the brick does not answer ends the try under way at once,
+// not at the end of its wait.
+TEST(SerialLinkTest, AnInterruptionEndsTheTryUnderWayAtOnce) {
   ManualClock clock;
   ScriptedPort port(clock);
   SerialLink link(port, clock, TowerEcho::Echoes);
@@ -203,13 +259,15 @@ TEST(SerialLinkTest, AnInterruptionEndsTheTriesAfterTheOneUnderWay) {
                              link.Interrupt();
                              return EncodeFrame(written);
                            }};
-  port.scripts.assign(8, {interrupting});
+  port.scripts.assign(12, {interrupting});
+  const auto start = clock.now;
   EXPECT_FALSE(link.Transact(kBlock));
   EXPECT_EQ(port.writes.size(), 1U);
+  EXPECT_LT(clock.now - start, milliseconds{100});
   // The next message has all its tries again.
-  port.scripts.assign(8, {Echo()});
+  port.scripts.assign(12, {Echo()});
   EXPECT_FALSE(link.Transact(kBlock));
-  EXPECT_EQ(port.writes.size(), 5U);
+  EXPECT_EQ(port.writes.size(), 11U);
 }
 
 TEST(SerialLinkTest, PausesAfterAReplyAndIgnoresWhatWasLeftOfIt) {
@@ -271,22 +329,20 @@ TEST(SerialLinkTest, ADeviceThatSendsWithoutPauseEndsEachMessageInItsTime) {
     const char* name;
     TowerEcho echo;
     bool fromStart;
-    bool probe;
     int longestMs;
   };
   const FloodCase cases[]{
-      {"a serial device, from the start", TowerEcho::Echoes, true, false, 9500},
-      {"a serial device, once written to", TowerEcho::Echoes, false, false, 9500},
-      {"a device under /dev/usb, from the start", TowerEcho::Unknown, true, false, 9500},
-      {"a device under /dev/usb, once written to", TowerEcho::Unknown, false, false, 9500},
-      {"a probe", TowerEcho::Echoes, true, true, 2000},
+      {"a serial device, from the start", TowerEcho::Echoes, true, 15000},
+      {"a serial device, once written to", TowerEcho::Echoes, false, 15000},
+      {"a device under /dev/usb, from the start", TowerEcho::Unknown, true, 15000},
+      {"a device under /dev/usb, once written to", TowerEcho::Unknown, false, 15000},
   };
   for (const FloodCase& c : cases) {
     ManualClock clock;
     FloodingPort port(clock, c.fromStart);
     SerialLink link(port, clock, c.echo);
     const auto start = clock.now;
-    EXPECT_FALSE(c.probe ? link.Probe(kAlive) : link.Transact(kAlive)) << c.name;
+    EXPECT_FALSE(link.Transact(kAlive)) << c.name;
     EXPECT_EQ(link.Fault(), LinkFault::Flooded) << c.name;
     // One read of a byte may end past the message's time, none later.
     EXPECT_LE(clock.now - start, milliseconds{c.longestMs + 4}) << c.name;

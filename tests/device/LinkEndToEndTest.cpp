@@ -123,7 +123,8 @@ void RunFor(VirtualBrick& brick, SimTime time) {
 
 // Pseudo-terminals answer at once: waits a tenth of the real ones (and bytes held back a tenth as
 // long) keep the test quick without changing the rules.
-constexpr LinkTiming kQuickTiming{50ms, 100ms, 30ms, 9500ms, 4, 2};
+constexpr LinkTiming kQuickTiming{
+    .echoWait = 50ms, .firstReplyWait = 50ms, .shortestReplyWait = 15ms, .longestReplyWait = 100ms};
 
 TEST(LinkEndToEndTest, TheSerialLinkDrawsWhatTheInProcessLinkDraws) {
   PlotterModel plotter;
@@ -200,11 +201,13 @@ void ExpectNoSuccessUntaken(const DeviceWindow& window, const ProgramMemory& mem
   }
 }
 
+// The brick answers an exact repeat with its first reply, or (seeds 5 to 8) not at all.
 TEST(LinkEndToEndTest, AFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
   int succeeded = 0;
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
     PlotterModel plotter;
-    VirtualBrick brick(plotter);
+    VirtualBrick brick(plotter,
+                       {.repeats = seed <= 4 ? RepeatAnswer::FirstReply : RepeatAnswer::Silence});
     // Some lines bad enough that transfers fail, some where they get through.
     TerminalPeer peer(brick, {seed % 2 == 0 ? 0.1 : 0.01, seed, 40ms});
     DeviceWindow window(peer.DevicePath(), kQuickTiming);

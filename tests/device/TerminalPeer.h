@@ -23,6 +23,8 @@ struct LineFaults {
   std::uint32_t seed = 1;
   std::chrono::milliseconds longestHold{400};
   bool lossOnly = false;  // every fault a lost byte
+  bool holdsBack =
+      true;  // a third of the faults hold a byte back; else half are lost, half corrupted
 };
 
 class TerminalPeer {
@@ -71,7 +73,8 @@ class TerminalPeer {
   void Cross(std::uint8_t byte, std::deque<Held>& line) {
     const double draw = std::uniform_real_distribution<double>(0, 1)(random_);
     Clock::time_point at = line.empty() ? Clock::now() : line.back().at;
-    const double each = faults_.lossOnly ? faults_.rate : faults_.rate / 3;
+    const double each =
+        faults_.lossOnly ? faults_.rate : faults_.rate / (faults_.holdsBack ? 3 : 2);
     if (draw < each) {
       ++faultsMade_;
       return;

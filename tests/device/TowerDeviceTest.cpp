@@ -14,6 +14,7 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -107,6 +108,38 @@ TEST(TowerDeviceTest, ADeviceThatSendsWithoutPauseIsToldWithinTheMessagesTime) {
   EXPECT_EQ(link.Problem(), "the device sends without pause: is this the tower?");
   feeding = false;
   feeder.join();
+}
+
+// The far end hung up while a message waits for its echo: the message ends at once, and the link
+// names the device that went away.
+TEST(TowerDeviceTest, ADeviceThatGoesAwayEndsTheMessageAndIsNamed) {
+  auto terminal = std::make_unique<PseudoTerminal>();
+  const std::string path = terminal->DevicePath();
+  TowerLink link(path);
+  std::thread unplug([&terminal] {
+    std::this_thread::sleep_for(200ms);
+    terminal.reset();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(link.Transact({0x45, 0x01, 0x00, 0x01, 0x00, 0x14, 0x14}));
+  unplug.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_EQ(link.Fault(), LinkFault::DeviceGone);
+  EXPECT_EQ(link.Problem(), "the device " + path + " went away: is the tower plugged in?");
+}
+
+// An interruption wakes the read under way instead of waiting out the echo's half second.
+TEST(TowerDeviceTest, AnInterruptionWakesTheReadAtOnce) {
+  PseudoTerminal terminal;
+  TowerLink link(terminal.DevicePath());
+  std::thread cancel([&link] {
+    std::this_thread::sleep_for(100ms);
+    link.Interrupt();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(link.Transact({0x45, 0x01, 0x00, 0x01, 0x00, 0x14, 0x14}));
+  cancel.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
 }
 
 }  // namespace

@@ -92,13 +92,21 @@ TEST_F(FirmwareTest, EveryMessageGetsItsComplementedOpcode) {
   EXPECT_NE(brick.Memory().Code(2, DefinitionKind::Subroutine, 1), nullptr);
 }
 
-TEST_F(FirmwareTest, AnExactRepeatIsIgnoredAndTheOtherFormIsTaken) {
-  EXPECT_TRUE(Send({0x51, 0x01}));
-  EXPECT_FALSE(Send({0x51, 0x01}));
-  EXPECT_EQ(Send({0x59, 0x01}), (Message{0xA6}));
-  EXPECT_EQ(Send({0x51, 0x01}), (Message{0xAE}));
-  EXPECT_EQ(brick.Sounds().size(), 3u);
-  EXPECT_FALSE(Send({0x77}));  // no such message
+// An exact repeat is not carried out; by default it is answered as the message before was, or, as
+// some bricks are described, not at all.
+TEST(FirmwareRepeatTest, AnExactRepeatIsNotCarriedOutAndTheOtherFormIsTaken) {
+  for (const RepeatAnswer repeats : {RepeatAnswer::FirstReply, RepeatAnswer::Silence}) {
+    PlotterModel plotter;
+    VirtualBrick brick(plotter, {.repeats = repeats});
+    EXPECT_EQ(brick.Receive({0x51, 0x01}), (Message{0xAE}));
+    const std::optional<Message> repeated = brick.Receive({0x51, 0x01});
+    EXPECT_EQ(repeated,
+              repeats == RepeatAnswer::FirstReply ? std::optional(Message{0xAE}) : std::nullopt);
+    EXPECT_EQ(brick.Receive({0x59, 0x01}), (Message{0xA6}));
+    EXPECT_EQ(brick.Receive({0x51, 0x01}), (Message{0xAE}));
+    EXPECT_EQ(brick.Sounds().size(), 3u);
+    EXPECT_FALSE(brick.Receive({0x77}));  // no such message
+  }
 }
 
 TEST_F(FirmwareTest, RefusedBlocksGetTheirStatusAndStoreNothing) {
