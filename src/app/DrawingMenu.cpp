@@ -15,6 +15,7 @@
 #include "app/Translated.h"
 #include "host/ActionError.h"
 #include "qtcanvas/PictureScale.h"
+#include "workbench/PlotterSvg.h"
 
 namespace zevo {
 namespace {
@@ -108,15 +109,24 @@ QImage DrawingMenu::Picture() const {
 }
 
 void DrawingMenu::SavePicture(const PictureChoice& choice) const {
+  WritePicture(choice.fileName, choice.format == PictureFormat::kSvg
+                                    ? QByteArray::fromStdString(DrawingSvg())
+                                    : PicturePng());
+}
+
+// A bitmap for a high-resolution screen holds its device pixel ratio times as many pixels.
+QByteArray DrawingMenu::PicturePng() const {
   const QImage picture = Picture();
-  // A bitmap for a high-resolution screen holds its device pixel ratio times as many pixels.
-  WritePicture(
-      choice.fileName,
-      choice.format == PictureFormat::kSvg
-          ? SvgAtScale(picture.deviceIndependentSize().toSize(), PixelsPerCm(),
-                       Translated(texts::kMainCaption),
-                       [&](QPainter& painter) { painter.drawImage(QPoint(0, 0), picture); })
-          : PngAtScale(picture, PixelsPerCm() * picture.devicePixelRatio()));
+  return PngAtScale(picture, PixelsPerCm() * picture.devicePixelRatio());
+}
+
+// The drawing area's page with its grid and the last Test's path, as vectors in millimetres.
+std::string DrawingMenu::DrawingSvg() const {
+  const PlotterPage page = PageOfDrawingArea(workbench_.Turtle(), workbench_.DrawingArea());
+  PlotterSvg svg(page.widthMm, page.heightMm);
+  svg.AddGrid({0, 0, page.widthMm, page.heightMm}, 0, 0);
+  svg.AddPath(workbench_.LastPreviewPath(), page.startEastMm, page.startSouthMm, kPenLayers);
+  return svg.Text();
 }
 
 QRectF DrawingMenu::PrintedRect(const QPrinter& printer) const {

@@ -75,6 +75,8 @@ class DrawingMenu : public QObject {
   void Guarded(const std::function<void()>& handler) const;
   double PixelsPerCm() const;
   void ShowTurtle();
+  QByteArray PicturePng() const;
+  std::string DrawingSvg() const;
 
   ImageView& view_;
   const QImageCanvas& drawing_;

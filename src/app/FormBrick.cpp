@@ -254,9 +254,8 @@ void TFormBrick::ExportPaper(const PictureChoice& choice) {
   const PaperContent content = Paper->Content(trace);
   const PaperPicture& picture = Paper->Picture();
   // Encoded in memory first, so that the file is written whole or not at all.
-  WritePicture(choice.fileName, choice.format == PictureFormat::kSvg
-                                    ? PaperSvg(picture, content, Translated(t::kCaption))
-                                    : PaperPng(picture, content));
+  WritePicture(choice.fileName, choice.format == PictureFormat::kSvg ? PaperSvg(picture, content)
+                                                                     : PaperPng(picture, content));
 }
 
 void TFormBrick::TakePreview() {

@@ -25,9 +25,7 @@ QByteArray PaperBytes(const SimulatedPaper& paper, PictureFormat format) {
                              &paper.trace,
                              {pen.eastMm, pen.northMm},
                              pen.penDown};
-  return format == PictureFormat::Png
-             ? PaperPng(picture, content)
-             : PaperSvg(picture, content, QStringLiteral("zevoc simulate"));
+  return format == PictureFormat::Png ? PaperPng(picture, content) : PaperSvg(picture, content);
 }
 
 }  // namespace zevo::cli

@@ -13,7 +13,6 @@
 #include "cli/DrawingSize.h"
 #include "cli/GuiApplication.h"
 #include "cli/PictureOutput.h"
-#include "cli/PlotterSvg.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
 #include "cli/TimeLimit.h"
@@ -22,13 +21,13 @@
 #include "language/TextEditor.h"
 #include "qtcanvas/PictureScale.h"
 #include "qtcanvas/QImageCanvas.h"
+#include "workbench/PlotterSvg.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::cli {
 namespace {
 
 constexpr OptionSpec kOptions[] = {{"--size", true}, {"--out", true}, kTimeLimitOption};
-constexpr double kMillimetresPerCentimetre = 10.0;
 
 // The bitmap holds no more than this: a larger drawing area would be cut off without a word.
 void RefuseBeyondTheBitmap(DrawingSize size) {
@@ -37,13 +36,6 @@ void RefuseBeyondTheBitmap(DrawingSize size) {
   throw CommandLineError("--size of render goes up to " + std::to_string(bitmap.width) + "x" +
                          std::to_string(bitmap.height) + ", the drawing bitmap, not " +
                          std::to_string(size.width) + "x" + std::to_string(size.height));
-}
-
-// The drawing area in millimetres at the grid's scale, with the turtle's start on it.
-PlotterPage PageOf(const TurtleState& turtle, ImageSize image1) {
-  const double mmPerPixel = kMillimetresPerCentimetre / turtle.GridStep;
-  return {image1.width * mmPerPixel, image1.height * mmPerPixel, turtle.StartX * mmPerPixel,
-          turtle.StartY * mmPerPixel};
 }
 
 int RunRender(std::span<const std::string_view> arguments) {
@@ -74,8 +66,8 @@ int RunRender(std::span<const std::string_view> arguments) {
     const TurtleState& turtle = workbench.Turtle();
     picture.Write(picture.Format() == PictureFormat::Png
                       ? PngAtScale(canvas.Visible(image1), turtle.GridStep)
-                      : QByteArray::fromStdString(
-                            PlotterSvg(workbench.LastPreviewPath(), PageOf(turtle, image1))));
+                      : QByteArray::fromStdString(PlotterSvgOf(workbench.LastPreviewPath(),
+                                                               PageOfDrawingArea(turtle, image1))));
     return std::nullopt;
   });
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A picture of the paper as a file's bytes, to scale: PNG with the grid's resolution, SVG sized
-// in millimetres.
+// A picture of the paper as a file's bytes, to scale: PNG with the grid's resolution, SVG in
+// millimetres.
 #pragma once
 
 #include <QByteArray>
@@ -10,7 +10,7 @@
 namespace zevo {
 
 QByteArray PaperPng(const PaperPicture& picture, const PaperContent& content);
-// title: the SVG's title. Empty when the generator fails.
-QByteArray PaperSvg(const PaperPicture& picture, const PaperContent& content, const QString& title);
+// The grid, the preview's path faint and the pen's trace in ink, as paths with the travel hidden.
+QByteArray PaperSvg(const PaperPicture& picture, const PaperContent& content);
 
 }  // namespace zevo

@@ -52,12 +52,16 @@ QPointF PaperPicture::FromZero(PaperPoint point) const {
   return Pixel({point.eastMm + zero_.eastMm, point.northMm + zero_.northMm});
 }
 
+QRectF PaperPicture::TravelArea() const {
+  return {FromZero({limits_.WestMm(), limits_.NorthMm()}),
+          FromZero({limits_.EastMm(), limits_.SouthMm()})};
+}
+
 void PaperPicture::PaintSheet(QPainter& painter) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.fillRect(QRect(QPoint(0, 0), size_), kOutOfReach);
-  const QRectF travel(FromZero({limits_.WestMm(), limits_.NorthMm()}),
-                      FromZero({limits_.EastMm(), limits_.SouthMm()}));
+  const QRectF travel = TravelArea();
   painter.fillRect(travel, kSheet);
   painter.setPen(Pen(kGrid, 1));
   for (double east = 0; east <= limits_.EastMm(); east += kGridMm) {

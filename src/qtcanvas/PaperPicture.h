@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <cstddef>
 #include <optional>
@@ -38,6 +39,8 @@ class PaperPicture {
   // the preview's path are measured from there, as the resident program measures them.
   void SetCounterZero(PaperPoint zero) { zero_ = zero; }
   PaperPoint CounterZero() const { return zero_; }
+  // The travel area inside the guards, in pixels of the picture.
+  QRectF TravelArea() const;
 
   // The sheet: the reach of the carriage, the travel area inside the guards, the grid, and the
   // red home marker at the counters' zero.

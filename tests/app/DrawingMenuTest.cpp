@@ -183,7 +183,22 @@ void DrawingMenuTest::SavesThePictureToScale() {
   QVERIFY(size.hasMatch());
   QVERIFY(qAbs(size.captured(1).toDouble() - area.width * 10.0 / turtle.GridStep) < 0.01);
   QVERIFY(qAbs(size.captured(2).toDouble() - area.height * 10.0 / turtle.GridStep) < 0.01);
-  QVERIFY(svg.contains(QStringLiteral("<image")));
+  // Vectors, not a bitmap: the square's four sides as one path in millimetres from the turtle's
+  // start, the grid in a layer of its own.
+  QVERIFY(!svg.contains(QStringLiteral("<image")));
+  const double mm = 10.0 / turtle.GridStep;
+  const double x = turtle.StartX * mm;
+  const double y = turtle.StartY * mm;
+  const auto at = [](double east, double south) {
+    return QString::asprintf("%.2f %.2f", east, south);
+  };
+  const QString side = QStringLiteral("<path d=\"M %1 L %2 L %3 L %4 L %1\"/>")
+                           .arg(at(x, y), at(x, y - 50), at(x + 50, y - 50), at(x + 50, y));
+  const qsizetype drawing = svg.indexOf(QStringLiteral("<g id=\"drawing\""));
+  QVERIFY(drawing > 0);
+  QVERIFY2(svg.indexOf(side, drawing) > drawing, qPrintable(svg.mid(drawing)));
+  QVERIFY(svg.contains(QStringLiteral("<g id=\"grid\"")));
+  QVERIFY(svg.contains(QStringLiteral("<g id=\"travel\" display=\"none\"")));
 }
 
 // A bitmap for a screen of device pixel ratio 2 holds twice the pixels each way: the PNG says so
@@ -216,7 +231,6 @@ void DrawingMenuTest::SavesASharpBitmapAtTheSameScale() {
       QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(svg);
   QVERIFY(width.hasMatch());
   QVERIFY(qAbs(width.captured(1).toDouble() - area.width * 10.0 / gridStep) < 0.01);
-  QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(area.width).arg(area.height)));
 }
 
 void DrawingMenuTest::PrintsThePictureToScale() {

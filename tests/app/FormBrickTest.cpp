@@ -314,9 +314,14 @@ void FormBrickTest::ExportWritesAPngAndAnSvgThatOpen() {
   QVERIFY(InkNear(image, f.form.Paper->Picture(), {0, 25}));
   QSvgRenderer renderer(svg);
   QVERIFY(renderer.isValid());
-  QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), f.form.Paper->Picture().Size()));
-  // Both print to scale: the PNG carries the grid's resolution, the SVG is sized in millimetres.
+  // Both print to scale: the PNG carries the grid's resolution, the SVG is sized in millimetres
+  // and drawn in them, the square's sides as paths of the plotter's pen.
   const PaperPicture& picture = f.form.Paper->Picture();
+  const QSizeF pageMm = QSizeF(picture.Size()) * (10 / picture.PixelsPerCm());
+  QVERIFY(std::fabs(renderer.viewBoxF().width() - pageMm.width()) < 0.01);
+  QVERIFY(std::fabs(renderer.viewBoxF().height() - pageMm.height()) < 0.01);
+  QVERIFY(renderer.elementExists(QStringLiteral("drawing")));
+  QVERIFY(renderer.elementExists(QStringLiteral("grid")));
   QCOMPARE(image.dotsPerMeterX(), qRound(picture.PixelsPerCm() * 100));
   QCOMPARE(image.dotsPerMeterY(), image.dotsPerMeterX());
   QFile file(svg);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the plotter-ready SVG: millimetres on a page of the drawing area, strokes that
 // continue one another joined, the travel apart and hidden.
-#include "cli/PlotterSvg.h"
+#include "workbench/PlotterSvg.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace zevo::cli {
+namespace zevo {
 namespace {
 
 TEST(PlotterSvg, JoinsTheDrawnStrokesAndHidesTheTravel) {
@@ -18,7 +18,7 @@ TEST(PlotterSvg, JoinsTheDrawnStrokesAndHidesTheTravel) {
                         {{5, 20}, {10, 20}, false},
                         {{10, 20}, {10, 15}, true}},
                        {});
-  const std::string svg = PlotterSvg(path, {100, 89.75, 10, 80});
+  const std::string svg = PlotterSvgOf(path, {100, 89.75, 10, 80});
   EXPECT_NE(svg.find("width=\"100.00mm\" height=\"89.75mm\" viewBox=\"0 0 100.00 89.75\""),
             std::string::npos)
       << svg;
@@ -38,10 +38,10 @@ TEST(PlotterSvg, JoinsTheDrawnStrokesAndHidesTheTravel) {
 }
 
 TEST(PlotterSvg, AnEmptyPathIsAnEmptyPage) {
-  const std::string svg = PlotterSvg(PaperPath(), {10, 20, 0, 20});
+  const std::string svg = PlotterSvgOf(PaperPath(), {10, 20, 0, 20});
   EXPECT_EQ(svg.find("<path"), std::string::npos) << svg;
   EXPECT_NE(svg.find("</svg>\n"), std::string::npos) << svg;
 }
 
 }  // namespace
-}  // namespace zevo::cli
+}  // namespace zevo
