@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zevoc listing [FILE] [--slot N]: "PLO&TTER-program" and (with FILE) "Download" through the
-// compiling control into the virtual brick; each block's byte code as the control sent it, one
-// instruction a line, the install's blocks in install order and then FILE's task 1; then the
-// status line.
+// zevoc listing [FILE] [--slot N] [--time-limit S]: "PLO&TTER-program" and (with FILE) "Download"
+// through the compiling control into the virtual brick; each block's byte code as the control
+// sent it, one instruction a line, the install's blocks in install order and then FILE's task 1;
+// then the status line. The Download's preview draws on the canvas that draws nothing, and
+// --time-limit ends it as for every command that previews.
 #include "cli/ListingCommand.h"
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "cli/HeadlessWindow.h"
 #include "cli/ProgramFile.h"
 #include "cli/StatusReport.h"
+#include "cli/TimeLimit.h"
 #include "language/TextEditor.h"
 #include "plotter/PlotterProgram.h"
 #include "plotter/ResidentLayout.h"
@@ -22,7 +24,7 @@
 namespace zevo::cli {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--slot", true}};
+constexpr OptionSpec kOptions[] = {{"--slot", true}, kTimeLimitOption};
 constexpr std::string_view kReportName = "listing";
 // The longest block name is "subroutine N"; the widest instruction takes eight bytes, each
 // written as two digits and a space.
@@ -59,6 +61,7 @@ int RunListing(std::span<const std::string_view> arguments) {
   const std::string_view fileName = withFile ? commandLine.Positional(0) : kReportName;
   TextEditor editor(withFile ? ReadProgramFile(fileName) : "");
   HeadlessWindow window(editor, slotIndex);
+  ApplyTimeLimit(commandLine, window.Bench());
   return RunAndReport(fileName, editor, [&]() -> std::optional<int> {
     window.Run(&Workbench::PLOTTERprogram1Click);
     for (const ProgramBlock& block : PlotterProgram()) {
@@ -75,7 +78,7 @@ int RunListing(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command ListingCommand() {
-  return {"listing", "[FILE] [--slot N]",
+  return {"listing", "[FILE] [--slot N] [--time-limit S]",
           "the byte code of \"PLO&TTER-program\" and of FILE's task 1, one instruction a line: "
           "slot, block, address, bytes, instruction, jump target",
           RunListing};
