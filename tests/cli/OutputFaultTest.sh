@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # zevoc where writing fails or the input has no end: a full device, a file-size limit, a missing
-# folder, an output that is the input under another name, a file name that is not UTF-8, and
-# standard output that cannot be written. Every output is written whole or not at all, and every
+# folder, an output that is the input under another name, a file name that is not UTF-8,
+# standard output that cannot be written, and a reader of standard output that stops early. Every output is written whole or not at all, and every
 # failure says so in the status and the exit status.
 #   OutputFaultTest.sh ZEVOC DATA-FOLDER
 set -uo pipefail
@@ -127,6 +127,17 @@ for arguments in "check square.zvo" "trace square.zvo" "render square.zvo --out 
   check "standard-output-full-message $arguments" \
     said err "zevoc: cannot write the standard output: No space left on device"
 done
+
+# A reader that stops early (| head -n 1) ends zevoc by SIGPIPE, as it ends cat or grep: exit
+# status 141 in the shell. Where SIGPIPE is ignored, the write fails and zevoc says so, exit 1.
+status=$(timeout 60 "$zevoc" trace "$data/check/endless.zvo" --time-limit 30 2>err |
+  head -n 1 >/dev/null; echo "${PIPESTATUS[0]}")
+check closed-pipe-ends-by-sigpipe is 141
+status=$( (trap '' PIPE; timeout 60 "$zevoc" trace "$data/check/endless.zvo" --time-limit 2 2>err |
+  head -n 1 >/dev/null; echo "${PIPESTATUS[0]}") )
+check closed-pipe-with-sigpipe-ignored is 1
+check closed-pipe-with-sigpipe-ignored-message \
+  said err "zevoc: cannot write the standard output: Broken pipe"
 
 # An input without end is read up to the largest program file, then refused.
 run check /dev/zero
