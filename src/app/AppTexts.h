@@ -89,6 +89,9 @@ inline constexpr TableText kOkButton = ZEVO_TEXT("AppTexts", "OK");
 
 // Help window.
 inline constexpr TableText kHelpCaption = ZEVO_TEXT("AppTexts", "ZEVO-Hilfe");
+// After the version in the help window's caption.
+inline constexpr TableText kHelpLicence =
+    ZEVO_TEXT("AppTexts", "free software under the GNU GPL, version 3 or later");
 inline constexpr char kHelpFileName[] = "HELP1.txt";
 
 // Slot dialog.

@@ -32,8 +32,9 @@ TFormHelp::TFormHelp(MessageBoxes& messageBoxes, QWidget* parent)
     : QWidget(parent, Qt::Window), Memo1(new QPlainTextEdit(this)), messageBoxes_(messageBoxes) {
   const DesignScale scale = DesignScale::OfPrimaryScreen();
   setObjectName(QStringLiteral("FormHelp"));
-  // The caption carries the version, as the help is where a user looks for it.
-  setWindowTitle(Translated(texts::kHelpCaption) + ' ' + QString::fromLatin1(build_info::kVersion));
+  // The caption carries the version and the licence, as the help is where a user looks for them.
+  setWindowTitle(Translated(texts::kHelpCaption) + ' ' + QString::fromLatin1(build_info::kVersion) +
+                 QStringLiteral(", ") + Translated(texts::kHelpLicence));
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(scale.SansSerif(14));
   Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -23,7 +23,7 @@ ProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
       "Opens the ZEVO window: a turtle drawing program, its preview on a centimetre grid, "
       "and the brick that drives the plotter.",
       "zevo");
-  app.set_version_flag("-v,--version", std::string("zevo ") + build_info::kVersion);
+  app.set_version_flag("-V,--version", build_info::VersionText("zevo"));
   ProgramArguments arguments;
   std::string file;
   app.add_option("FILE", file, "a .ZVO program to open, as File > Open does");

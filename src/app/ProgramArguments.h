@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line of the program: zevo [FILE], zevo --help, zevo --version, and Qt's own options.
+// The command line of the program: zevo [FILE], zevo -h|--help, zevo -V|--version, and Qt's own
+// options.
 #pragma once
 
 #include <optional>

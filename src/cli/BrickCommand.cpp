@@ -38,7 +38,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr OptionSpec kOptions[] = {{"--no-echo", false}, {"--wire-time", true}, {"--out", true}};
+constexpr OptionSpec kOptions[] = {{"--no-echo", false}, {"--wire-time", true}, kOutOption};
 constexpr auto kTick = 10ms;
 
 volatile sig_atomic_t ended = 0;

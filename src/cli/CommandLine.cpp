@@ -48,7 +48,9 @@ CommandLine::CommandLine(std::span<const std::string_view> arguments,
   std::deque<std::vector<std::string>> values;
   std::vector<std::pair<std::string_view, CLI::Option*>> known;
   for (const OptionSpec& option : options) {
-    const std::string name(option.name);
+    const std::string name = option.shortName.empty()
+                                 ? std::string(option.name)
+                                 : std::string(option.shortName) + "," + std::string(option.name);
     CLI::Option* parsed = option.takesValue
                               ? app.add_option(name, values.emplace_back())
                                     ->expected(1)

@@ -16,6 +16,7 @@ namespace zevo::cli {
 struct OptionSpec {
   std::string_view name;  // with its dashes: "--size"
   bool takesValue;
+  std::string_view shortName = {};  // "-o" for "--out"; none when empty
 };
 
 // --help or -h anywhere before "--": the command's usage is asked for, and nothing else counts.

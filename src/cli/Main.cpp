@@ -36,7 +36,7 @@ const std::vector<Command>& Commands() {
 }
 
 void PrintHelp() {
-  std::puts("usage: zevoc COMMAND [ARGUMENTS]\n       zevoc --help | --version\n");
+  std::puts("usage: zevoc COMMAND [ARGUMENTS]\n       zevoc help [COMMAND] | --help | --version\n");
   std::puts("Runs the actions of the ZEVO window on a drawing program, without a window.");
   std::puts("FILE is a .ZVO program (- reads standard input); --size WxH sets the drawing area");
   std::printf("(default %dx%d).\n\n", Surface::kDesignedArea.width, Surface::kDesignedArea.height);
@@ -48,6 +48,7 @@ void PrintHelp() {
   }
   std::puts("");
   std::puts(kCommonOptions);
+  std::puts("zevoc help COMMAND as zevoc COMMAND --help; -V as --version");
   std::puts("\nexit status: 0 ok, 1 error or failure, 2 bad usage or unreadable FILE");
 }
 
@@ -78,21 +79,43 @@ int RunCommand(const Command& command, std::span<const std::string_view> argumen
   }
 }
 
+const Command* FindCommand(std::string_view name) {
+  for (const Command& command : Commands()) {
+    if (command.name == name) return &command;
+  }
+  std::fprintf(stderr, "zevoc: unknown command '%.*s' (see zevoc --help)\n",
+               static_cast<int>(name.size()), name.data());
+  return nullptr;
+}
+
+// zevoc help [COMMAND]: the usage of zevoc, or that of COMMAND as COMMAND --help prints it.
+int RunHelp(std::span<const std::string_view> arguments) {
+  if (arguments.empty()) {
+    PrintHelp();
+    return kExitOk;
+  }
+  if (arguments.size() > 1) {
+    std::fputs("zevoc help: too many arguments\nusage: zevoc help [COMMAND]\n", stderr);
+    return kExitUsage;
+  }
+  const Command* command = FindCommand(arguments[0]);
+  if (command == nullptr) return kExitUsage;
+  PrintCommandHelp(*command);
+  return kExitOk;
+}
+
 int Run(std::span<const std::string_view> arguments) {
   if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
     PrintHelp();
     return arguments.empty() ? kExitUsage : kExitOk;
   }
-  if (arguments[0] == "--version") {
-    std::printf("zevoc %s\n", build_info::kVersion);
+  if (arguments[0] == "--version" || arguments[0] == "-V") {
+    std::puts(build_info::VersionText("zevoc").c_str());
     return kExitOk;
   }
-  for (const Command& command : Commands()) {
-    if (command.name == arguments[0]) return RunCommand(command, arguments.subspan(1));
-  }
-  std::fprintf(stderr, "zevoc: unknown command '%.*s' (see zevoc --help)\n",
-               static_cast<int>(arguments[0].size()), arguments[0].data());
-  return kExitUsage;
+  if (arguments[0] == "help") return RunHelp(arguments.subspan(1));
+  const Command* command = FindCommand(arguments[0]);
+  return command != nullptr ? RunCommand(*command, arguments.subspan(1)) : kExitUsage;
 }
 
 }  // namespace

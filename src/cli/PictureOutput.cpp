@@ -64,7 +64,13 @@ PictureOutput::PictureOutput(std::string_view out, std::string_view input) : pat
     throw CommandLineError("--out '" + path_ + "' is the input file");
   }
   format_ = PictureFormatOf(out);
-  if (out == kStandardOutput) GiveStandardOutputToThePicture();
+  if (out != kStandardOutput) return;
+  if (isatty(STDOUT_FILENO) != 0) {
+    throw CommandLineError(
+        "--out - writes the PNG to standard output, which is a terminal: redirect it (> FILE or "
+        "| COMMAND) or name a file");
+  }
+  GiveStandardOutputToThePicture();
 }
 
 void PictureOutput::Write(const QByteArray& picture) const {

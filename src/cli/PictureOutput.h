@@ -7,7 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "cli/CommandLine.h"
+
 namespace zevo::cli {
+
+inline constexpr OptionSpec kOutOption{"--out", true, "-o"};
 
 enum class PictureFormat { Png, Svg };
 
@@ -19,7 +23,8 @@ class PictureOutput {
  public:
   // Throws CommandLineError (exit status 2) when out names the same file as input, however named,
   // or neither format (see PictureFormatOf); input "-" is standard input, an empty input none. Out
-  // "-" gives standard output to the picture alone (see StandardOutput.h).
+  // "-" gives standard output to the picture alone (see StandardOutput.h), and is refused the
+  // same way when standard output is a terminal, where the bytes would garble the screen.
   PictureOutput(std::string_view out, std::string_view input);
 
   PictureFormat Format() const { return format_; }

@@ -27,7 +27,7 @@
 namespace zevo::cli {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--size", true}, {"--out", true}, kTimeLimitOption};
+constexpr OptionSpec kOptions[] = {{"--size", true}, kOutOption, kTimeLimitOption};
 
 // The bitmap holds no more than this: a larger drawing area would be cut off without a word.
 void RefuseBeyondTheBitmap(DrawingSize size) {

@@ -33,7 +33,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr OptionSpec kOptions[] = {{"--slot", true},   {"--seconds", true}, {"--out", true},
+constexpr OptionSpec kOptions[] = {{"--slot", true},   {"--seconds", true}, kOutOption,
                                    {"--bytes", false}, {"--port", true},    kTimeLimitOption};
 constexpr std::string_view kReportName = "simulate";
 constexpr char kSafetyStopFailure[] = "safety stop: the travel-limit task halted the brick";

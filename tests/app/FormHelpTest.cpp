@@ -71,7 +71,8 @@ void FormHelpTest::IsTheDesignedWindow() {
   DialogJournal journal;
   ScriptedMessageBoxes boxes(journal);
   TFormHelp help(boxes);
-  QCOMPARE(help.windowTitle(), QStringLiteral("ZEVO-Hilfe ") + build_info::kVersion);
+  QCOMPARE(help.windowTitle(), QStringLiteral("ZEVO-Hilfe ") + build_info::kVersion +
+                                   ", free software under the GNU GPL, version 3 or later");
   QVERIFY(!help.isVisible());
   QVERIFY(!help.testAttribute(Qt::WA_QuitOnClose));
   QVERIFY(!help.Memo1->isReadOnly());

@@ -72,6 +72,9 @@ void ProgramArgumentsTest::EndsWithoutAWindowForHelpVersionAndMistakes() {
   QCOMPARE(Parse({"--help"}).exitStatus, std::optional<int>(0));
   QCOMPARE(Parse({"-h", "square.ZVO"}).exitStatus, std::optional<int>(0));
   QCOMPARE(Parse({"--version"}).exitStatus, std::optional<int>(0));
+  QCOMPARE(Parse({"-V"}).exitStatus, std::optional<int>(0));
+  // -v is the GNU verbose flag, which zevo has not.
+  QCOMPARE(Parse({"-v"}).exitStatus, std::optional<int>(2));
   QCOMPARE(Parse({"--geometry"}).exitStatus, std::optional<int>(2));
   QCOMPARE(Parse({"square.ZVO", "-style"}).exitStatus, std::optional<int>(2));
   QCOMPARE(Parse({"-stylish", "square.ZVO"}).exitStatus, std::optional<int>(2));

@@ -48,6 +48,16 @@ TEST(CommandLine, TakesValuesAfterAnEqualsSignAndArgumentsAfterTheEndOfOptions) 
   EXPECT_EQ(line.Positional(1), "-q");
 }
 
+TEST(CommandLine, TakesTheShortFormAsTheLongOption) {
+  constexpr OptionSpec kOut[] = {{"--out", true, "-o"}};
+  for (const std::vector<std::string_view>& arguments :
+       std::vector<std::vector<std::string_view>>{{"a", "-o", "p.png"}, {"-op.png", "a"}}) {
+    EXPECT_EQ(CommandLine(arguments, kOut, 1).Value("--out"), "p.png") << arguments[1];
+  }
+  const std::vector<std::string_view> twice{"a", "-o", "p.png", "--out", "q.png"};
+  EXPECT_THROW(CommandLine(twice, kOut, 1), CommandLineError);
+}
+
 TEST(CommandLine, TakesANegativeNumberAsAValue) {
   const std::vector<std::string_view> arguments{"a", "--size", "-5"};
   EXPECT_EQ(CommandLine(arguments, kOptions, 1).Value("--size"), "-5");
