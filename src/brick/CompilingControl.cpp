@@ -132,12 +132,12 @@ std::int16_t CompilingControl::Immediate(const OperationInfo& info,
     case DispId::BeginSubroutine:
       return Open(DefinitionKind::Subroutine, arguments, info);
     case DispId::OpenLink: {
-      Link* link = opener_(comPortNo_);
+      const OpenedLink opened = opener_(comPortNo_);
       channel_ = nullptr;
-      if (link == nullptr) return 0;
+      if (opened.link == nullptr) return 0;
       auto& channel = channels_[comPortNo_];
-      // A port bound anew leads to a link of its own.
-      if (!channel || !channel->Over(*link)) channel = std::make_unique<MessageChannel>(*link);
+      // A port bound anew, or its device opened afresh, leads to a channel of its own.
+      if (!channel || !channel->Over(opened)) channel = std::make_unique<MessageChannel>(opened);
       channel_ = channel.get();
       return 1;
     }

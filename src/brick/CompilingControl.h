@@ -40,8 +40,8 @@ inline constexpr std::int16_t kDownloadCancelled = 104;  // cancelled before its
 inline constexpr int kBatteryWarningMillivolts = 7000;
 inline constexpr int kBatteryTransferMillivolts = 6000;
 
-// Opens the link of a serial port; nullptr when the port cannot be opened.
-using LinkOpener = std::function<Link*(int port)>;
+// Opens the link of a serial port; its link is nullptr when the port cannot be opened.
+using LinkOpener = std::function<OpenedLink(int port)>;
 
 // Whether the control sends over links on a wire from a thread of its own. Without, every
 // message goes out inside the call that issues it, as a host without a window wants it.

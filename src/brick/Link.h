@@ -2,6 +2,7 @@
 // The link under the compiling control: send one message to the brick, receive its reply.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,18 @@ enum class LinkFault {
   BadReply,    // something came back, but never a whole reply that checked
   Flooded,     // the device sent without pause: no echo or reply could be told from its bytes
   DeviceGone,  // the tower's device went away: it was unplugged, or its file closed
+};
+
+class Link;
+
+// A port's link as it is open now. Every binding of a port, and every device opened afresh on it,
+// is a generation of its own: a channel over an earlier one is not taken for it, even where a new
+// link happens to sit where a freed one was. A link that is never replaced is generation 0.
+struct OpenedLink {
+  OpenedLink(Link* opened = nullptr, std::uint64_t generationOf = 0)  // NOLINT: a plain link
+      : link(opened), generation(generationOf) {}
+  Link* link;
+  std::uint64_t generation;
 };
 
 class Link {

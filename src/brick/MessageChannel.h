@@ -19,17 +19,21 @@ class MessageChannel {
     int retries = 0;  // how often the link sent the message again
   };
 
-  explicit MessageChannel(Link& link) : link_(link) {}
+  explicit MessageChannel(OpenedLink opened)
+      : link_(*opened.link), generation_(opened.generation) {}
 
   // message is given in its first form; its opcode is toggled when the rule asks for it.
   Reply Send(Message message);
   bool OnWire() const { return link_.OnWire(); }
-  bool Over(const Link& link) const { return &link_ == &link; }
+  bool Over(const OpenedLink& opened) const {
+    return &link_ == opened.link && generation_ == opened.generation;
+  }
   // From another thread (Link::Interrupt).
   void Interrupt() { link_.Interrupt(); }
 
  private:
   Link& link_;
+  std::uint64_t generation_;
   std::optional<std::uint8_t> lastSent_;
 };
 

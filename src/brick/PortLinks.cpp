@@ -45,7 +45,7 @@ const PortLinks::Port& PortLinks::At(int port) const {
 void PortLinks::Bind(int port, PortBinding binding) {
   Port& at = At(port);
   if (at.binding == binding) return;
-  at = Port{std::move(binding), nullptr, {}};
+  at = Port{std::move(binding), nullptr, {}, ++generations_};
 }
 
 const PortBinding& PortLinks::Binding(int port) const {
@@ -57,19 +57,23 @@ std::string PortLinks::Problem(int port) const {
   return at.device ? at.device->Problem() : at.problem;
 }
 
-Link* PortLinks::Open(int port) {
-  if (port < kFirstPort || port > kLastPort) return nullptr;
+OpenedLink PortLinks::Open(int port) {
+  if (port < kFirstPort || port > kLastPort) return {};
   Port& at = At(port);
   switch (at.binding.kind) {
     case PortBinding::Virtual:
-      return virtualLink_;
+      return {virtualLink_, at.generation};
     case PortBinding::Device:
+      if (at.device && at.device->Fault() == LinkFault::DeviceGone) at.device.reset();
       // A device that could not be opened is tried again: the tower may have been plugged in.
-      if (!at.device) at.device = opener_(at.binding.device, at.problem);
+      if (!at.device) {
+        at.device = opener_(at.binding.device, at.problem);
+        at.generation = ++generations_;
+      }
       if (at.device) at.problem.clear();
-      return at.device.get();
+      return {at.device.get(), at.generation};
     default:
-      return nullptr;
+      return {};
   }
 }
 

@@ -38,9 +38,10 @@ class PortLinks {
 
   void Bind(int port, PortBinding binding);
   const PortBinding& Binding(int port) const;
-  // The link of a port, opened at its first use and kept; nullptr when the port leads nowhere
-  // or its device cannot be opened (Problem says why).
-  Link* Open(int port);
+  // The link of a port, opened at its first use and kept, and opened afresh once its device went
+  // away (unplugged and plugged in again, or a new device behind the path); nullptr when the port
+  // leads nowhere or its device cannot be opened (Problem says why).
+  OpenedLink Open(int port);
   // Why the port's device could not be opened, or what keeps its link from carrying messages.
   std::string Problem(int port) const;
 
@@ -49,6 +50,7 @@ class PortLinks {
     PortBinding binding;
     std::unique_ptr<Link> device;
     std::string problem;
+    std::uint64_t generation = 0;
   };
   Port& At(int port);
   const Port& At(int port) const;
@@ -56,6 +58,7 @@ class PortLinks {
   Link* virtualLink_;
   DeviceOpener opener_;
   std::array<Port, kLastPort - kFirstPort + 1> ports_;
+  std::uint64_t generations_ = 0;
 };
 
 }  // namespace zevo

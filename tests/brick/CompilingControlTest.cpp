@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "CompilerTestSupport.h"
+#include "brick/PortLinks.h"
 #include "brick/QueueHostLoop.h"
 #include "host/ActionError.h"
 
@@ -133,6 +134,42 @@ TEST(CompilingControlPorts, APortBoundAnewLeadsToItsNewLink) {
   EXPECT_EQ(first.sent, (std::vector<std::string>{"10"}));
   // A new link starts without the toggle state of the one before.
   EXPECT_EQ(second.sent, (std::vector<std::string>{"10"}));
+}
+
+// A port bound anew to the same link is another binding: its channel starts afresh, though the
+// link sits at the address of the one before.
+TEST(CompilingControlPorts, APortBoundAgainToTheSameLinkStartsAFreshChannel) {
+  QueueHostLoop loop;
+  ScriptedLink virtualLink;
+  PortLinks ports(&virtualLink, [](const std::string&, std::string&) { return nullptr; });
+  CompilingControl control(loop, [&](int port) { return ports.Open(port); });
+  ASSERT_EQ(control.Invoke(D::OpenLink, {}), 1);
+  ASSERT_EQ(control.Invoke(D::BrickAlive, {}), 1);
+  ports.Bind(kFirstPort, {});
+  ports.Bind(kFirstPort, {PortBinding::Virtual, {}});
+  ASSERT_EQ(control.Invoke(D::OpenLink, {}), 1);
+  ASSERT_EQ(control.Invoke(D::BrickAlive, {}), 1);
+  EXPECT_EQ(virtualLink.sent, (std::vector<std::string>{"10", "10"}));
+}
+
+// A tower's device that went away is opened afresh by the next transfer, which then reaches it.
+TEST(CompilingControlPorts, ADeviceThatWentAwayIsOpenedAfreshByTheNextTransfer) {
+  QueueHostLoop loop;
+  std::vector<ScriptedLink*> opened;
+  PortLinks ports(nullptr, [&](const std::string&, std::string&) -> std::unique_ptr<Link> {
+    auto link = std::make_unique<ScriptedLink>();
+    opened.push_back(link.get());
+    return link;
+  });
+  ports.Bind(kFirstPort, {PortBinding::Device, "/dev/ttyUSB0"});
+  CompilingControl control(loop, [&](int port) { return ports.Open(port); });
+  ASSERT_EQ(control.Invoke(D::OpenLink, {}), 1);
+  opened.back()->scripted.push_back({Scripted::NoReply, {}, LinkFault::DeviceGone});
+  EXPECT_EQ(control.Invoke(D::BrickAlive, {}), 0);
+  ASSERT_EQ(control.Invoke(D::OpenLink, {}), 1);
+  EXPECT_EQ(control.Invoke(D::BrickAlive, {}), 1);
+  ASSERT_EQ(opened.size(), 2U);
+  EXPECT_EQ(opened[1]->sent, (std::vector<std::string>{"10"}));
 }
 
 TEST_F(CompilingControlTest, OperationsOutsideADefinitionAreDirectMessagesToggledWhenRepeated) {

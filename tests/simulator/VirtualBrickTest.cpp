@@ -52,7 +52,7 @@ class FirmwareTest : public ::testing::Test {
   FixedPlant plant;
   VirtualBrick brick{plant};
   VirtualBrickLink link{brick};
-  MessageChannel channel{link};
+  MessageChannel channel{&link};
 };
 
 TEST_F(FirmwareTest, EveryMessageGetsItsComplementedOpcode) {
