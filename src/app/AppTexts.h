@@ -12,14 +12,24 @@ namespace zevo::texts {
 inline constexpr TableText kMainCaption = ZEVO_TEXT("AppTexts", "ZEVO");
 // %1 the document's file name.
 inline constexpr TableText kCaptionWithFileName = ZEVO_TEXT("AppTexts", "ZEVO %1");
-inline constexpr TableText kTestButton = ZEVO_TEXT("AppTexts", "Test");
-inline constexpr TableText kDownloadButton = ZEVO_TEXT("AppTexts", "Download");
+// "&" marks the access letter (Alt+T, Alt+D).
+inline constexpr TableText kTestButton = ZEVO_TEXT("AppTexts", "&Test");
+inline constexpr TableText kDownloadButton = ZEVO_TEXT("AppTexts", "&Download");
 // The bar over a long preview; %p is the part drawn in percent.
 inline constexpr TableText kPreviewProgress =
     ZEVO_TEXT("AppTexts", "Drawing the preview: %p % (Test or Esc stops it)");
 // The same bar while a "Download" waits for its preview.
 inline constexpr TableText kDownloadWaitsProgress =
     ZEVO_TEXT("AppTexts", "Preview: %p %, then Download sends (Test or Esc stops both)");
+
+// What a screen reader names the main window's controls by, and the error mark that the last Test
+// left in the program's gutter: %1 the line (from 1), %2 the error box's text.
+inline constexpr TableText kProgramName = ZEVO_TEXT("AppTexts", "Program");
+inline constexpr TableText kGutterName = ZEVO_TEXT("AppTexts", "Line numbers");
+inline constexpr TableText kErrorMarkDescription = ZEVO_TEXT("AppTexts", "Line %1: %2");
+inline constexpr TableText kDrawingName = ZEVO_TEXT("AppTexts", "Drawing");
+inline constexpr TableText kBrickName = ZEVO_TEXT("AppTexts", "Brick");
+inline constexpr TableText kPreviewProgressName = ZEVO_TEXT("AppTexts", "Preview progress");
 
 // Main menu; "&" marks the access letter.
 inline constexpr TableText kFileMenu = ZEVO_TEXT("AppTexts", "&File");
@@ -93,6 +103,7 @@ inline constexpr TableText kHelpCaption = ZEVO_TEXT("AppTexts", "ZEVO-Hilfe");
 inline constexpr TableText kHelpLicence =
     ZEVO_TEXT("AppTexts", "free software under the GNU GPL, version 3 or later");
 inline constexpr char kHelpFileName[] = "HELP1.txt";
+inline constexpr TableText kHelpTextName = ZEVO_TEXT("AppTexts", "Help text");
 
 // Slot dialog.
 inline constexpr TableText kSlotCaption = ZEVO_TEXT("AppTexts", "Brick");

@@ -13,12 +13,13 @@
 namespace zevo::brick_texts {
 
 inline constexpr TableText kCaption = ZEVO_TEXT("BrickTexts", "ZEVO - virtual brick");
-inline constexpr TableText kRunButton = ZEVO_TEXT("BrickTexts", "Run");
-inline constexpr TableText kStopButton = ZEVO_TEXT("BrickTexts", "Stop");
-inline constexpr TableText kResetButton = ZEVO_TEXT("BrickTexts", "Reset");
-inline constexpr TableText kExportButton = ZEVO_TEXT("BrickTexts", "Export...");
-inline constexpr TableText kShowPreview = ZEVO_TEXT("BrickTexts", "Show the preview's path");
-inline constexpr TableText kSpeedLabel = ZEVO_TEXT("BrickTexts", "Speed:");
+// "&" marks the access letter, one of its own for every control the window always shows.
+inline constexpr TableText kRunButton = ZEVO_TEXT("BrickTexts", "&Run");
+inline constexpr TableText kStopButton = ZEVO_TEXT("BrickTexts", "&Stop");
+inline constexpr TableText kResetButton = ZEVO_TEXT("BrickTexts", "R&eset");
+inline constexpr TableText kExportButton = ZEVO_TEXT("BrickTexts", "E&xport...");
+inline constexpr TableText kShowPreview = ZEVO_TEXT("BrickTexts", "Show the &preview's path");
+inline constexpr TableText kSpeedLabel = ZEVO_TEXT("BrickTexts", "Spee&d:");
 inline constexpr std::array<TableText, 4> kSpeeds{
     ZEVO_TEXT("BrickTexts", "real time"), ZEVO_TEXT("BrickTexts", "x10"),
     ZEVO_TEXT("BrickTexts", "x100"), ZEVO_TEXT("BrickTexts", "as fast as possible")};
@@ -27,6 +28,15 @@ inline constexpr TableText kSimulatedTime = ZEVO_TEXT("BrickTexts", "Simulated t
 // %1 seconds left of the estimate.
 inline constexpr TableText kRemaining = ZEVO_TEXT("BrickTexts", "about %1 s left");
 inline constexpr TableText kExportCaption = ZEVO_TEXT("BrickTexts", "Export the paper");
+
+// What a screen reader names the window's controls by; the state rows are read by their columns.
+inline constexpr TableText kSpeedName = ZEVO_TEXT("BrickTexts", "Speed");
+inline constexpr TableText kPaperName = ZEVO_TEXT("BrickTexts", "Paper");
+inline constexpr TableText kDrawingProgressName = ZEVO_TEXT("BrickTexts", "Drawing progress");
+inline constexpr TableText kStateName = ZEVO_TEXT("BrickTexts", "Brick state");
+inline constexpr std::array<TableText, 3> kStateColumns{ZEVO_TEXT("BrickTexts", "Name"),
+                                                        ZEVO_TEXT("BrickTexts", "Value"),
+                                                        ZEVO_TEXT("BrickTexts", "Role")};
 
 // The paper's legend.
 inline constexpr TableText kLegend = ZEVO_TEXT(

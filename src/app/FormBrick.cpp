@@ -7,14 +7,13 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <optional>
 #include <string>
 
+#include "app/AccessibleControls.h"
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
 #include "app/FixedColours.h"
@@ -54,6 +53,7 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageB
       workbench_(workbench),
       messageBoxes_(messageBoxes),
       driver_(simulated) {
+  InstallAccessibleControls();
   setObjectName(QStringLiteral("FormBrick"));
   setWindowTitle(Translated(t::kCaption));
   // Like the help window, it does not keep the program running once the main window has closed.
@@ -66,6 +66,11 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageB
   StateTree->setObjectName(QStringLiteral("StateTree"));
   StateTree->setColumnCount(3);
   StateTree->setHeaderHidden(true);
+  // Hidden, the header still names the columns that a screen reader reads each row by.
+  QStringList columns;
+  for (const TableText& column : t::kStateColumns) columns << Translated(column);
+  StateTree->setHeaderLabels(columns);
+  StateTree->setAccessibleName(Translated(t::kStateName));
   StateTree->setMinimumWidth(kSmallestStateWidth);
   StateTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Pages = new QTabWidget(this);
@@ -75,6 +80,7 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageB
   Pages->addTab(Link, Translated(link_texts::kLinkPage));
   body->addWidget(Pages, 2);
   layout->addLayout(body);
+  SetTabOrder();
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(BrickDriver::kTickInterval);
@@ -110,9 +116,12 @@ QWidget* TFormBrick::CreateButtons() {
   StopButton = button(t::kStopButton, "StopButton");
   ResetButton = button(t::kResetButton, "ResetButton");
   row->addSpacing(20);
-  row->addWidget(new QLabel(Translated(t::kSpeedLabel), bar));
+  SpeedLabel = new QLabel(Translated(t::kSpeedLabel), bar);
+  row->addWidget(SpeedLabel);
   SpeedBox = new QComboBox(bar);
   SpeedBox->setObjectName(QStringLiteral("SpeedBox"));
+  SpeedBox->setAccessibleName(Translated(t::kSpeedName));
+  SpeedLabel->setBuddy(SpeedBox);
   for (const TableText& speed : t::kSpeeds) SpeedBox->addItem(Translated(speed));
   SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::Times10));
   row->addWidget(SpeedBox);
@@ -124,6 +133,7 @@ QWidget* TFormBrick::CreateButtons() {
   Progress->setObjectName(QStringLiteral("Progress"));
   Progress->setRange(0, 1000);
   Progress->setTextVisible(false);
+  Progress->setAccessibleName(Translated(t::kDrawingProgressName));
   row->addWidget(Progress, 1);
   RemainingLabel = new QLabel(bar);
   RemainingLabel->setObjectName(QStringLiteral("RemainingLabel"));
@@ -138,16 +148,22 @@ QWidget* TFormBrick::CreatePaper() {
   auto* column = new QWidget(this);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(column);
+  PaperScroll = new QScrollArea(column);
+  PaperScroll->setObjectName(QStringLiteral("PaperScroll"));
   Paper = new PaperView(simulated_, Surface::kDesignedGridStep);
   Paper->setObjectName(QStringLiteral("Paper"));
-  scroll->setWidget(Paper);
-  scroll->setMinimumSize(kSmallestPaperView);
+  // The scroll area takes the focus and scrolls by the arrows; a screen reader names both the
+  // paper.
+  for (QWidget* paper : {static_cast<QWidget*>(PaperScroll), static_cast<QWidget*>(Paper)})
+    paper->setAccessibleName(Translated(t::kPaperName));
+  Paper->setAccessibleDescription(Translated(t::kLegend));
+  PaperScroll->setWidget(Paper);
+  PaperScroll->setMinimumSize(kSmallestPaperView);
   // Never taller than the paper: the notices follow right under it.
-  scroll->setMaximumHeight(Paper->height() + 2 * scroll->frameWidth() + kScrollBarRoom);
+  PaperScroll->setMaximumHeight(Paper->height() + 2 * PaperScroll->frameWidth() + kScrollBarRoom);
   // Never wider than the paper with a scroll bar beside it: the rest goes to the brick's state.
   column->setMaximumWidth(Paper->width() + kScrollBarRoom);
-  layout->addWidget(scroll, 1);
+  layout->addWidget(PaperScroll, 1);
   PreviewBox = new QCheckBox(Translated(t::kShowPreview), column);
   PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
   PreviewBox->setChecked(true);
@@ -188,20 +204,16 @@ void TFormBrick::Guarded(const std::function<void()>& handler) {
   RunGuarded(messageBoxes_, handler);
 }
 
-void TFormBrick::AttachTo(QLabel& brick1) {
+void TFormBrick::AttachTo(BrickButton& brick1) {
   brick1_ = &brick1;
-  brick1.installEventFilter(this);
-  brick1.setCursor(Qt::PointingHandCursor);
+  brick1.SetPressHandler([this] { Guarded([this] { Brick1Click(); }); });
   ShowBrick1State();
 }
 
-bool TFormBrick::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == brick1_ && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    Guarded([this] { Brick1Click(); });
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
+void TFormBrick::SetTabOrder() {
+  const std::vector<QWidget*> order{RunButton,    StopButton,  ResetButton, SpeedBox,
+                                    ExportButton, PaperScroll, PreviewBox,  Pages};
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TFormBrick::showEvent(QShowEvent* event) {
@@ -366,6 +378,8 @@ void TFormBrick::ShowBrick1State() {
   brick1_->setPixmap(progress.busy ? DrawBrickTransferIcon(brick1_->width())
                                    : DrawBrickStateIcon(brick1_->width(), activity));
   brick1_->setToolTip(tip);
+  // The lamp's state, for a screen reader, which Qt tells of each change.
+  brick1_->setAccessibleDescription(tip);
 }
 
 }  // namespace zevo

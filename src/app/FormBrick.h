@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/BrickButton.h"
 #include "app/FileDialog.h"
 #include "app/LinkPanel.h"
 #include "app/MessageBoxes.h"
@@ -34,9 +36,9 @@ class TFormBrick : public QWidget {
   TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
              QWidget* parent = nullptr);
 
-  // Brick1 opens this window when clicked and shows the brick's state; the first time beside
+  // Brick1 opens this window when pressed and shows the brick's state; the first time beside
   // Brick1's window.
-  void AttachTo(QLabel& brick1);
+  void AttachTo(BrickButton& brick1);
   // Export proposes the name of the program that programDialog last saved or opened.
   void NamePicturesAfter(const FileDialog& programDialog) { programDialog_ = &programDialog; }
 
@@ -62,6 +64,7 @@ class TFormBrick : public QWidget {
   QPushButton* StopButton;
   QPushButton* ResetButton;
   QPushButton* ExportButton;
+  QLabel* SpeedLabel;
   QComboBox* SpeedBox;
   QLabel* TimeLabel;
   QProgressBar* Progress;
@@ -71,6 +74,7 @@ class TFormBrick : public QWidget {
   // Where the plotter will do otherwise than the last Test's preview; hidden when nowhere.
   QLabel* DifferencesLabel;
   PaperView* Paper;
+  QScrollArea* PaperScroll;
   QTreeWidget* StateTree;
   // The brick's state and the link, a page each.
   QTabWidget* Pages;
@@ -83,7 +87,6 @@ class TFormBrick : public QWidget {
   const BrickDriver& Driver() const { return driver_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -97,6 +100,9 @@ class TFormBrick : public QWidget {
   void ShowLimitCheck();
   void ShowDifferences();
   void PlaceBesideMainWindow();
+  // Tab follows the window from top to bottom and left to right: the buttons' row, the paper and
+  // its check box, then the pages.
+  void SetTabOrder();
   void ShowBrick1State();
 
   SimulatedBrick& simulated_;
@@ -104,7 +110,7 @@ class TFormBrick : public QWidget {
   MessageBoxes& messageBoxes_;
   BrickDriver driver_;
   std::vector<StatusRow> shownRows_;
-  QLabel* brick1_ = nullptr;
+  BrickButton* brick1_ = nullptr;
   const FileDialog* programDialog_ = nullptr;
   QString shownTip_;
   bool placed_ = false;

@@ -41,6 +41,7 @@ TFormHelp::TFormHelp(MessageBoxes& messageBoxes, QWidget* parent)
   Memo1->setFont(scale.ArialLike(20));
   SetBlackOnWhite(*Memo1, QPalette::Text, QPalette::Base);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setAccessibleName(Translated(texts::kHelpTextName));
   auto* fill = new QVBoxLayout(this);
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(Memo1);

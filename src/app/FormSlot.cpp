@@ -37,6 +37,8 @@ TFormSlot::TFormSlot(QWidget* parent)
   }
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(scale.Rect(66, 160, 93, 31));
+  // Return chooses "OK" while the focus is on the slots, as a dialog's default button.
+  Button1->setDefault(true);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(scale.Rect(220, 160, 93, 31));
   SetItemIndex(0);

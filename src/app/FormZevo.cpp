@@ -113,6 +113,7 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
       });
   CreateControls();
   CreateMenu();
+  SetTabOrder();
   PlaceWindow(*this, DesignedPlace());
   FormCreate();
   ConnectHandlers();
@@ -143,15 +144,17 @@ void TFormZevo::CreateControls() {
   Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   Memo1->setTabChangesFocus(true);
   Memo1->installEventFilter(this);
+  Memo1->setAccessibleName(Translated(texts::kProgramName));
 
   Button1 = Placed(new QPushButton(Translated(texts::kTestButton), client), "Button1",
                    scale.Rect(9, 396, 115, 54));
   // The control's size is part of its stored state.
   const ControlData& brickData = workbench_.Brick1().StoredData();
-  Brick1 = Placed(new QLabel(client), "Brick1",
+  Brick1 = Placed(new BrickButton(client), "Brick1",
                   scale.Rect(127, 399, brickData.WidthInPixels(kDesignPixelsPerInch),
                              brickData.HeightInPixels(kDesignPixelsPerInch)));
   Brick1->setPixmap(DrawBrickIcon(Brick1->width()));
+  Brick1->setAccessibleName(Translated(texts::kBrickName));
   Panel1 = Placed(new QFrame(client), "Panel1", scale.Rect(297, 0, 448, 369));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel1->setLineWidth(1);
@@ -159,6 +162,7 @@ void TFormZevo::CreateControls() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(scale.Rect(1, 1, 446, 367));
   Image1->SetImage(&canvas_.Image());
+  Image1->setAccessibleName(Translated(texts::kDrawingName));
   Image1Menu = new DrawingMenu(*Image1, canvas_, workbench_, editor_, messageBoxes_, *SaveDialog1);
   Button2 = Placed(new QPushButton(Translated(texts::kDownloadButton), client), "Button2",
                    scale.Rect(172, 396, 114, 54));
@@ -172,6 +176,7 @@ void TFormZevo::CreateControls() {
   PreviewProgress1 = new QProgressBar(Panel1);
   PreviewProgress1->setObjectName(QStringLiteral("PreviewProgress1"));
   PreviewProgress1->setRange(0, kProgressSteps);
+  PreviewProgress1->setAccessibleName(Translated(texts::kPreviewProgressName));
   PreviewProgress1->setVisible(false);
 }
 
@@ -198,6 +203,13 @@ void TFormZevo::CreateMenu() {
   Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
 }
 
+void TFormZevo::SetTabOrder() {
+  setTabOrder(Memo1, Button1);
+  setTabOrder(Button1, Brick1);
+  setTabOrder(Brick1, Button2);
+  setTabOrder(Button2, Image1);
+}
+
 void TFormZevo::ConnectHandlers() {
   connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
@@ -219,6 +231,9 @@ void TFormZevo::ConnectHandlers() {
   stopShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   stopShortcut_->setEnabled(false);
   connect(stopShortcut_, &QShortcut::activated, this, [this] { StopPreview(); });
+  helpShortcut_ = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(helpShortcut_, &QShortcut::activated, this,
+          [this] { Guarded([this] { Help1Click(); }); });
 }
 
 void TFormZevo::Guarded(const std::function<void()>& handler) {

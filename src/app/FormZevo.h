@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include <memory>
 #include <mutex>
 
+#include "app/BrickButton.h"
 #include "app/DrawingMenu.h"
 #include "app/FileDialog.h"
 #include "app/ImageView.h"
@@ -67,7 +67,7 @@ class TFormZevo : public QMainWindow {
   // The controls and components, under their designed names.
   ProgramEditor* Memo1;
   QPushButton* Button1;
-  QLabel* Brick1;
+  BrickButton* Brick1;
   QFrame* Panel1;
   ImageView* Image1;
   // Image1's context menu: the picture, the zoom and "Replay slowly".
@@ -115,6 +115,9 @@ class TFormZevo : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenu();
+  // Tab goes down the editor's column (the editor, "Test", Brick1, "Download"), then to the
+  // drawing.
+  void SetTabOrder();
   void ConnectHandlers();
   // The handler as the event loop runs it: an error goes to the default error box.
   void Guarded(const std::function<void()>& handler);
@@ -157,6 +160,8 @@ class TFormZevo : public QMainWindow {
   QImage keptDrawing_;
   QTimer previewTimer_;
   QShortcut* stopShortcut_ = nullptr;
+  // F1 opens the help window, as "&Help" does; the menu itself has no shortcuts.
+  QShortcut* helpShortcut_ = nullptr;
   int previewTicks_ = 0;
   QtHostLoop hostLoop_;
   SimulatedBrick brick1Station_;

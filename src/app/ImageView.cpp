@@ -2,13 +2,18 @@
 // Painting the visible part of the bitmap at the zoom, and the background beyond its edges.
 #include "app/ImageView.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+
+#include "app/AccessibleControls.h"
+#include "app/FocusOutline.h"
 
 namespace zevo {
 namespace {
@@ -22,7 +27,9 @@ constexpr double kTurtleLength = 14.0;  // screen pixels from nose to tail
 }  // namespace
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+  InstallAccessibleControls();
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void ImageView::SetImage(const QImage* image) {
@@ -91,6 +98,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
     painter.restore();
   }
   if (turtle_) PaintTurtle(painter);
+  if (hasFocus()) PaintFocusOutline(painter, *this);
 }
 
 // A green arrowhead at the turtle, pointing along its heading.
@@ -118,10 +126,57 @@ void ImageView::wheelEvent(QWheelEvent* event) {
   } else {
     const bool across = (event->modifiers() & Qt::ShiftModifier) || delta.x() != 0;
     const double notches = (across && delta.x() != 0 ? delta.x() : delta.y()) / kNotch;
-    const double step = notches * kScrollPerNotch / zoom_;
-    ScrollTo(origin_ - (across ? QPointF(step, 0) : QPointF(0, step)));
+    const double step = notches * kScrollPerNotch;
+    ScrollBy(across ? QPointF(-step, 0) : QPointF(0, -step));
   }
   event->accept();
+}
+
+void ImageView::ScrollBy(QPointF pixels) {
+  ScrollTo(origin_ + pixels / zoom_);
+}
+
+// With Ctrl, Alt or Meta a key belongs to the window's shortcuts.
+void ImageView::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return QWidget::keyPressEvent(event);
+  const QPointF centre(width() / 2.0, height() / 2.0);
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return SetZoom(zoom_ * kZoomStep, centre);
+    case Qt::Key_Minus:
+      return SetZoom(zoom_ / kZoomStep, centre);
+    case Qt::Key_0:
+      return SetZoom(1.0);
+    case Qt::Key_Left:
+      return ScrollBy({-kScrollPerNotch, 0});
+    case Qt::Key_Right:
+      return ScrollBy({kScrollPerNotch, 0});
+    case Qt::Key_Up:
+      return ScrollBy({0, -kScrollPerNotch});
+    case Qt::Key_Down:
+      return ScrollBy({0, kScrollPerNotch});
+    case Qt::Key_F10:
+      if (!(modifiers & Qt::ShiftModifier)) break;
+      [[fallthrough]];
+    case Qt::Key_Menu:
+      emit customContextMenuRequested(rect().center());
+      return;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool ImageView::event(QEvent* event) {
+  if (event->type() == QEvent::ContextMenu && event->spontaneous() &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void ImageView::resizeEvent(QResizeEvent* event) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Image1: shows the drawing bitmap from its top-left corner, clipped to its own size; a bitmap
 // made for a high-resolution screen (its device pixel ratio above 1) at that resolution. Zoomed and
-// scrolled on request, with the turtle of a slow replay on top; the bitmap itself never changes
-// for it.
+// scrolled on request or by keys, with the turtle of a slow replay on top; the bitmap itself never
+// changes for it.
 #pragma once
 
 #include <QImage>
@@ -20,7 +20,9 @@ struct TurtleMark {
 };
 
 // Paints its whole area itself, so that repainting it never repaints the window beneath (which
-// would lay out the window again and wipe the drawing).
+// would lay out the window again and wipe the drawing). Tab gives it the focus: + and - zoom around
+// its centre, 0 shows the bitmap at 100 %, the arrows scroll, and the menu key or Shift+F10 asks
+// for its context menu at its centre (customContextMenuRequested).
 class ImageView : public QWidget {
  public:
   static constexpr double kSmallestZoom = 0.25;
@@ -51,6 +53,10 @@ class ImageView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   // Ctrl with the wheel zooms around the cursor; the wheel alone scrolls (Shift: across).
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // The window system's own context-menu event for the menu key is left to the key press that
+  // follows it, which opens the menu where the keyboard user looks: at the view, not the mouse.
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -58,6 +64,8 @@ class ImageView : public QWidget {
   // The bitmap's size in drawing pixels, whatever its device pixel ratio.
   QSizeF BitmapSize() const;
   void PaintTurtle(QPainter& painter) const;
+  // Scrolls by this many screen pixels.
+  void ScrollBy(QPointF pixels);
 
   const QImage* image_ = nullptr;
   double zoom_ = 1.0;

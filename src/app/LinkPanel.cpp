@@ -68,6 +68,7 @@ LinkPanel::LinkPanel(SimulatedBrick& station, MessageBoxes& messageBoxes, QWidge
   LogView->setLineWrapMode(QPlainTextEdit::NoWrap);
   LogView->setMaximumBlockCount(static_cast<int>(LinkLog::kKeptLines));
   LogView->setFont(QFont(QStringLiteral("Monospace")));
+  LogView->setAccessibleName(Translated(t::kLogName));
   layout->addWidget(LogView, 1);
   FollowNewestLine();
   SaveLogButton = new QPushButton(Translated(t::kSaveLog), this);
@@ -87,6 +88,8 @@ QWidget* LinkPanel::CreatePorts() {
     // binding (Settings::PortBinding), whatever devices are found next time.
     auto* box = new QComboBox(ports);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Its label is its buddy, for the access letter; a screen reader would name it by its choice.
+    box->setAccessibleName(Translated(t::kPortName).arg(port));
     PortBoxes[Index(port)] = box;
     form->addRow(Translated(t::kPortLabel).arg(port), box);
   }
@@ -111,6 +114,7 @@ QWidget* LinkPanel::CreateState() {
   auto* row = new QHBoxLayout;
   Progress = new QProgressBar(state);
   Progress->setObjectName(QStringLiteral("LinkProgress"));
+  Progress->setAccessibleName(Translated(t::kTransferProgressName));
   row->addWidget(Progress, 1);
   TimeLeftLabel = new QLabel(state);
   TimeLeftLabel->setObjectName(QStringLiteral("TimeLeftLabel"));

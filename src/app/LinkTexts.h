@@ -21,22 +21,26 @@ inline constexpr TableText kCancelTransferQuestion = ZEVO_TEXT(
     "A transfer to the brick is running (%1). Cancel it and close ZEVO? The brick keeps only "
     "what it has taken so far.");
 
-// The Link page.
-inline constexpr TableText kBrickPage = ZEVO_TEXT("LinkTexts", "Brick");
-inline constexpr TableText kLinkPage = ZEVO_TEXT("LinkTexts", "Link");
-inline constexpr TableText kPortLabel = ZEVO_TEXT("LinkTexts", "Port %1:");
+// The Link page; "&" marks the access letter.
+inline constexpr TableText kBrickPage = ZEVO_TEXT("LinkTexts", "&Brick");
+inline constexpr TableText kLinkPage = ZEVO_TEXT("LinkTexts", "&Link");
+inline constexpr TableText kPortLabel = ZEVO_TEXT("LinkTexts", "Port &%1:");
+// What a screen reader names the page's controls by.
+inline constexpr TableText kPortName = ZEVO_TEXT("LinkTexts", "Port %1");
+inline constexpr TableText kTransferProgressName = ZEVO_TEXT("LinkTexts", "Transfer progress");
+inline constexpr TableText kLogName = ZEVO_TEXT("LinkTexts", "Link log");
 inline constexpr TableText kNothing = ZEVO_TEXT("LinkTexts", "nothing");
 inline constexpr TableText kVirtualBrick = ZEVO_TEXT("LinkTexts", "virtual brick");
 inline constexpr TableText kOtherDevice = ZEVO_TEXT("LinkTexts", "other device\u2026");  // UTF-8
 inline constexpr TableText kOtherDeviceCaption = ZEVO_TEXT("LinkTexts", "Other device");
 inline constexpr TableText kOtherDevicePrompt = ZEVO_TEXT("LinkTexts", "The tower's device:");
-inline constexpr TableText kLookAgain = ZEVO_TEXT("LinkTexts", "Look for devices again");
+inline constexpr TableText kLookAgain = ZEVO_TEXT("LinkTexts", "Look for devices &again");
 inline constexpr TableText kStateLabel = ZEVO_TEXT("LinkTexts", "Link: %1");
 // %1 seconds.
 inline constexpr TableText kTimeLeft = ZEVO_TEXT("LinkTexts", "about %1 s left");
 inline constexpr TableText kRetries = ZEVO_TEXT("LinkTexts", "retries: %1");
-inline constexpr TableText kCancelTransfer = ZEVO_TEXT("LinkTexts", "Cancel transfer");
-inline constexpr TableText kSaveLog = ZEVO_TEXT("LinkTexts", "Save log...");
+inline constexpr TableText kCancelTransfer = ZEVO_TEXT("LinkTexts", "&Cancel transfer");
+inline constexpr TableText kSaveLog = ZEVO_TEXT("LinkTexts", "Save lo&g...");
 inline constexpr TableText kClearLog = ZEVO_TEXT("LinkTexts", "Clear");
 inline constexpr TableText kSaveLogCaption = ZEVO_TEXT("LinkTexts", "Save the link log");
 inline constexpr TableText kSaveLogFilter = ZEVO_TEXT("LinkTexts", "Text (*.txt)");

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/AccessibleControls.h"
 #include "workbench/BrickDriver.h"
 
 namespace zevo {
@@ -16,6 +17,7 @@ PaperView::PaperView(const SimulatedBrick& simulated, int gridStep, QWidget* par
       plotter_(simulated.Plotter()),
       limits_(TravelLimits::OfPlotterProgram()),
       picture_(plotter_.Description(), limits_, gridStep) {
+  InstallAccessibleControls();
   Restart();
 }
 

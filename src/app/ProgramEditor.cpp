@@ -7,8 +7,10 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include "app/AppTexts.h"
 #include "app/MemoEditor.h"
 #include "app/ProgramHighlighter.h"
+#include "app/Translated.h"
 #include "language/BracketMatch.h"
 
 namespace zevo {
@@ -48,6 +50,7 @@ class ProgramEditor::LineGutter : public QWidget {
 
 ProgramEditor::ProgramEditor(QWidget* parent)
     : QPlainTextEdit(parent), gutter_(new LineGutter(*this)) {
+  gutter_->setAccessibleName(Translated(texts::kGutterName));
   new ProgramHighlighter(document());  // the document owns it
   connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
   connect(this, &QPlainTextEdit::updateRequest, this,
@@ -63,13 +66,21 @@ ProgramEditor::ProgramEditor(QWidget* parent)
 void ProgramEditor::MarkError(int line, const QString& message) {
   errorLine_ = line;
   errorMessage_ = message;
+  DescribeErrorMark(Translated(texts::kErrorMarkDescription).arg(line + 1).arg(message));
   gutter_->update();
+}
+
+// A screen reader reads the mark where the reader is, in the editor, as well as on the gutter.
+void ProgramEditor::DescribeErrorMark(const QString& description) {
+  gutter_->setAccessibleDescription(description);
+  setAccessibleDescription(description);
 }
 
 void ProgramEditor::ClearErrorMark() {
   if (!errorLine_) return;
   errorLine_.reset();
   errorMessage_.clear();
+  DescribeErrorMark(QString());
   gutter_->update();
 }
 

@@ -15,8 +15,8 @@ class ProgramEditor : public QPlainTextEdit {
  public:
   explicit ProgramEditor(QWidget* parent = nullptr);
 
-  // Marks line (from 0) in the gutter, with message as the gutter's tooltip there, until the text
-  // changes.
+  // Marks line (from 0) in the gutter, with message as the gutter's tooltip there and in the
+  // accessible description of the gutter and the editor, until the text changes.
   void MarkError(int line, const QString& message);
   void ClearErrorMark();
   std::optional<int> ErrorLine() const { return errorLine_; }
@@ -39,6 +39,7 @@ class ProgramEditor : public QPlainTextEdit {
   void PaintGutter(QPaintEvent* event);
   // The counted bracket after or else before the cursor, and its partner or that it has none.
   void ShowMatchingBracket();
+  void DescribeErrorMark(const QString& description);
 
   LineGutter* gutter_;
   std::optional<int> errorLine_;

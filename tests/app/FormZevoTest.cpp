@@ -63,8 +63,8 @@ void FormZevoTest::HasEveryComponentUnderItsName() {
   QCOMPARE(form.findChild<QFrame*>(QStringLiteral("Panel1")), form.Panel1);
   QCOMPARE(form.Image1->parentWidget(), form.Panel1);
   QCOMPARE(form.findChild<QListWidget*>(QStringLiteral("ListBox1")), form.ListBox1);
-  QCOMPARE(form.Button1->text(), QStringLiteral("Test"));
-  QCOMPARE(form.Button2->text(), QStringLiteral("Download"));
+  QCOMPARE(form.Button1->text(), QStringLiteral("&Test"));
+  QCOMPARE(form.Button2->text(), QStringLiteral("&Download"));
   QCOMPARE(form.Memo1->font().pixelSize(), scale.Pixels(17));
   QCOMPARE(form.Button1->font().pixelSize(), scale.Pixels(20));
   QCOMPARE(form.Memo1->palette().color(QPalette::Text), QColor(Qt::black));
