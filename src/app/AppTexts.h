@@ -31,6 +31,11 @@ inline constexpr TableText kDrawingName = ZEVO_TEXT("AppTexts", "Drawing");
 inline constexpr TableText kBrickName = ZEVO_TEXT("AppTexts", "Brick");
 inline constexpr TableText kPreviewProgressName = ZEVO_TEXT("AppTexts", "Preview progress");
 
+// The line that tells of a transfer that reached the brick: %1 the slot as the user sees it, %2
+// the port, %3 the seconds it took.
+inline constexpr TableText kSentLine =
+    ZEVO_TEXT("AppTexts", "Sent to slot %1 of the brick on port %2 (%3 s)");
+
 // Main menu; "&" marks the access letter.
 inline constexpr TableText kFileMenu = ZEVO_TEXT("AppTexts", "&File");
 inline constexpr TableText kNewItem = ZEVO_TEXT("AppTexts", "&New");

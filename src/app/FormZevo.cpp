@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPropertyAnimation>
 #include <QTextBlock>
 #include <algorithm>
 #include <chrono>
@@ -41,6 +43,8 @@ constexpr std::chrono::milliseconds kPreviewMoment{200};
 constexpr std::chrono::milliseconds kPreviewTick{40};
 constexpr int kProgressSteps = 1000;
 constexpr int kProgressHeight = 22;
+constexpr std::chrono::milliseconds kSentLineStays{5000};
+constexpr std::chrono::milliseconds kSentLineFades{1000};
 
 QRect DesignedPlace() {
   return DesignScale::OfPrimaryScreen().Rect(142, 94, 712, 552);
@@ -178,6 +182,11 @@ void TFormZevo::CreateControls() {
   PreviewProgress1->setRange(0, kProgressSteps);
   PreviewProgress1->setAccessibleName(Translated(texts::kPreviewProgressName));
   PreviewProgress1->setVisible(false);
+  SentLine1 = new QLabel(Panel1);
+  SentLine1->setObjectName(QStringLiteral("SentLine1"));
+  SentLine1->setAutoFillBackground(true);
+  SentLine1->setGraphicsEffect(new QGraphicsOpacityEffect(SentLine1));
+  SentLine1->setVisible(false);
 }
 
 void TFormZevo::CreateMenu() {
@@ -228,6 +237,17 @@ void TFormZevo::ConnectHandlers() {
   on(PLOTTERprogram1, &TFormZevo::PLOTTERprogram1Click);
   previewTimer_.setInterval(kPreviewTick);
   connect(&previewTimer_, &QTimer::timeout, this, [this] { PreviewTick(); });
+  workbench_.OnTransferReported([this](std::int16_t errorCode) { TransferReported(errorCode); });
+  sentTimer_.setSingleShot(true);
+  sentTimer_.setInterval(kSentLineStays);
+  connect(&sentTimer_, &QTimer::timeout, this, [this] {
+    auto* fade = new QPropertyAnimation(SentLine1->graphicsEffect(), "opacity", SentLine1);
+    fade->setDuration(static_cast<int>(kSentLineFades.count()));
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    connect(fade, &QPropertyAnimation::finished, SentLine1, &QWidget::hide);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+  });
   stopShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   stopShortcut_->setEnabled(false);
   connect(stopShortcut_, &QShortcut::activated, this, [this] { StopPreview(); });
@@ -361,11 +381,42 @@ void TFormZevo::PlaceProgress() {
                                 kProgressHeight);
 }
 
+void TFormZevo::TransferReported(std::int16_t errorCode) {
+  if (errorCode != 0) {
+    transferFailed_ = true;
+    sentTimer_.stop();
+    SentLine1->hide();
+    return;
+  }
+  const CompilingControl& control = brick1Station_.Control();
+  if (control.Busy() || transferFailed_) return;
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - transferStart_;
+  ShowSent(Translated(texts::kSentLine)
+               .arg(transferSlot_ + 1)
+               .arg(control.BrickPort())
+               .arg(QString::number(took.count(), 'f', 1)));
+}
+
+void TFormZevo::ShowSent(const QString& line) {
+  Brick1->setToolTip(line);
+  SentLine1->setText(line);
+  const QRect area = Image1->geometry();
+  SentLine1->setGeometry(area.left(), area.bottom() - kProgressHeight + 1, area.width(),
+                         kProgressHeight);
+  static_cast<QGraphicsOpacityEffect*>(SentLine1->graphicsEffect())->setOpacity(1.0);
+  SentLine1->show();
+  SentLine1->raise();
+  sentTimer_.start();
+}
+
 void TFormZevo::PLOTTERprogram1Click() {
   Transfer([this] { workbench_.PLOTTERprogram1Click(); });
 }
 
 void TFormZevo::Transfer(const std::function<void()>& action) {
+  transferStart_ = std::chrono::steady_clock::now();
+  transferSlot_ = slotChoice_.ItemIndex();
+  transferFailed_ = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct Restore {
     ~Restore() { QApplication::restoreOverrideCursor(); }

@@ -95,6 +95,8 @@ class TFormZevo : public QMainWindow {
   QProgressBar* PreviewProgress1;
   // Ends the preview running on its worker, keeping what it has drawn (Esc, or "Test" again).
   void StopPreview();
+  // The line over the drawing's foot that tells of a transfer that reached the brick, and fades.
+  QLabel* SentLine1;
 
   // One window's state and actions: the front end, the drawing surface and the preview.
   const Workbench& Bench() const { return workbench_; }
@@ -144,6 +146,10 @@ class TFormZevo : public QMainWindow {
   // without error for the layouts that follow.
   void EndPreview();
   void PlaceProgress();
+  // A transfer's report: once the last has come and every one arrived, the line and Brick1's
+  // tooltip say where the program went and how long it took.
+  void TransferReported(std::int16_t errorCode);
+  void ShowSent(const QString& line);
   // After a Test run that reported an error: its line marked in Memo1's gutter with the box's text.
   void MarkReportedError();
 
@@ -163,6 +169,10 @@ class TFormZevo : public QMainWindow {
   // F1 opens the help window, as "&Help" does; the menu itself has no shortcuts.
   QShortcut* helpShortcut_ = nullptr;
   int previewTicks_ = 0;
+  QTimer sentTimer_;  // how long the sent line stays before it fades
+  std::chrono::steady_clock::time_point transferStart_;
+  int transferSlot_ = 0;
+  bool transferFailed_ = false;
   QtHostLoop hostLoop_;
   SimulatedBrick brick1Station_;
   SlotDialogChoice slotChoice_;

@@ -121,6 +121,7 @@ void Workbench::PLOTTERprogram1Click() {
 
 void Workbench::Brick1DownloadDone(TBrick&, std::int16_t errorCode, std::int16_t downloadNo) {
   transfer_.DownloadDone(errorCode, downloadNo);
+  if (transferObserver_) transferObserver_(errorCode);
 }
 
 void Workbench::ResetPen() {

@@ -65,6 +65,10 @@ class Workbench : private TestRunHooks {
   void PLOTTERprogram1Click();
   // The handler of Brick1's OnDownloadDone, for every transfer that the control reports.
   void Brick1DownloadDone(TBrick& sender, std::int16_t errorCode, std::int16_t downloadNo);
+  // Called with the error code (0: the block arrived) after each transfer's report is handled.
+  void OnTransferReported(std::function<void(std::int16_t errorCode)> observer) {
+    transferObserver_ = std::move(observer);
+  }
 
   // From now on each Test's preview runs on a worker thread that draws on canvas, and Button1Click
   // and Button2Click return while it runs; the host polls RunningPreview() and, once it has
@@ -135,6 +139,7 @@ class Workbench : private TestRunHooks {
   MessageBox& messages_;
   LogList& log_;
   std::vector<std::function<void()>> previewObservers_;
+  std::function<void(std::int16_t)> transferObserver_;
   std::unique_ptr<RecordingBrick> ownBrick_;  // outlives Brick1, which detaches from its control
   TBrick brick1_;
   BrickTransfer transfer_;

@@ -41,6 +41,7 @@ class FormZevoBrickTest : public QObject {
   void DownloadSendsTheTestedProgramIntoTheChosenSlot();
   void DownloadOfAFaultyProgramOnlyReportsTheError();
   void PlotterProgramIsInstalledAndEachBlockReported();
+  void ATransferThatArrivedSaysSoWithoutABox();
 };
 
 void FormZevoBrickTest::DownloadSendsTheTestedProgramIntoTheChosenSlot() {
@@ -90,6 +91,35 @@ void FormZevoBrickTest::PlotterProgramIsInstalledAndEachBlockReported() {
       (std::vector<std::string>{"set var 0, const 30", "call 4", "set var 0, const 10", "call 0"}));
   QTRY_COMPARE(window.TransferSounds(), 14LL);
   QVERIFY(window.journal.entries.isEmpty());
+}
+
+// The line over the drawing and Brick1's tooltip, once every block has been reported; the line
+// fades, the tooltip stays until the brick's state changes. No brick: the box only.
+void FormZevoBrickTest::ATransferThatArrivedSaysSoWithoutABox() {
+  BrickWindow window;
+  window.form.show();
+  window.form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
+  window.form.Button2->click();
+  const QRegularExpression sent(
+      QStringLiteral("^Sent to slot 1 of the brick on port 1 \\(\\d+\\.\\d s\\)$"));
+  QTRY_VERIFY(window.form.SentLine1->isVisible());
+  QVERIFY2(sent.match(window.form.SentLine1->text()).hasMatch(),
+           qPrintable(window.form.SentLine1->text()));
+  QTest::qWait(300);
+  QCOMPARE(window.form.Brick1->toolTip(), window.form.SentLine1->text());
+  QVERIFY(window.journal.entries.isEmpty());
+  QTRY_VERIFY_WITH_TIMEOUT(!window.form.SentLine1->isVisible(), 8000);
+  window.slot.SetItemIndex(2);
+  window.form.PLOTTERprogram1->trigger();
+  QTRY_COMPARE(window.TransferSounds(), 15LL);
+  QTRY_VERIFY(window.form.SentLine1->isVisible());
+  QVERIFY(window.form.SentLine1->text().startsWith(QStringLiteral("Sent to slot 3 ")));
+  window.form.SentLine1->hide();
+  for (int port = kFirstPort; port <= kLastPort; ++port) window.brick.Link->Bind(port, {});
+  window.form.Button2->click();
+  QTest::qWait(100);
+  QVERIFY(!window.form.SentLine1->isVisible());
+  QCOMPARE(window.journal.entries.size(), 1);
 }
 
 }  // namespace zevo
