@@ -2,11 +2,13 @@
 // The main window's brick actions: "Download", "&Slot" and "PLO&TTER-program" reach the virtual
 // brick behind Brick1's control, and its reports come back through the Qt event loop.
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 
 #include "ProgramWindowsFixture.h"
+#include "app/Settings.h"
 #include "brick/Disassembler.h"
 
 namespace zevo {
@@ -38,6 +40,8 @@ class FormZevoBrickTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Port bindings are kept in the settings: each case starts from none.
+  void init() { QSettings(Settings().FileName(), QSettings::IniFormat).clear(); }
   void DownloadSendsTheTestedProgramIntoTheChosenSlot();
   void DownloadOfAFaultyProgramOnlyReportsTheError();
   void PlotterProgramIsInstalledAndEachBlockReported();
