@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt asks the factories for each class of a widget, the widget's own first; these classes declare
+// Qt asks the factories for each class of a widget, the widget's own first; ZEVO's classes declare
 // no meta-object of their own, so they are asked for under their Qt base's name.
 #include "app/AccessibleControls.h"
 
@@ -74,9 +74,12 @@ QAccessibleInterface* ZevoControl(const QString& className, QObject* object) {
     // An editable box keeps Qt's interface, with its line edit.
     return box->isEditable() ? nullptr : new NamedChoice(box);
   }
-  if (className == QLatin1String("QWidget") &&
-      (dynamic_cast<ImageView*>(object) != nullptr || dynamic_cast<PaperView*>(object) != nullptr))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  if (className != QLatin1String("QWidget")) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (dynamic_cast<ImageView*>(object) != nullptr || dynamic_cast<PaperView*>(object) != nullptr)
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+  // The brick window and the help window are plain widgets: Qt would call them a part of a window.
+  if (widget->isWindow()) return new QAccessibleWidget(widget, QAccessible::Window);
   return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "BuildInfo.h"
+#include "app/AccessibleControls.h"
 #include "app/AppTexts.h"
 #include "app/DesignScale.h"
 #include "app/FixedColours.h"
@@ -30,6 +31,7 @@ QRect DesignedPlace() {
 
 TFormHelp::TFormHelp(MessageBoxes& messageBoxes, QWidget* parent)
     : QWidget(parent, Qt::Window), Memo1(new QPlainTextEdit(this)), messageBoxes_(messageBoxes) {
+  InstallAccessibleControls();
   const DesignScale scale = DesignScale::OfPrimaryScreen();
   setObjectName(QStringLiteral("FormHelp"));
   // The caption carries the version and the licence, as the help is where a user looks for them.

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader finds in the program's windows, read through Qt's accessibility interfaces
-// while Qt's bridge to the desktop's accessibility bus is active (on-accessibility-bus runs it so),
-// as the bridge reads them: every control's name and role, the descriptions that carry a state and
-// the announcements of their changes, the brick's state rows by their columns, and Brick1's press.
+// What a screen reader finds in the program's windows while Qt's bridge to the desktop's
+// accessibility bus is active (on-accessibility-bus runs it so): read through Qt's accessibility
+// interfaces as the bridge reads them, every control's name and role, the descriptions that carry
+// a state and the announcements of their changes, the brick's state rows by their columns and
+// Brick1's press; and read off the bus itself, as the screen reader gets them, the names, roles
+// and Brick1's description.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "BusTree.h"
 #include "ProgramWindowsFixture.h"
 #include "app/BrickTexts.h"
 #include "app/Translated.h"
@@ -74,6 +80,7 @@ class AccessibleControlsTest : public QObject {
   void Brick1TellsTheLampsStateAndIsPressed();
   void TheErrorMarkIsDescribedAndAnnouncedUntilTheTextChanges();
   void StateRowsAreReadByNameValueAndRole();
+  void TheBusCarriesTheNamesRolesAndDescriptions();
 };
 
 void AccessibleControlsTest::EveryControlHasItsNameAndRole() {
@@ -219,6 +226,59 @@ void AccessibleControlsTest::StateRowsAreReadByNameValueAndRole() {
         QAccessible::registerAccessibleInterface(headers.front()));
     QCOMPARE(header, columns[column]);
   }
+}
+
+// Off the bus, as a screen reader reads the windows: the names, the roles in the bus's words, and
+// Brick1's description.
+void AccessibleControlsTest::TheBusCarriesTheNamesRolesAndDescriptions() {
+  ProgramWindowsFixture f;
+  for (QWidget* window : {static_cast<QWidget*>(&f.form), static_cast<QWidget*>(&f.brick),
+                          static_cast<QWidget*>(&f.slot), static_cast<QWidget*>(&f.help)}) {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+  }
+  std::vector<BusControl> seen;
+  QThread* reader =
+      QThread::create([&seen] { seen = BusTree::Read(QCoreApplication::applicationName()); });
+  reader->start();
+  QTRY_VERIFY_WITH_TIMEOUT(reader->isFinished(), 30000);
+  delete reader;
+  QStringList all;
+  for (const BusControl& control : seen) all << control.name + QLatin1Char('/') + control.role;
+  const std::vector<std::pair<QString, QString>> expected{
+      {"ZEVO", "frame"},
+      {"Program", "text"},
+      {"Test", "push button"},
+      {"Brick", "push button"},
+      {"Download", "push button"},
+      {"Drawing", "graphic"},
+      {"ZEVO - virtual brick", "frame"},
+      {"Run", "push button"},
+      {"Speed", "combo box"},
+      {"Export...", "push button"},
+      {"Paper", "graphic"},
+      {"Show the preview's path", "check box"},
+      {"Brick state", "tree"},
+      {"Port 1", "combo box"},
+      {"Port 4", "combo box"},
+      {"Transfer progress", "progress bar"},
+      {"Link log", "text"},
+      {"Link", "page tab"},
+      {"Brick", "dialog"},
+      {"Programm-slot", "panel"},
+      {"Slot 1", "radio button"},
+      {"OK", "push button"},
+      {"Help text", "text"},
+  };
+  for (const auto& [name, role] : expected) {
+    QVERIFY2(all.contains(name + QLatin1Char('/') + role),
+             qPrintable(name + QLatin1Char('/') + role + QStringLiteral(" not in ") +
+                        all.join(QStringLiteral(", "))));
+  }
+  const auto brick1 = std::find_if(seen.begin(), seen.end(), [](const BusControl& control) {
+    return control.role == QLatin1String("push button") && control.name == QLatin1String("Brick");
+  });
+  QCOMPARE(brick1->description, Translated(brick_texts::kIdleTip));
 }
 
 }  // namespace zevo
