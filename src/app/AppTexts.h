@@ -83,6 +83,9 @@ inline constexpr std::array<TableText, 4> kReplaySpeedItems{
     ZEVO_TEXT("AppTexts", "25 steps a second"), ZEVO_TEXT("AppTexts", "100 steps a second")};
 inline constexpr std::array<int, 4> kReplaySpeeds{1, 5, 25, 100};
 inline constexpr TableText kStopReplayItem = ZEVO_TEXT("AppTexts", "Stop the replay (Esc)");
+// While paused, the arrow keys take one step forward or back.
+inline constexpr TableText kPauseReplayItem = ZEVO_TEXT("AppTexts", "Pause the replay (Space)");
+inline constexpr TableText kResumeReplayItem = ZEVO_TEXT("AppTexts", "Resume the replay (Space)");
 inline constexpr TableText kCannotPrint =
     ZEVO_TEXT("AppTexts", "The printer cannot print the picture.");
 

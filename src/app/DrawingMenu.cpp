@@ -4,7 +4,9 @@
 #include "app/DrawingMenu.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <algorithm>
@@ -80,11 +82,15 @@ void DrawingMenu::CreateMenu() {
         item(ReplayMenu, texts::kReplaySpeedItems[i], [this, speed] { StartReplay(speed); }));
   }
   StopReplayAction = item(Menu, texts::kStopReplayItem, [this] { StopReplay(); });
+  PauseReplayAction = item(Menu, texts::kPauseReplayItem, [this] { PauseOrResumeReplay(); });
 }
 
 void DrawingMenu::ShowMenu(const QPoint& at) {
   ReplayMenu->setEnabled(CanReplay());
   StopReplayAction->setEnabled(Replaying());
+  PauseReplayAction->setEnabled(Replaying());
+  PauseReplayAction->setText(
+      Translated(ReplayPaused() ? texts::kResumeReplayItem : texts::kPauseReplayItem));
   Menu->popup(view_.mapToGlobal(at));
 }
 
@@ -155,14 +161,66 @@ void DrawingMenu::StartReplay(int stepsPerSecond) {
   if (!CanReplay()) return;
   replayCanvas_ = std::make_unique<QImageCanvas>(drawing_.Image().devicePixelRatio());
   replayArea_ = workbench_.DrawingArea();
-  replay_ = std::make_unique<SlowReplay>(workbench_.LastReplay(), workbench_.Front(), editor_,
-                                         *replayCanvas_, replayArea_,
-                                         static_cast<double>(workbench_.Turtle().Heading.Value()));
+  MakeReplay();
   if (!editor_.HasFocus()) editor_.GiveFocus();  // the selection shows in the focused editor
   view_.SetImage(&replayCanvas_->Image());
   ShowTurtle();
   stopShortcut_->setEnabled(true);
-  ReplayTimer->start(std::max(kTimerFloorMs, 1000 / std::max(1, stepsPerSecond)));
+  QCoreApplication::instance()->installEventFilter(this);
+  replayIntervalMs_ = std::max(kTimerFloorMs, 1000 / std::max(1, stepsPerSecond));
+  ReplayTimer->start(replayIntervalMs_);
+}
+
+// A replay from the start, on the replay's own bitmap cleared for it.
+void DrawingMenu::MakeReplay() {
+  replay_ = std::make_unique<SlowReplay>(workbench_.LastReplay(), workbench_.Front(), editor_,
+                                         *replayCanvas_, replayArea_,
+                                         static_cast<double>(workbench_.Turtle().Heading.Value()));
+}
+
+void DrawingMenu::PauseOrResumeReplay() {
+  if (!Replaying()) return;
+  if (ReplayTimer->isActive()) {
+    ReplayTimer->stop();
+  } else {
+    ReplayTimer->start(replayIntervalMs_);
+  }
+}
+
+void DrawingMenu::StepForward() {
+  if (!ReplayPaused() || replay_->Done()) return;
+  replay_->Step();
+  ShowTurtle();
+}
+
+void DrawingMenu::StepBack() {
+  if (!ReplayPaused() || replay_->StepsRun() == 0) return;
+  const std::size_t steps = replay_->StepsRun() - 1;
+  MakeReplay();
+  for (std::size_t i = 0; i < steps; ++i) replay_->Step();
+  ShowTurtle();
+}
+
+bool DrawingMenu::eventFilter(QObject* watched, QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!key || !Replaying() || widget == nullptr || widget->window() != view_.window()) {
+    return QObject::eventFilter(watched, event);
+  }
+  const int pressed = static_cast<QKeyEvent*>(event)->key();
+  if (pressed != Qt::Key_Space && pressed != Qt::Key_Left && pressed != Qt::Key_Right) {
+    return QObject::eventFilter(watched, event);
+  }
+  // The key's override is taken, so that no editor takes it; the press itself acts.
+  if (event->type() == QEvent::KeyPress) {
+    Guarded([this, pressed] {
+      if (pressed == Qt::Key_Space) PauseOrResumeReplay();
+      if (pressed == Qt::Key_Right) StepForward();
+      if (pressed == Qt::Key_Left) StepBack();
+    });
+  }
+  event->accept();
+  return true;
 }
 
 void DrawingMenu::ReplayTick() {
@@ -182,6 +240,7 @@ void DrawingMenu::AreaLaidOut(ImageSize area) {
 
 void DrawingMenu::StopReplay() {
   ReplayTimer->stop();
+  QCoreApplication::instance()->removeEventFilter(this);
   stopShortcut_->setEnabled(false);
   if (replay_ == nullptr) return;
   replay_.reset();

@@ -48,6 +48,13 @@ class DrawingMenu : public QObject {
   // Ends the replay: the view shows the Test's drawing again, unchanged.
   void StopReplay();
   bool Replaying() const { return replay_ != nullptr; }
+  // Pause and Resume (Space while replaying); while paused, Right takes the next step and Left
+  // goes back one, drawing the replay again up to the step before.
+  void PauseOrResumeReplay();
+  bool ReplayPaused() const { return Replaying() && !ReplayTimer->isActive(); }
+  void StepForward();
+  void StepBack();
+  std::size_t ReplayStepsRun() const { return replay_ != nullptr ? replay_->StepsRun() : 0; }
   // The layout has given the drawing area this size: a replay at another size ends.
   void AreaLaidOut(ImageSize area);
   // One step of the replay, as its timer runs it.
@@ -64,12 +71,18 @@ class DrawingMenu : public QObject {
   QMenu* ReplayMenu;
   std::vector<QAction*> ReplayActions;  // one for each speed
   QAction* StopReplayAction;
+  QAction* PauseReplayAction;
   QTimer* ReplayTimer;
   // "Save the picture"'s dialog.
   std::unique_ptr<PictureDialog> PictureDialog1;
 
+ protected:
+  // While replaying, Space and the arrow keys belong to the replay, wherever the window's focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void CreateMenu();
+  void MakeReplay();
   void ShowMenu(const QPoint& at);
   bool CanReplay() const;
   void Guarded(const std::function<void()>& handler) const;
@@ -88,6 +101,7 @@ class DrawingMenu : public QObject {
   std::unique_ptr<QImageCanvas> replayCanvas_;
   std::unique_ptr<SlowReplay> replay_;
   ImageSize replayArea_;
+  int replayIntervalMs_ = 0;
 };
 
 }  // namespace zevo

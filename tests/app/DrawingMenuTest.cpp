@@ -60,6 +60,7 @@ class DrawingMenuTest : public QObject {
   void CopiesThePicture();
   void ReplaysTheTestStepByStepAndEndsOnItsDrawing();
   void EscATextChangeAndTestEndTheReplay();
+  void PausesAndStepsWithTheKeysWhilePaused();
   void WaitsForAPreviewStillRunning();
 };
 
@@ -67,8 +68,9 @@ void DrawingMenuTest::HasItsItemsInOrder() {
   TestedWindow window(kSquare);
   QStringList items;
   for (const QAction* action : window.menu.Menu->actions()) items << action->text();
-  QCOMPARE(items, (QStringList{"Save the picture...", "Print...", "Copy", "", "Fit", "100 %",
-                               "200 %", "", "Replay slowly", "Stop the replay (Esc)"}));
+  QCOMPARE(items,
+           (QStringList{"Save the picture...", "Print...", "Copy", "", "Fit", "100 %", "200 %", "",
+                        "Replay slowly", "Stop the replay (Esc)", "Pause the replay (Space)"}));
   QCOMPARE(window.menu.ReplayActions.size(), texts::kReplaySpeeds.size());
   QCOMPARE(window.form.Image1->contextMenuPolicy(), Qt::CustomContextMenu);
 }
@@ -317,6 +319,46 @@ void DrawingMenuTest::EscATextChangeAndTestEndTheReplay() {
     QVERIFY(!window.menu.Replaying());
     QVERIFY(window.form.Image1->Image() == &window.form.Drawing());
   }
+}
+
+// Space pauses, the arrow keys step forward and back, Space again resumes; the keys reach the
+// replay with the editor focused, and its text stays as it was.
+void DrawingMenuTest::PausesAndStepsWithTheKeysWhilePaused() {
+  TestedWindow window(kSquare);
+  window.form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window.form));
+  DrawingMenu& menu = window.menu;
+  ProgramEditor& memo = *window.form.Memo1;
+  const QString text = memo.toPlainText();
+  menu.StartReplay(1);
+  QTest::keyClick(&memo, Qt::Key_Right);  // not paused: the replay goes on at its pace
+  QCOMPARE(menu.ReplayStepsRun(), std::size_t{0});
+  menu.ReplayTick();
+  menu.ReplayTick();
+  QTest::keyClick(&memo, Qt::Key_Space);
+  QVERIFY(menu.ReplayPaused());
+  QVERIFY(!menu.ReplayTimer->isActive());
+  const QImage afterTwo = menu.ReplayCanvas()->Image().copy();
+  QTest::keyClick(&memo, Qt::Key_Right);
+  QCOMPARE(menu.ReplayStepsRun(), std::size_t{3});
+  QCOMPARE(memo.textCursor().selectedText(), QStringLiteral("FORWARD 50"));
+  QVERIFY(menu.ReplayCanvas()->Image() != afterTwo);
+  QTest::keyClick(&memo, Qt::Key_Left);
+  QCOMPARE(menu.ReplayStepsRun(), std::size_t{2});
+  QCOMPARE(memo.textCursor().selectedText(), QStringLiteral("REPEAT 4"));
+  QCOMPARE(menu.ReplayCanvas()->Image(), afterTwo);
+  QTest::keyClick(&memo, Qt::Key_Left);
+  QTest::keyClick(&memo, Qt::Key_Left);
+  QTest::keyClick(&memo, Qt::Key_Left);
+  QCOMPARE(menu.ReplayStepsRun(), std::size_t{0});
+  emit window.form.Image1->customContextMenuRequested(QPoint(5, 5));
+  QCOMPARE(menu.PauseReplayAction->text(), QStringLiteral("Resume the replay (Space)"));
+  menu.Menu->hide();
+  QTest::keyClick(&memo, Qt::Key_Space);
+  QVERIFY(!menu.ReplayPaused());
+  QVERIFY(menu.ReplayTimer->isActive());
+  QCOMPARE(memo.toPlainText(), text);
+  QVERIFY(menu.Replaying());
 }
 
 // The worker is still writing the steps: nothing to replay until the preview has ended.
