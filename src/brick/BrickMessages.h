@@ -17,4 +17,11 @@ inline constexpr TableText kStillSending =
 inline constexpr TableText kTransmitError =
     ZEVO_TEXT("BrickMessages", "An error occured while transmitting task %1");
 
+// %1 the port: two messages in a row got no reply at all, and the transfer stopped there.
+inline constexpr TableText kBrickStoppedAnswering =
+    ZEVO_TEXT("BrickMessages", "The brick on port %1 stopped answering");
+// %1 the port whose tower's device was unplugged or closed during the transfer.
+inline constexpr TableText kTowerWentAway =
+    ZEVO_TEXT("BrickMessages", "The tower's device on port %1 went away: is the tower plugged in?");
+
 }  // namespace zevo

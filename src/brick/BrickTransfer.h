@@ -37,6 +37,7 @@ class BrickTransfer {
   const SlotChoice& slot_;
   MessageBox& messages_;
   bool finding_ = false;
+  bool goneTold_ = false;  // since the brick was last looked for
 };
 
 }  // namespace zevo

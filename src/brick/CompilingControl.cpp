@@ -16,6 +16,7 @@ std::int16_t ErrorCode(const MessageChannel::Reply& reply, CompilingControl::Rep
   if (reply.outcome == MessageChannel::Outcome::NoTower) return kDownloadNoTower;
   if (reply.outcome == MessageChannel::Outcome::NoReply) return kDownloadNoReply;
   if (reply.outcome == MessageChannel::Outcome::BadReply) return kDownloadBadReply;
+  if (reply.outcome == MessageChannel::Outcome::DeviceGone) return kDownloadDeviceGone;
   if (replies == CompilingControl::Replies::Plain) return 0;
   if (reply.payload.empty()) return kDownloadBadReply;
   return reply.payload[0] == kStatusDone ? 0 : reply.payload[0];
@@ -142,6 +143,11 @@ std::int16_t CompilingControl::Immediate(const OperationInfo& info,
       return 1;
     }
     case DispId::BrickAlive: {
+      // Looking for the brick is the one way back from a brick gone.
+      RunAndWait([this] {
+        brickGone_ = false;
+        unansweredInARow_ = 0;
+      });
       const std::int16_t answered = Exchange(BareMessage(MessageCode::Alive));
       if (answered != 0) brickPort_ = comPortNo_;
       if (answered == 0 && brickPort_ == comPortNo_) brickPort_ = 0;
@@ -290,7 +296,7 @@ std::int16_t CompilingControl::Transfer(MessageChannel& channel,
     }
     const MessageChannel::Reply reply = Send(channel, messages[gone]);
     if (tallied) Tally(1, reply.retries);
-    errorCode = ErrorCode(reply, replies);
+    errorCode = brickGone_ ? kDownloadBrickGone : ErrorCode(reply, replies);
     // A message given up because of the stop is the stop's doing, not the brick's.
     if (errorCode != 0 && stop.stop_requested()) errorCode = kDownloadCancelled;
   }
@@ -386,9 +392,13 @@ std::int16_t CompilingControl::Exchange(Message message) {
 }
 
 // A message that had to be sent again is told as RetransmitInfo with the number of resends.
+// Once the brick has gone, nothing goes out until it is looked for again.
 MessageChannel::Reply CompilingControl::Send(MessageChannel& channel, Message message) {
+  if (brickGone_) return {MessageChannel::Outcome::NoReply, {}, 0};
   MessageChannel::Reply reply = channel.Send(std::move(message));
   log_.MessageDone();
+  unansweredInARow_ = reply.outcome == MessageChannel::Outcome::NoReply ? unansweredInARow_ + 1 : 0;
+  brickGone_ = brickGone_ || unansweredInARow_ >= 2;
   if (reply.retries > 0) {
     const auto retries = static_cast<std::int16_t>(reply.retries);
     loop_.Post([this, retries] {

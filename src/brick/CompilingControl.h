@@ -34,6 +34,10 @@ inline constexpr std::int16_t kDownloadNoReply = 101;    // the brick did not an
 inline constexpr std::int16_t kDownloadBadReply = 102;   // the answer was not the reply expected
 inline constexpr std::int16_t kDownloadNoTower = 103;    // not even the tower's echo came back
 inline constexpr std::int16_t kDownloadCancelled = 104;  // cancelled before its last block
+// Two messages in a row got no reply at all: the brick went away (switched off, turned away), and
+// nothing more is sent until it is looked for again.
+inline constexpr std::int16_t kDownloadBrickGone = 105;
+inline constexpr std::int16_t kDownloadDeviceGone = 106;  // the tower's device went away
 
 // LinkQuery asks the brick's battery and answers true when it is below the warning level;
 // LinkConfirm asks again and answers true when it is at least the level a transfer needs.
@@ -141,6 +145,10 @@ class CompilingControl : public BrickControl {
   int comPortNo_ = 1;
   int brickPort_ = 0;
   int tickets_ = 0;
+  // On the side where messages go out: messages in a row without any reply, and whether that
+  // made the brick count as gone.
+  int unansweredInARow_ = 0;
+  bool brickGone_ = false;
   std::map<int, std::unique_ptr<MessageChannel>> channels_;  // by port, kept for the toggle rule
   MessageChannel* channel_ = nullptr;                        // the open link
   int slot_ = 0;

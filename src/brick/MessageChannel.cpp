@@ -14,6 +14,7 @@ MessageChannel::Reply MessageChannel::Send(Message message) {
   if (!reply || reply->empty()) {
     const LinkFault fault = link_.Fault();
     if (fault == LinkFault::BadReply) return {Outcome::BadReply, {}, retries};
+    if (fault == LinkFault::DeviceGone) return {Outcome::DeviceGone, {}, retries};
     return {fault == LinkFault::NoTower ? Outcome::NoTower : Outcome::NoReply, {}, retries};
   }
   // A link that sent the message again may have got it through in its other form; the next

@@ -12,7 +12,7 @@ namespace zevo {
 
 class MessageChannel {
  public:
-  enum class Outcome { Answered, NoTower, NoReply, BadReply };
+  enum class Outcome { Answered, NoTower, NoReply, BadReply, DeviceGone };
   struct Reply {
     Outcome outcome;
     Message payload;  // the reply's bytes after its opcode

@@ -37,6 +37,7 @@ Int16 TBrick::Issue(const BrickOperation& operation) {
 }
 
 void TBrick::SetComPortNo(Int16 port) {
+  port_ = port;
   control_.SetProperty(PropertyId::ComPortNo, port);
 }
 

@@ -32,6 +32,8 @@ class TBrick {
 
   // The property write of ComPortNo (DispID 1); LinkType and BrickKind are never written.
   void SetComPortNo(Int16 port);
+  // The port last written: after brick discovery, the one the brick answered on.
+  Int16 ComPortNo() const { return port_; }
 
   const ControlData& StoredData() const { return storedData_; }
   // The control still sends what was issued earlier (BrickControl::Busy).
@@ -91,6 +93,7 @@ class TBrick {
 
   BrickControl& control_;
   ControlData storedData_;
+  Int16 port_ = 1;
   EventRelay relay_{*this};
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "brick/CompilingControl.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/RecordingControl.h"
 #include "host/RecordingLogList.h"
@@ -15,6 +16,9 @@
 #include "language/TextEditor.h"
 #include "preview/RecordingCanvas.h"
 #include "preview/Surface.h"
+#include "simulator/PlotterModel.h"
+#include "simulator/VirtualBrick.h"
+#include "simulator/VirtualBrickLink.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -155,6 +159,48 @@ TEST(Workbench, WithoutAHostBrickTalksToARecordingBrickOfItsOwn) {
   workbench.Button2Click();
   workbench.PLOTTERprogram1Click();
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+// The brick answers its first messages, then nothing: switched off half-way.
+class VanishingLink : public Link {
+ public:
+  VanishingLink(VirtualBrick& brick, int answered) : brick_(brick), answered_(answered) {}
+  std::optional<Message> Transact(const Message& request) override {
+    if (answered_ > 0) {
+      --answered_;
+      return brick_.Transact(request);
+    }
+    ++unanswered;
+    return std::nullopt;
+  }
+  int unanswered = 0;
+
+ private:
+  VirtualBrickLink brick_;
+  int answered_;
+};
+
+// Two messages in a row without any reply: the install stops there, and says so once, instead of
+// trying every part after it.
+TEST(WorkbenchBrickGone, AnInstallStopsWhereTheBrickStoppedAnsweringAndSaysItOnce) {
+  PlotterModel plotter;
+  VirtualBrick brick(plotter);
+  VanishingLink link(brick, 60);
+  TextEditor editor("");
+  RecordingMessageBox messages;
+  RecordingLogList log;
+  std::ostream noDrawing(nullptr);
+  RecordingCanvas canvas(noDrawing);
+  QueueHostLoop loop;
+  CompilingControl control(loop, [&](int port) { return port == 1 ? &link : nullptr; });
+  RadioGroup slot;
+  Workbench workbench{editor, messages, log, canvas, {control, loop, slot}};
+  workbench.PLOTTERprogram1Click();
+  loop.ProcessPendingMessages();
+  EXPECT_EQ(link.unanswered, 2);
+  ASSERT_EQ(messages.Shown().size(), 2U);
+  EXPECT_TRUE(messages.Shown()[0].starts_with("An error occured while transmitting task "));
+  EXPECT_EQ(messages.Shown()[1], "The brick on port 1 stopped answering");
 }
 
 }  // namespace
