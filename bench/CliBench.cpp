@@ -13,22 +13,15 @@
 #include <string_view>
 #include <vector>
 
-#include "brick/BrickTransfer.h"
-#include "brick/QueueHostLoop.h"
-#include "brick/SlotChoice.h"
-#include "brick/TBrick.h"
 #include "cli/CheckCommand.h"
 #include "cli/SimulateCommand.h"
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/FrontEnd.h"
 #include "language/TextEditor.h"
-#include "plotter/DrawingDownload.h"
-#include "plotter/PlotterInstall.h"
-#include "plotter/ResidentLayout.h"
-#include "simulator/SimulatedBrick.h"
 #include "workbench/BrickDriver.h"
 #include "workbench/PaperPath.h"
+#include "workbench/ScratchBrick.h"
 
 namespace zevo {
 namespace {
@@ -105,24 +98,13 @@ BENCHMARK(BM_Check)->Unit(benchmark::kMillisecond);
 // installed and downloaded, then Run for the same simulated time.
 void BM_SimulationOnly(benchmark::State& state) {
   for (auto _ : state) {
-    QueueHostLoop loop;
-    SimulatedBrick station{loop, {}, {}, resident::ProgramVariables()};
-    TBrick tbrick{station.Control()};
-    FixedSlotChoice slot;
-    RecordingMessageBox messages;
-    BrickTransfer transfer{tbrick, loop, slot, messages};
-    tbrick.OnDownloadDone = [&transfer](TBrick&, std::int16_t errorCode, std::int16_t downloadNo) {
-      transfer.DownloadDone(errorCode, downloadNo);
-    };
-    InstallPlotterProgram(transfer);
-    loop.ProcessPendingMessages();
     TextEditor editor(kProgram);
+    RecordingMessageBox messages;
     RecordingLogList log;
     FrontEnd front(editor, messages, log);
     front.Button1Click();
-    DownloadDrawing(transfer, front.Commands(), front.CommandCount());
-    loop.ProcessPendingMessages();
-    BrickDriver driver(station);
+    ScratchBrick scratch(front.Commands(), front.CommandCount());
+    BrickDriver driver(scratch.station);
     driver.Run(PaperPath());
     benchmark::DoNotOptimize(driver.RunToEnd(std::chrono::seconds(kSimulatedSeconds)));
   }

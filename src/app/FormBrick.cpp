@@ -88,6 +88,7 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageB
   // The brick's clock runs on while it is idle, as a brick's does.
   Timer->start();
   workbench.AddPreviewObserver([this] { Guarded([this] { TakePreview(); }); });
+  workbench.AddForecastObserver([this] { ShowDifferences(); });
   TakePreview();
   ShowState();
   // The whole paper and the state with their roles, as far as the screen allows.
@@ -354,6 +355,9 @@ void TFormBrick::ShowDifferences() {
   QStringList lines;
   for (const PlotterDifference& difference : workbench_.LastDifferences())
     lines << Translated(DifferenceText(difference));
+  if (const std::optional<Phrase>& notice = workbench_.LastForecastNotice()) {
+    lines << Translated(*notice);
+  }
   DifferencesLabel->setText(lines.join(QLatin1Char('\n')));
   DifferencesLabel->setVisible(!lines.isEmpty());
 }

@@ -121,6 +121,7 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
   PlaceWindow(*this, DesignedPlace());
   FormCreate();
   ConnectHandlers();
+  workbench_.ForecastPlotterOnWorker();
   workbench_.RunPreviewsOnWorker(workerCanvas_, [this] {
     const std::lock_guard lock(snapshotLock_);
     snapshot_ = workerCanvas_.Image().copy();

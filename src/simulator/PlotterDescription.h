@@ -4,6 +4,13 @@
 
 namespace zevo {
 
+// The brick that drives the plotter runs one byte-code instruction every 500 µs
+// (BrickDescription::instructionTime), its tasks taking turns after each one. No document of the
+// brick gives that figure: it is this model's own, a round value of the order that a byte-code
+// interpreter on such a brick reaches (about two thousand instructions a second). The speed ratio
+// of a slanted move follows from counts of the pulse tasks' instructions whatever one takes; the
+// figure sets how long a drawing takes and how far an axis runs on past its distance before the
+// distance task and the forward subroutine see it (0.5 to 1 mm at full speed).
 struct PlotterDescription {
   // Carriage speed of an axis motor at power 7; power p runs at (p + 1) / 8 of it.
   double fullSpeedMmPerSecond = 10.0;

@@ -20,7 +20,8 @@ Workbench::Workbench(Editor& editor, MessageBox& messages, LogList& log, Canvas&
       messages_(messages),
       log_(log),
       brick1_(brick.control),
-      transfer_(brick1_, brick.loop, brick.slot, messages) {
+      transfer_(brick1_, brick.loop, brick.slot, messages),
+      loop_(brick.loop) {
   brick1_.OnDownloadDone = [this](TBrick& sender, std::int16_t errorCode, std::int16_t downloadNo) {
     Brick1DownloadDone(sender, errorCode, downloadNo);
   };
@@ -39,6 +40,9 @@ void Workbench::Button1Click() {
   previewed_ = false;
   replay_.Clear();
   differences_.clear();
+  forecast_.reset();
+  forecastNotice_.reset();
+  forecastToLog_ = false;
   try {
     frontEnd_.Button1Click();
   } catch (...) {
@@ -51,8 +55,33 @@ void Workbench::Button1Click() {
 
 void Workbench::FinishTest(const TurtleState& scale) {
   // The preview has converted every argument, so reading them again throws nothing.
-  if (previewed_ && !frontEnd_.ErrorRaised()) differences_ = FindPlotterDifferences(frontEnd_);
+  if (previewed_ && !frontEnd_.ErrorRaised()) {
+    differences_ = FindPlotterDifferences(frontEnd_);
+    StartForecast();
+  }
   KeepPreviewPath(scale);
+}
+
+void Workbench::StartForecast() {
+  forecast_.reset();
+  forecastNotice_.reset();
+  if (!forecastsWanted_) return;
+  const std::uint64_t number = ++forecastNumber_;
+  forecast_ = std::make_unique<PlotterForecastJob>(
+      forecastThread_, frontEnd_.Commands(), frontEnd_.CommandCount(), surface_,
+      [this, number, alive = std::weak_ptr<int>(alive_), &loop = loop_] {
+        loop.Post([this, number, alive] {
+          if (alive.lock() && number == forecastNumber_ && forecast_) EndForecast();
+        });
+      });
+}
+
+void Workbench::EndForecast() {
+  forecast_->Wait();
+  if (forecast_->Result()) forecastNotice_ = ForecastNotice(*forecast_->Result());
+  forecast_.reset();
+  if (std::exchange(forecastToLog_, false) && forecastNotice_) log_.Add(forecastNotice_->English());
+  for (const auto& observer : forecastObservers_) observer();
 }
 
 void Workbench::KeepPreviewPath(const TurtleState& scale) {
@@ -74,6 +103,11 @@ void Workbench::Button2Click() {
 void Workbench::Download() {
   for (const PlotterDifference& difference : differences_)
     log_.Add(DifferenceText(difference).English());
+  if (forecast_) {
+    forecastToLog_ = true;
+  } else if (forecastNotice_) {
+    log_.Add(forecastNotice_->English());
+  }
   DownloadDrawing(transfer_, frontEnd_.Commands(), frontEnd_.CommandCount());
 }
 

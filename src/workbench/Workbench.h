@@ -28,6 +28,7 @@
 #include "preview/Surface.h"
 #include "preview/TurtleState.h"
 #include "workbench/PaperPath.h"
+#include "workbench/PlotterForecastJob.h"
 #include "workbench/PreviewJob.h"
 #include "workbench/PreviewThread.h"
 #include "workbench/ReplayLog.h"
@@ -105,6 +106,19 @@ class Workbench : private TestRunHooks {
     previewObservers_.push_back(std::move(observer));
   }
 
+  // From now on each Test that drew its preview without error runs the drawing on a scratch
+  // virtual brick on a worker, and the host's loop hears when it has ended: the notice of how far
+  // the plotter will be from the preview follows, and a Download adds it to the log.
+  void ForecastPlotterOnWorker() { forecastsWanted_ = true; }
+  bool ForecastRunning() const { return forecast_ != nullptr; }
+  // The notice of the last Test's forecast once it has ended; none while it runs, and none when
+  // the plotter stays within 1 mm of the preview or no forecast could be made.
+  const std::optional<Phrase>& LastForecastNotice() const { return forecastNotice_; }
+  // Called on the host's loop whenever a forecast has ended.
+  void AddForecastObserver(std::function<void()> observer) {
+    forecastObservers_.push_back(std::move(observer));
+  }
+
   const FrontEnd& Front() const { return frontEnd_; }
   const TurtleState& Turtle() const { return surface_.Turtle(); }
   // The size of Image1 at the last layout, which the preview's scale follows.
@@ -124,8 +138,12 @@ class Workbench : private TestRunHooks {
   void RunPreviewHere();
   // Starts the Test's preview on its worker, on the surface as the layout and the Test leave it.
   void StartPreviewJob();
-  // The differences in the log, then the transfer of the program to the brick.
+  // The differences in the log, then the transfer of the program to the brick; the forecast's
+  // notice follows in the log when it is ready.
   void Download();
+  // Cancels the forecast of the Test before; starts the one of this Test when it is wanted.
+  void StartForecast();
+  void EndForecast();
 
   FrontEnd frontEnd_;
   StoppableCanvas gate_;  // in front of the host's canvas, for the time limit
@@ -150,6 +168,16 @@ class Workbench : private TestRunHooks {
   bool downloadAfterPreview_ = false;
   std::optional<std::chrono::milliseconds> timeLimit_;
   std::string timeLimitText_;
+  HostLoop& loop_;
+  bool forecastsWanted_ = false;
+  std::optional<Phrase> forecastNotice_;
+  bool forecastToLog_ = false;  // a Download waits for the forecast's notice
+  std::uint64_t forecastNumber_ = 0;
+  std::vector<std::function<void()>> forecastObservers_;
+  // Posted ends of a forecast look at it before they touch the workbench, which may be gone.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  PreviewThread forecastThread_;  // outlives the forecast that runs on it
+  std::unique_ptr<PlotterForecastJob> forecast_;
 };
 
 }  // namespace zevo

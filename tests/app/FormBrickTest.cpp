@@ -91,6 +91,7 @@ class FormBrickTest : public QObject {
   void ExportWritesTheChosenFiltersFormat();
   void ListsASoundWhenItPlaysOnAClockThatRunsWhileIdle();
   void WarnsWhereThePlotterWillDoOtherwiseNamingTheLine();
+  void NoticesHowFarThePlotterWillBeFromThePreview();
   void OpensBesideTheMainWindowWithinTheScreen();
   void PlacesBesideTheMainWindowWhereTheScreenHasRoom_data();
   void PlacesBesideTheMainWindowWhereTheScreenHasRoom();
@@ -445,6 +446,25 @@ void FormBrickTest::WarnsWhereThePlotterWillDoOtherwiseNamingTheLine() {
   QVERIFY(lines[2].startsWith(QStringLiteral("Line 3: FORWARD -5")));
   f.editor.SetText(kSquare);
   f.workbench.Button1Click();
+  QVERIFY(f.form.DifferencesLabel->isHidden());
+}
+
+// The notice follows the Test once the scratch brick has drawn it: the star's, none for the square.
+void FormBrickTest::NoticesHowFarThePlotterWillBeFromThePreview() {
+  BrickWindowFixture f;
+  f.workbench.ForecastPlotterOnWorker();
+  const auto test = [&f](std::string_view program) {
+    f.editor.SetText(program);
+    f.workbench.Button1Click();
+    while (f.workbench.ForecastRunning()) f.loop.ProcessPendingMessages();
+  };
+  test(
+      "DIRECTION E FORWARD 25 DIRECTION N FORWARD 10 DIRECTION 18 PEN DOWN\r\n"
+      "REPEAT 5 [ FORWARD 70 RIGHT 144 ] PEN UP *");
+  QVERIFY(!f.form.DifferencesLabel->isHidden());
+  QCOMPARE(f.form.DifferencesLabel->text(), Translated(*f.workbench.LastForecastNotice()));
+  QVERIFY(f.form.DifferencesLabel->text().contains(QStringLiteral(" 7.5 mm from where")));
+  test(kSquare);
   QVERIFY(f.form.DifferencesLabel->isHidden());
 }
 
