@@ -72,6 +72,7 @@ frame() {
     sum=$(((sum + byte) & 255))
   done
   bytes+=$(printf '\\x%02x\\x%02x' $sum $((255 - sum)))
+  # shellcheck disable=SC2059 # the escapes are the frame's bytes
   printf "$bytes"
 }
 {
