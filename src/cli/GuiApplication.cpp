@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <clocale>
 
 #include "qtcanvas/GuiPlatform.h"
 
@@ -31,6 +32,9 @@ void StartGuiApplication(std::optional<QGuiApplication>& application) {
   static char name[] = "zevoc";
   static char* argv[] = {name, nullptr};
   application.emplace(argc, argv);
+  // The application took the user's locale for the C library; zevoc's outputs are the same in
+  // every locale, so its system messages (strerror) and numbers stay those of the C locale.
+  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace zevo::cli

@@ -2,8 +2,21 @@
 # Runs one zevoc command line and compares its standard output, standard error and exit status
 # with the expected files. With ZEVO_UPDATE_GOLDEN=1 in the environment it writes them instead.
 #   -DZEVOC=program -DARGS=arg@@arg... -DWORKDIR=dir -DEXPECTED=path/prefix -DEXIT=status
-#   [-DINPUT=file for standard input]
+#   -DLOCALE=locale [-DINPUT=file for standard input]
 string(REPLACE "@@" ";" arguments "${ARGS}")
+# zevoc prints the same in every locale. A locale that the system has not generated would fall back
+# to C without a word and prove nothing, so it must exist.
+if(NOT LOCALE STREQUAL "C")
+  execute_process(COMMAND locale -a OUTPUT_VARIABLE locales)
+  string(REPLACE "UTF-8" "utf8" generated "${LOCALE}")
+  string(FIND "${locales}" "${generated}\n" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the locale ${LOCALE} is not generated: scripts/setup --test makes it")
+  endif()
+endif()
+set(ENV{LC_ALL})
+set(ENV{LANGUAGE})
+set(ENV{LANG} "${LOCALE}")
 set(input_option)
 if(INPUT)
   set(input_option INPUT_FILE ${INPUT})
