@@ -90,13 +90,22 @@ void TFormHelp::showEvent(QShowEvent* event) {
   }
 }
 
-QString HelpFilePath() {
+QString HelpFilePath(const QLocale& locale) {
   const QString name = QString::fromLatin1(texts::kHelpFileName);
-  const QDir programs(QCoreApplication::applicationDirPath());
-  const QString installed = QString::fromLatin1(build_info::kDataFolderFromPrograms);
-  for (const QString& path :
-       {name, programs.filePath(name), programs.filePath(installed + '/' + name)}) {
-    if (QFileInfo::exists(path)) return path;
+  const QString stem = QFileInfo(name).completeBaseName();
+  QStringList names;
+  for (QString language : locale.uiLanguages()) {
+    names << stem + '_' + language.replace('-', '_') + '.' + QFileInfo(name).suffix();
+  }
+  names << name;
+  const QString programs = QCoreApplication::applicationDirPath() + '/';
+  const QString installed =
+      programs + QString::fromLatin1(build_info::kDataFolderFromPrograms) + '/';
+  // The current directory's by the plain name, as the error box names it.
+  for (const QString& place : {QString(), programs, installed}) {
+    for (const QString& candidate : names) {
+      if (QFileInfo::exists(place + candidate)) return place + candidate;
+    }
   }
   return name;
 }

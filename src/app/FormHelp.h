@@ -2,6 +2,7 @@
 // TFormHelp, the help window "ZEVO-Hilfe": one editable memo that shows HELP1.txt.
 #pragma once
 
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
@@ -36,7 +37,8 @@ class TFormHelp : public QWidget {
 };
 
 // Where the help window reads HELP1.txt: the current directory's, else the one beside the program,
-// else the installed data folder's; the plain name when none exists.
-QString HelpFilePath();
+// else the installed data folder's; the plain name when none exists. In each place the help in
+// the locale's language comes first (HELP1_de_DE.txt, HELP1_de.txt, as its languages list them).
+QString HelpFilePath(const QLocale& locale = QLocale());
 
 }  // namespace zevo

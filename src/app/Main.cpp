@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program entry: the command line, the main window, then the help window, the slot dialog
-// and the virtual brick's window with what the last run left in the settings, then the loop; at
-// its end, the settings.
+// The program entry: the command line, the translations of the user's language, the main window,
+// then the help window, the slot dialog and the virtual brick's window with what the last run left
+// in the settings, then the loop; at its end, the settings.
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <csignal>
 
 #include "BuildInfo.h"
@@ -13,6 +14,7 @@
 #include "app/ProgramWindows.h"
 #include "app/QtMessageBoxes.h"
 #include "app/Settings.h"
+#include "app/Translations.h"
 #include "app/WindowMemory.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromLatin1(zevo::build_info::kVersion));
   QApplication::setDesktopFileName(QStringLiteral("org.zevo.zevo"));
   QApplication::setWindowIcon(QIcon(zevo::BrickIconFile()));
+  const zevo::Translations translations(QLocale(), zevo::TranslationsFolder());
   zevo::QtMessageBoxes messageBoxes;
   zevo::ProgramWindows windows(messageBoxes);
   zevo::TFormZevo& FormZevo = windows.FormZevo;

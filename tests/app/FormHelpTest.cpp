@@ -37,11 +37,12 @@ class FormHelpTest : public QObject {
   void ActivationKeepsTheReadersPlace();
   void ReportsAnUnreadableFileOncePerShow();
   void LooksHereThenBesideTheProgramThenInTheDataFolder();
+  void ThePlacesHelpInTheLocalesLanguageComesFirst();
 
  private:
   QString Here() const { return QDir::current().filePath(QStringLiteral("HELP1.txt")); }
-  QString Beside() const {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HELP1.txt"));
+  QString Beside(const QString& name = QStringLiteral("HELP1.txt")) const {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
   }
   // Where an installation keeps it, relative to the program.
   QString Installed() const {
@@ -63,6 +64,7 @@ void FormHelpTest::init() {
 
 void FormHelpTest::cleanup() {
   QFile::remove(Beside());
+  QFile::remove(Beside(QStringLiteral("HELP1_de.txt")));
   QFile::remove(Installed());
   QDir::setCurrent(startDir_);
 }
@@ -160,6 +162,22 @@ void FormHelpTest::LooksHereThenBesideTheProgramThenInTheDataFolder() {
   WriteBytes(Here(), "here");
   Activate(help);
   QCOMPARE(help.Memo1->toPlainText(), QStringLiteral("here"));
+}
+
+// A teacher's own HELP1.txt in the current directory still wins over the German one beside the
+// program; in one place, German comes before English, and other languages read English.
+void FormHelpTest::ThePlacesHelpInTheLocalesLanguageComesFirst() {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale french(QLocale::French, QLocale::France);
+  WriteBytes(Beside(), "beside");
+  WriteBytes(Beside(QStringLiteral("HELP1_de.txt")), "daneben");
+  QCOMPARE(HelpFilePath(german), Beside(QStringLiteral("HELP1_de.txt")));
+  QCOMPARE(HelpFilePath(french), Beside());
+  WriteBytes(Here(), "here");
+  QCOMPARE(HelpFilePath(german), QStringLiteral("HELP1.txt"));
+  WriteBytes(QStringLiteral("HELP1_de_DE.txt"), "hier");
+  QCOMPARE(HelpFilePath(german), QStringLiteral("HELP1_de_DE.txt"));
+  QCOMPARE(HelpFilePath(french), QStringLiteral("HELP1.txt"));
 }
 
 }  // namespace zevo

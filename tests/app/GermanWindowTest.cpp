@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows in German: every text that the main window, the brick window, the slot dialog and
+// the help window show is translated, and Qt's own dialogs with them.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "ProgramWindowsFixture.h"
+#include "app/Translations.h"
+
+namespace zevo {
+namespace {
+
+// Texts that read the same in German; digits stand as #, so that a count or a time cannot make an
+// English text look translated.
+const QSet<QString> kSameInBothLanguages{
+    QStringLiteral("ZEVO"),           QStringLiteral("OK"),     QStringLiteral("x#"),
+    QStringLiteral("&Slot"),          QStringLiteral("Slot #"), QStringLiteral("Programm-slot"),
+    QStringLiteral("Port #:"),        QStringLiteral("Tasks"),  QStringLiteral("# %"),
+    QStringLiteral("ZEVO-Hilfe #.#"), QStringLiteral("#.# mm"), QStringLiteral("%p%"),
+};
+
+QString Masked(QString text) {
+  static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+  return text.replace(digits, QStringLiteral("#"));
+}
+
+// Only texts with a letter can be left untranslated; a device's path is the system's.
+bool NeedsTranslation(const QString& masked) {
+  static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+  return masked.contains(letter) && !masked.startsWith(QStringLiteral("/dev/")) &&
+         !kSameInBothLanguages.contains(masked);
+}
+
+void AddTreeItem(const QTreeWidgetItem& item, QStringList& texts) {
+  for (int column = 0; column < item.columnCount(); ++column) texts << item.text(column);
+  for (int child = 0; child < item.childCount(); ++child) AddTreeItem(*item.child(child), texts);
+}
+
+void AddActions(const QWidget& widget, QStringList& texts) {
+  for (const QAction* action : widget.actions()) texts << action->text();
+}
+
+// Every text a widget shows or a screen reader reads, hidden ones included: a bar or a label that
+// appears later shows the same text.
+void AddOwnTexts(const QWidget& widget, QStringList& texts) {
+  if (widget.isWindow()) texts << widget.windowTitle();
+  texts << widget.toolTip() << widget.accessibleName() << widget.accessibleDescription();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) texts << button->text();
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) texts << label->text();
+  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) texts << group->title();
+  if (const auto* bar = qobject_cast<const QProgressBar*>(&widget)) texts << bar->format();
+  if (const auto* menu = qobject_cast<const QMenu*>(&widget)) texts << menu->title();
+  if (qobject_cast<const QMenu*>(&widget) || qobject_cast<const QMenuBar*>(&widget))
+    AddActions(widget, texts);
+  if (const auto* box = qobject_cast<const QComboBox*>(&widget)) {
+    for (int item = 0; item < box->count(); ++item) texts << box->itemText(item);
+  }
+  if (const auto* tabs = qobject_cast<const QTabWidget*>(&widget)) {
+    for (int tab = 0; tab < tabs->count(); ++tab) texts << tabs->tabText(tab);
+  }
+  if (const auto* tree = qobject_cast<const QTreeWidget*>(&widget)) {
+    AddTreeItem(*tree->headerItem(), texts);
+    AddTreeItem(*tree->invisibleRootItem(), texts);
+  }
+}
+
+void AddTexts(const QWidget& widget, QStringList& texts) {
+  AddOwnTexts(widget, texts);
+  for (const QObject* child : widget.children()) {
+    if (const auto* inner = qobject_cast<const QWidget*>(child)) AddTexts(*inner, texts);
+  }
+}
+
+// The four windows after "Test", "PLO&TTER-program" and "Download" of a program whose plotter
+// differs from its preview, with the brick window's state and the help text shown.
+QStringList ShownTexts() {
+  ProgramWindowsFixture windows;
+  windows.Type(QStringLiteral("PEN DOWN FORWARD 300 REPEAT 0 [ FORWARD -5 ] *"));
+  windows.form.PLOTTERprogram1->trigger();
+  windows.form.Button2->click();
+  QCoreApplication::processEvents();
+  windows.brick.TimerTick();
+  windows.help.FormActivate();
+  QStringList texts;
+  for (const QWidget* window : std::initializer_list<const QWidget*>{
+           &windows.form, &windows.brick, &windows.slot, &windows.help}) {
+    AddTexts(*window, texts);
+  }
+  texts << windows.help.Memo1->toPlainText();
+  return texts;
+}
+
+}  // namespace
+
+class GermanWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void NoTextIsLeftInEnglish();
+  void QtsDialogsSpeakGerman();
+};
+
+void GermanWindowTest::NoTextIsLeftInEnglish() {
+  QSet<QString> english;
+  for (const QString& text : ShownTexts()) english.insert(Masked(text));
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const Translations german(QLocale(), QStringLiteral(ZEVO_TRANSLATIONS_FOLDER));
+  QVERIFY(german.HasZevo());
+  const QStringList shown = ShownTexts();
+  QLocale::setDefault(QLocale::c());
+  QStringList untranslated;
+  for (const QString& text : shown) {
+    const QString masked = Masked(text);
+    if (NeedsTranslation(masked) && english.contains(masked)) untranslated << text;
+  }
+  untranslated.removeDuplicates();
+  QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("\n"))));
+  // The walk saw the windows' texts, the help among them.
+  QVERIFY(shown.contains(QStringLiteral("Testen")));
+  QVERIFY(shown.contains(QStringLiteral("Zurücksetzen")));
+  QVERIFY(shown.contains(QStringLiteral("Programm-slot")));
+  QVERIFY(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
+    return text.startsWith(QStringLiteral("ZEVO - Zeichnen mit dem Stiftplotter"));
+  }));
+}
+
+// The buttons of Qt's own dialogs come from Qt's translations of the same language.
+void GermanWindowTest::QtsDialogsSpeakGerman() {
+  const Translations german(QLocale(QLocale::German, QLocale::Germany),
+                            QStringLiteral(ZEVO_TRANSLATIONS_FOLDER));
+  QVERIFY(german.HasQt());
+  const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+  QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+}
+
+}  // namespace zevo
+
+QTEST_MAIN(zevo::GermanWindowTest)
+#include "GermanWindowTest.moc"

@@ -1,0 +1,883 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ActionError</name>
+    <message>
+        <source>out of memory</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>AppTexts</name>
+    <message>
+        <source>ZEVO</source>
+        <translation>ZEVO</translation>
+    </message>
+    <message>
+        <source>ZEVO %1</source>
+        <translation>ZEVO %1</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Drawing the preview: %p % (Test or Esc stops it)</source>
+        <translation>Vorschau wird gezeichnet: %p % (Testen oder Esc hält sie an)</translation>
+    </message>
+    <message>
+        <source>Preview: %p %, then Download sends (Test or Esc stops both)</source>
+        <translation>Vorschau: %p %, danach sendet Senden (Testen oder Esc hält beides an)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation>&amp;Installieren</translation>
+    </message>
+    <message>
+        <source>&amp;Slot</source>
+        <translation>&amp;Slot</translation>
+    </message>
+    <message>
+        <source>PLO&amp;TTER-program</source>
+        <translation>PLO&amp;TTER-Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>*.ZVO (ZEVO-Files)</source>
+        <translation>*.ZVO (ZEVO-Dateien)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>Möchten Sie speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Der Text ist zu groß für das Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Cannot save file %1: the character &quot;%2&quot; (U+%3) in line %4, column %5 cannot be stored in a ZEVO file. Nothing was written; replace the character and save again.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: Das Zeichen „%2“ (U+%3) in Zeile %4, Spalte %5 lässt sich in einer ZEVO-Datei nicht speichern. Es wurde nichts geschrieben; ersetzen Sie das Zeichen und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Save the picture...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200 %</translation>
+    </message>
+    <message>
+        <source>Replay slowly</source>
+        <translation>Langsam wiederholen</translation>
+    </message>
+    <message>
+        <source>1 step a second</source>
+        <translation>1 Schritt pro Sekunde</translation>
+    </message>
+    <message>
+        <source>5 steps a second</source>
+        <translation>5 Schritte pro Sekunde</translation>
+    </message>
+    <message>
+        <source>25 steps a second</source>
+        <translation>25 Schritte pro Sekunde</translation>
+    </message>
+    <message>
+        <source>100 steps a second</source>
+        <translation>100 Schritte pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Stop the replay (Esc)</source>
+        <translation>Wiederholung anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>The printer cannot print the picture.</source>
+        <translation>Der Drucker kann das Bild nicht drucken.</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>the drawing cannot be encoded</source>
+        <translation>die Zeichnung lässt sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ZEVO-Hilfe</source>
+        <translation>ZEVO-Hilfe</translation>
+    </message>
+    <message>
+        <source>Brick</source>
+        <translation>Baustein</translation>
+    </message>
+    <message>
+        <source>Programm-slot</source>
+        <translation>Programm-slot</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>BrickMessages</name>
+    <message>
+        <source>Communicationproblem</source>
+        <translation>Kommunikationsproblem</translation>
+    </message>
+    <message>
+        <source>A transfer to the brick is still running: wait until it has ended, or cancel it on the Link page of the brick window.</source>
+        <translation>Es läuft noch eine Übertragung zum Baustein: Warten Sie, bis sie beendet ist, oder brechen Sie sie auf der Seite „Verbindung“ des Bausteinfensters ab.</translation>
+    </message>
+    <message>
+        <source>An error occured while transmitting task %1</source>
+        <translation>Beim Übertragen von Task %1 ist ein Fehler aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>BrickResources</name>
+    <message>
+        <source>raw</source>
+        <translation>roh</translation>
+    </message>
+    <message>
+        <source>touch</source>
+        <translation>Berührung</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>rotation</source>
+        <translation>Drehung</translation>
+    </message>
+</context>
+<context>
+    <name>BrickStateTexts</name>
+    <message>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>Motors</source>
+        <translation>Motoren</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Program slots</source>
+        <translation>Programm-Slots</translation>
+    </message>
+    <message>
+        <source>Pen and carriage</source>
+        <translation>Stift und Schlitten</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>vorwärts</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>rückwärts</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>pen down</source>
+        <translation>Stift unten</translation>
+    </message>
+    <message>
+        <source>pen up</source>
+        <translation>Stift oben</translation>
+    </message>
+    <message>
+        <source>halted</source>
+        <translation>gestoppt</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>variable %1</source>
+        <translation>Variable %1</translation>
+    </message>
+    <message>
+        <source>sensor %1</source>
+        <translation>Sensor %1</translation>
+    </message>
+    <message>
+        <source>motor %1</source>
+        <translation>Motor %1</translation>
+    </message>
+    <message>
+        <source>sound %1</source>
+        <translation>Ton %1</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>gezeichnet</translation>
+    </message>
+    <message>
+        <source>running, in subroutine %1 (%2)</source>
+        <translation>läuft, in Unterprogramm %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>Typ %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, power %3</source>
+        <translation>%1, %2, Leistung %3</translation>
+    </message>
+    <message>
+        <source>at %1 s</source>
+        <translation>bei %1 s</translation>
+    </message>
+    <message>
+        <source>tasks %1</source>
+        <translation>Tasks %1</translation>
+    </message>
+    <message>
+        <source>subroutines %1</source>
+        <translation>Unterprogramme %1</translation>
+    </message>
+    <message>
+        <source>tasks %1; subroutines %2</source>
+        <translation>Tasks %1; Unterprogramme %2</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>by task %1</source>
+        <translation>durch Task %1</translation>
+    </message>
+    <message>
+        <source>from home</source>
+        <translation>ab Grundstellung</translation>
+    </message>
+    <message>
+        <source>pen-down length</source>
+        <translation>Länge mit Stift unten</translation>
+    </message>
+    <message>
+        <source>north-south travel counter</source>
+        <translation>Wegzähler Nord-Süd</translation>
+    </message>
+    <message>
+        <source>home switches</source>
+        <translation>Endschalter der Grundstellung</translation>
+    </message>
+    <message>
+        <source>east-west travel counter</source>
+        <translation>Wegzähler Ost-West</translation>
+    </message>
+    <message>
+        <source>click</source>
+        <translation>Klick</translation>
+    </message>
+    <message>
+        <source>beep: homing done</source>
+        <translation>Piepton: Grundstellung erreicht</translation>
+    </message>
+    <message>
+        <source>sweep down</source>
+        <translation>Tonfolge abwärts</translation>
+    </message>
+    <message>
+        <source>sweep: block sent</source>
+        <translation>Tonfolge: Block übertragen</translation>
+    </message>
+    <message>
+        <source>error: safety stop</source>
+        <translation>Fehler: Sicherheitsstopp</translation>
+    </message>
+    <message>
+        <source>fast sweep</source>
+        <translation>schnelle Tonfolge</translation>
+    </message>
+    <message>
+        <source>north-south axis</source>
+        <translation>Nord-Süd-Achse</translation>
+    </message>
+    <message>
+        <source>pen lift</source>
+        <translation>Stifthub</translation>
+    </message>
+    <message>
+        <source>east-west axis</source>
+        <translation>Ost-West-Achse</translation>
+    </message>
+</context>
+<context>
+    <name>BrickTexts</name>
+    <message>
+        <source>ZEVO - virtual brick</source>
+        <translation>ZEVO - virtueller Baustein</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Show the preview&apos;s path</source>
+        <translation>Weg der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>real time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>x10</source>
+        <translation>x10</translation>
+    </message>
+    <message>
+        <source>x100</source>
+        <translation>x100</translation>
+    </message>
+    <message>
+        <source>as fast as possible</source>
+        <translation>so schnell wie möglich</translation>
+    </message>
+    <message>
+        <source>Simulated time: %1 s</source>
+        <translation>Simulierte Zeit: %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>Export the paper</source>
+        <translation>Papier exportieren</translation>
+    </message>
+    <message>
+        <source>navy: drawn by the plotter   light grey: pen-up travel   pale blue: the preview&apos;s path of the last Test   orange: carriage (pen dot filled when down)</source>
+        <translation>marineblau: vom Plotter gezeichnet   hellgrau: Fahrt mit Stift oben   blassblau: Weg der Vorschau des letzten Tests   orange: Schlitten (Stiftpunkt gefüllt, wenn unten)</translation>
+    </message>
+    <message>
+        <source>The preview&apos;s path leaves the travel area at %2 mm east, %3 mm north: the brick would halt there (sensor %1&apos;s guard).</source>
+        <translation>Der Weg der Vorschau verlässt den Fahrbereich bei %2 mm Ost, %3 mm Nord: Dort würde der Baustein anhalten (Wächter von Sensor %1).</translation>
+    </message>
+    <message>
+        <source>The preview&apos;s path stays within the travel area.</source>
+        <translation>Der Weg der Vorschau bleibt im Fahrbereich.</translation>
+    </message>
+    <message>
+        <source>The preview&apos;s first %1 distinct strokes stay within the travel area; the rest was not checked.</source>
+        <translation>Die ersten %1 verschiedenen Striche der Vorschau bleiben im Fahrbereich; der Rest wurde nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>No preview yet: press &quot;Test&quot; in the main window.</source>
+        <translation>Noch keine Vorschau: Drücken Sie „Testen“ im Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Virtual brick: idle. Click to watch it.</source>
+        <translation>Virtueller Baustein: bereit. Zum Zuschauen klicken.</translation>
+    </message>
+    <message>
+        <source>Virtual brick: running. Click to watch it.</source>
+        <translation>Virtueller Baustein: läuft. Zum Zuschauen klicken.</translation>
+    </message>
+    <message>
+        <source>Virtual brick: halted. Click to see why.</source>
+        <translation>Virtueller Baustein: gestoppt. Klicken, um den Grund zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCodes</name>
+    <message>
+        <source>No Code</source>
+        <translation>Kein Code</translation>
+    </message>
+    <message>
+        <source>Code error</source>
+        <translation>Codefehler</translation>
+    </message>
+    <message>
+        <source>Check [ ] brakets</source>
+        <translation>Klammern [ ] prüfen</translation>
+    </message>
+    <message>
+        <source>Programm must end with a sole *</source>
+        <translation>Das Programm muss mit einem einzelnen * enden</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <translation>Unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>Wrong number</source>
+        <translation>Falsche Zahl</translation>
+    </message>
+    <message>
+        <source>Too many lines!</source>
+        <translation>Zu viele Zeilen!</translation>
+    </message>
+    <message>
+        <source>Problem with brakets!</source>
+        <translation>Problem mit den Klammern!</translation>
+    </message>
+    <message>
+        <source>Too many commands!</source>
+        <translation>Zu viele Befehle!</translation>
+    </message>
+    <message>
+        <source>Number out of range!</source>
+        <translation>Zahl außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source>Unknown parameter</source>
+        <translation>Unbekannter Parameter</translation>
+    </message>
+    <message>
+        <source>Missing parameter</source>
+        <translation>Parameter fehlt</translation>
+    </message>
+    <message>
+        <source>Number of REPEATs must be positive!</source>
+        <translation>Die Anzahl der REPEATs muss positiv sein!</translation>
+    </message>
+    <message>
+        <source>Error : %1</source>
+        <translation>Fehler : %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTexts</name>
+    <message>
+        <source>sending block %1 of %2</source>
+        <translation>sende Block %1 von %2</translation>
+    </message>
+    <message>
+        <source>retrying block %1 of %2</source>
+        <translation>wiederhole Block %1 von %2</translation>
+    </message>
+    <message>
+        <source>Brick on port %1 (%2): %3. Click to see the link.</source>
+        <translation>Baustein an Port %1 (%2): %3. Klicken, um die Verbindung zu sehen.</translation>
+    </message>
+    <message>
+        <source>brick found on port %1 (%2)</source>
+        <translation>Baustein an Port %1 gefunden (%2)</translation>
+    </message>
+    <message>
+        <source>no brick found yet</source>
+        <translation>noch kein Baustein gefunden</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>A transfer to the brick is running (%1). Cancel it and close ZEVO? The brick keeps only what it has taken so far.</source>
+        <translation>Eine Übertragung zum Baustein läuft (%1). Abbrechen und ZEVO schließen? Der Baustein behält nur, was er bis jetzt angenommen hat.</translation>
+    </message>
+    <message>
+        <source>Brick</source>
+        <translation>Baustein</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Port %1:</source>
+        <translation>Port %1:</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>virtual brick</source>
+        <translation>virtueller Baustein</translation>
+    </message>
+    <message>
+        <source>other device…</source>
+        <translation>anderes Gerät…</translation>
+    </message>
+    <message>
+        <source>Other device</source>
+        <translation>Anderes Gerät</translation>
+    </message>
+    <message>
+        <source>The tower&apos;s device:</source>
+        <translation>Gerät des Towers:</translation>
+    </message>
+    <message>
+        <source>Look for devices again</source>
+        <translation>Erneut nach Geräten suchen</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>retries: %1</source>
+        <translation>Wiederholungen: %1</translation>
+    </message>
+    <message>
+        <source>Cancel transfer</source>
+        <translation>Übertragung abbrechen</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Protokoll speichern...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Save the link log</source>
+        <translation>Verbindungsprotokoll speichern</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterTexts</name>
+    <message>
+        <source>Line %1: the plotter will not move at all for FORWARD %2: its program squares the distance in 16 bits, which hold no more than 181 squared.</source>
+        <translation>Zeile %1: Der Plotter bewegt sich bei FORWARD %2 gar nicht: Sein Programm quadriert die Strecke in 16 Bit, die nicht mehr als 181 zum Quadrat fassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the plotter will move about %3 mm for FORWARD %2: its program squares the distance in 16 bits, which hold no more than 181 squared.</source>
+        <translation>Zeile %1: Der Plotter fährt bei FORWARD %2 etwa %3 mm: Sein Programm quadriert die Strecke in 16 Bit, die nicht mehr als 181 zum Quadrat fassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: FORWARD %2 draws backwards in the preview, but the plotter moves forwards.</source>
+        <translation>Zeile %1: FORWARD %2 zeichnet in der Vorschau rückwärts, der Plotter fährt aber vorwärts.</translation>
+    </message>
+    <message>
+        <source>Line %1: REPEAT 0 repeats 500 times in the preview, but without end on the brick.</source>
+        <translation>Zeile %1: REPEAT 0 wiederholt in der Vorschau 500-mal, auf dem Baustein aber ohne Ende.</translation>
+    </message>
+</context>
+<context>
+    <name>ResidentLayout</name>
+    <message>
+        <source>not used</source>
+        <translation>nicht benutzt</translation>
+    </message>
+    <message>
+        <source>start-up</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>drawing</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>homing motor 2</source>
+        <translation>Grundstellung Motor 2</translation>
+    </message>
+    <message>
+        <source>homing motor 0</source>
+        <translation>Grundstellung Motor 0</translation>
+    </message>
+    <message>
+        <source>switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>travel limits</source>
+        <translation>Fahrgrenzen</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>pulses motor 2</source>
+        <translation>Impulse Motor 2</translation>
+    </message>
+    <message>
+        <source>pulses motor 0</source>
+        <translation>Impulse Motor 0</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>vorwärts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>argument of the called subroutine</source>
+        <translation>Argument des aufgerufenen Unterprogramms</translation>
+    </message>
+    <message>
+        <source>heading in degrees</source>
+        <translation>Richtung in Grad</translation>
+    </message>
+    <message>
+        <source>counts per unit (14)</source>
+        <translation>Zählschritte pro Einheit (14)</translation>
+    </message>
+    <message>
+        <source>flag: motor 2&apos;s home switch closed</source>
+        <translation>Merker: Endschalter von Motor 2 geschlossen</translation>
+    </message>
+    <message>
+        <source>flag: motor 0&apos;s home switch closed</source>
+        <translation>Merker: Endschalter von Motor 0 geschlossen</translation>
+    </message>
+    <message>
+        <source>both home switches closed</source>
+        <translation>beide Endschalter geschlossen</translation>
+    </message>
+    <message>
+        <source>product of variables 5 and 6</source>
+        <translation>Produkt der Variablen 5 und 6</translation>
+    </message>
+    <message>
+        <source>units travelled on sensor 2 in this move</source>
+        <translation>an Sensor 2 gefahrene Einheiten in dieser Bewegung</translation>
+    </message>
+    <message>
+        <source>units travelled on sensor 0 in this move</source>
+        <translation>an Sensor 0 gefahrene Einheiten in dieser Bewegung</translation>
+    </message>
+    <message>
+        <source>requested distance squared</source>
+        <translation>verlangte Strecke zum Quadrat</translation>
+    </message>
+    <message>
+        <source>angle off the nearer motor axis</source>
+        <translation>Winkel zur näheren Motorachse</translation>
+    </message>
+    <message>
+        <source>distance travelled squared</source>
+        <translation>gefahrene Strecke zum Quadrat</translation>
+    </message>
+    <message>
+        <source>distance task: intermediate</source>
+        <translation>Strecken-Task: Zwischenwert</translation>
+    </message>
+    <message>
+        <source>sensor 2 at the start of the move</source>
+        <translation>Sensor 2 zu Beginn der Bewegung</translation>
+    </message>
+    <message>
+        <source>sensor 0 at the start of the move</source>
+        <translation>Sensor 0 zu Beginn der Bewegung</translation>
+    </message>
+    <message>
+        <source>faster motor: 1 = motor 0, 2 = motor 2</source>
+        <translation>schnellerer Motor: 1 = Motor 0, 2 = Motor 2</translation>
+    </message>
+    <message>
+        <source>on count of motor 2, off count of motor 0</source>
+        <translation>Einschaltzähler von Motor 2, Ausschaltzähler von Motor 0</translation>
+    </message>
+    <message>
+        <source>on count of motor 0, off count of motor 2</source>
+        <translation>Einschaltzähler von Motor 0, Ausschaltzähler von Motor 2</translation>
+    </message>
+    <message>
+        <source>exchanging variables 22 and 23</source>
+        <translation>Tausch der Variablen 22 und 23</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbenchTexts</name>
+    <message>
+        <source>Download stopped: the preview was stopped before it had ended, so nothing was sent to the brick. Press &quot;Download&quot; again and let the preview end to send the program.</source>
+        <translation>Senden angehalten: Die Vorschau wurde vor ihrem Ende angehalten, daher wurde nichts zum Baustein gesendet. Drücken Sie erneut „Senden“ und lassen Sie die Vorschau zu Ende laufen, um das Programm zu senden.</translation>
+    </message>
+</context>
+</TS>
