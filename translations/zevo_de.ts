@@ -212,6 +212,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>free software under the GNU GPL, version 3 or later</source>
+        <translation>freie Software unter der GNU GPL, Version 3 oder später</translation>
+    </message>
 </context>
 <context>
     <name>BrickMessages</name>

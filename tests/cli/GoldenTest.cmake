@@ -2,17 +2,15 @@
 # Runs one zevoc command line and compares its standard output, standard error and exit status
 # with the expected files. With ZEVO_UPDATE_GOLDEN=1 in the environment it writes them instead.
 #   -DZEVOC=program -DARGS=arg@@arg... -DWORKDIR=dir -DEXPECTED=path/prefix -DEXIT=status
-#   -DLOCALE=locale [-DINPUT=file for standard input]
+#   -DLOCALE=locale -DLOCALES=folder of the made locales [-DINPUT=file for standard input]
 string(REPLACE "@@" ";" arguments "${ARGS}")
-# zevoc prints the same in every locale. A locale that the system has not generated would fall back
-# to C without a word and prove nothing, so it must exist.
+# zevoc prints the same in every locale. A locale that is missing would fall back to C without a
+# word and prove nothing, so it must exist where LOCPATH leads the C library.
 if(NOT LOCALE STREQUAL "C")
-  execute_process(COMMAND locale -a OUTPUT_VARIABLE locales)
-  string(REPLACE "UTF-8" "utf8" generated "${LOCALE}")
-  string(FIND "${locales}" "${generated}\n" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "the locale ${LOCALE} is not generated: scripts/setup --test makes it")
+  if(NOT EXISTS "${LOCALES}/${LOCALE}/LC_MESSAGES")
+    message(FATAL_ERROR "the locale ${LOCALE} is missing from ${LOCALES}: zevoc.german-locale makes it")
   endif()
+  set(ENV{LOCPATH} "${LOCALES}")
 endif()
 set(ENV{LC_ALL})
 set(ENV{LANGUAGE})
