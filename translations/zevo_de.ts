@@ -19,14 +19,6 @@
         <translation>ZEVO %1</translation>
     </message>
     <message>
-        <source>Test</source>
-        <translation>Testen</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Senden</translation>
-    </message>
-    <message>
         <source>Drawing the preview: %p % (Test or Esc stops it)</source>
         <translation>Vorschau wird gezeichnet: %p % (Testen oder Esc hält sie an)</translation>
     </message>
@@ -215,6 +207,38 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>free software under the GNU GPL, version 3 or later</source>
         <translation>freie Software unter der GNU GPL, Version 3 oder später</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Line numbers</source>
+        <translation>Zeilennummern</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Preview progress</source>
+        <translation>Fortschritt der Vorschau</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
     </message>
 </context>
 <context>
@@ -473,30 +497,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>ZEVO - virtueller Baustein</translation>
     </message>
     <message>
-        <source>Run</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation>Exportieren...</translation>
-    </message>
-    <message>
-        <source>Show the preview&apos;s path</source>
-        <translation>Weg der Vorschau zeigen</translation>
-    </message>
-    <message>
-        <source>Speed:</source>
-        <translation>Tempo:</translation>
-    </message>
-    <message>
         <source>real time</source>
         <translation>Echtzeit</translation>
     </message>
@@ -555,6 +555,58 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Virtual brick: halted. Click to see why.</source>
         <translation>Virtueller Baustein: gestoppt. Klicken, um den Grund zu sehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;preview&apos;s path</source>
+        <translation>Weg der &amp;Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Drawing progress</source>
+        <translation>Fortschritt der Zeichnung</translation>
+    </message>
+    <message>
+        <source>Brick state</source>
+        <translation>Zustand des Bausteins</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
     </message>
 </context>
 <context>
@@ -651,18 +703,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Eine Übertragung zum Baustein läuft (%1). Abbrechen und ZEVO schließen? Der Baustein behält nur, was er bis jetzt angenommen hat.</translation>
     </message>
     <message>
-        <source>Brick</source>
-        <translation>Baustein</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Verbindung</translation>
-    </message>
-    <message>
-        <source>Port %1:</source>
-        <translation>Port %1:</translation>
-    </message>
-    <message>
         <source>nothing</source>
         <translation>nichts</translation>
     </message>
@@ -683,10 +723,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Gerät des Towers:</translation>
     </message>
     <message>
-        <source>Look for devices again</source>
-        <translation>Erneut nach Geräten suchen</translation>
-    </message>
-    <message>
         <source>Link: %1</source>
         <translation>Verbindung: %1</translation>
     </message>
@@ -699,14 +735,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wiederholungen: %1</translation>
     </message>
     <message>
-        <source>Cancel transfer</source>
-        <translation>Übertragung abbrechen</translation>
-    </message>
-    <message>
-        <source>Save log...</source>
-        <translation>Protokoll speichern...</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
@@ -717,6 +745,42 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Text (*.txt)</source>
         <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>&amp;Brick</source>
+        <translation>&amp;Baustein</translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>Verbin&amp;dung</translation>
+    </message>
+    <message>
+        <source>Port &amp;%1:</source>
+        <translation>Port &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Fortschritt der Übertragung</translation>
+    </message>
+    <message>
+        <source>Link log</source>
+        <translation>Verbindungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Look for devices &amp;again</source>
+        <translation>&amp;Erneut nach Geräten suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel transfer</source>
+        <translation>Übertragung &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>Save lo&amp;g...</source>
+        <translation>Protoko&amp;ll speichern...</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@ const QSet<QString> kSameInBothLanguages{
     QStringLiteral("&Slot"),          QStringLiteral("Slot #"), QStringLiteral("Programm-slot"),
     QStringLiteral("Port #:"),        QStringLiteral("Tasks"),  QStringLiteral("# %"),
     QStringLiteral("ZEVO-Hilfe #.#"), QStringLiteral("#.# mm"), QStringLiteral("%p%"),
+    QStringLiteral("Name"),           QStringLiteral("Port #"), QStringLiteral("Port &#:"),
 };
 
 QString Masked(QString text) {
@@ -128,8 +129,8 @@ void GermanWindowTest::NoTextIsLeftInEnglish() {
   untranslated.removeDuplicates();
   QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("\n"))));
   // The walk saw the windows' texts, the help among them.
-  QVERIFY(shown.contains(QStringLiteral("Testen")));
-  QVERIFY(shown.contains(QStringLiteral("Zurücksetzen")));
+  QVERIFY(shown.contains(QStringLiteral("&Testen")));
+  QVERIFY(shown.contains(QStringLiteral("&Zurücksetzen")));
   QVERIFY(shown.contains(QStringLiteral("Programm-slot")));
   QVERIFY(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
     return text.startsWith(QStringLiteral("ZEVO - Zeichnen mit dem Stiftplotter"));
