@@ -240,6 +240,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Help text</source>
         <translation>Hilfetext</translation>
     </message>
+    <message>
+        <source>Sent to slot %1 of the brick on port %2 (%3 s)</source>
+        <translation>In Slot %1 des Bausteins an Port %2 gesendet (%3 s)</translation>
+    </message>
 </context>
 <context>
     <name>BrickMessages</name>
