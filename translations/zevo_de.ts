@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Stop the replay (Esc)</source>
-        <translation>Wiederholung anhalten (Esc)</translation>
+        <translation>Wiederholung beenden (Esc)</translation>
     </message>
     <message>
         <source>The printer cannot print the picture.</source>
@@ -243,6 +243,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Sent to slot %1 of the brick on port %2 (%3 s)</source>
         <translation>In Slot %1 des Bausteins an Port %2 gesendet (%3 s)</translation>
+    </message>
+    <message>
+        <source>Pause the replay (Space)</source>
+        <translation>Wiederholung anhalten (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Resume the replay (Space)</source>
+        <translation>Wiederholung fortsetzen (Leertaste)</translation>
     </message>
 </context>
 <context>
