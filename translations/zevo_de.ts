@@ -267,6 +267,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>An error occured while transmitting task %1</source>
         <translation>Beim Übertragen von Task %1 ist ein Fehler aufgetreten</translation>
     </message>
+    <message>
+        <source>The brick on port %1 stopped answering</source>
+        <translation>Der Baustein an Port %1 antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>The tower&apos;s device on port %1 went away: is the tower plugged in?</source>
+        <translation>Das Gerät des Towers an Port %1 ist verschwunden: Ist der Tower eingesteckt?</translation>
+    </message>
 </context>
 <context>
     <name>BrickResources</name>
