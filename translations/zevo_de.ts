@@ -967,5 +967,29 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Download stopped: the preview was stopped before it had ended, so nothing was sent to the brick. Press &quot;Download&quot; again and let the preview end to send the program.</source>
         <translation>Senden angehalten: Die Vorschau wurde vor ihrem Ende angehalten, daher wurde nichts zum Baustein gesendet. Drücken Sie erneut „Senden“ und lassen Sie die Vorschau zu Ende laufen, um das Programm zu senden.</translation>
     </message>
+    <message>
+        <source>The plotter will end this drawing %1 mm from where the preview ends it</source>
+        <translation>Der Plotter beendet diese Zeichnung %1 mm von der Stelle entfernt, an der die Vorschau sie beendet</translation>
+    </message>
+    <message>
+        <source>The plotter will come up to %1 mm away from the preview&apos;s path and end this drawing %2 mm from where the preview ends it</source>
+        <translation>Der Plotter entfernt sich bis zu %1 mm vom Weg der Vorschau und beendet diese Zeichnung %2 mm von der Stelle entfernt, an der die Vorschau sie beendet</translation>
+    </message>
+    <message>
+        <source>The plotter will come up to %1 mm away from the preview&apos;s path, yet end this drawing within 1 mm of where the preview ends it</source>
+        <translation>Der Plotter entfernt sich bis zu %1 mm vom Weg der Vorschau, beendet diese Zeichnung aber weniger als 1 mm von der Stelle entfernt, an der die Vorschau sie beendet</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1; its slanted lines lean up to %2 degrees towards the diagonal.</source>
+        <translation>%1; ihre schrägen Linien neigen sich um bis zu %2 Grad zur Diagonale.</translation>
+    </message>
+    <message>
+        <source>%1; its slanted lines lean up to %2 degrees towards the axes.</source>
+        <translation>%1; ihre schrägen Linien neigen sich um bis zu %2 Grad zu den Achsen.</translation>
+    </message>
 </context>
 </TS>
