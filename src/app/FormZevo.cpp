@@ -365,7 +365,8 @@ void TFormZevo::EndPreview() {
   Image1->update();
   PreviewEnd end = PreviewEnd::kStopped;
   Transfer([this, &end] { end = workbench_.EndPreview(); });
-  if (end == PreviewEnd::kDrawn) keptDrawing_ = canvas_.Image().copy();
+  // A stopped preview keeps what it drew, through the layouts that follow as well.
+  if (end != PreviewEnd::kFailed) keptDrawing_ = canvas_.Image().copy();
   MarkReportedError();
 }
 
@@ -463,9 +464,10 @@ void TFormZevo::ApplyGeometry(const MainWindowGeometry& geometry) {
   Brick1->setGeometry(geometry.brick1);
 }
 
-// The layout's set-up wipes the bitmap; the last Test's finished drawing then comes back, pixel
-// for pixel what its calls drew, at the scale it was drawn at. A preview still running starts
-// again when the area's size changes, so that its drawing fits the grid the layout drew.
+// The layout's set-up wipes the bitmap; the last Test's drawing then comes back, pixel for pixel
+// what its calls drew. When the area's size has changed, it is drawn again at the new grid step
+// from that Test's own command list (as far as it was drawn when stopped), and a preview still
+// running starts again, so that the drawing fits the grid the layout drew.
 void TFormZevo::FormPaint() {
   ApplyGeometry(
       LayOutMainWindow(OuterSize(*this), CurrentGeometry(), DesignScale::OfPrimaryScreen()));
@@ -474,7 +476,11 @@ void TFormZevo::FormPaint() {
   const ImageSize area{Image1->width(), Image1->height()};
   const bool resized = area != workbench_.DrawingArea();
   workbench_.SetUpSurface(area);
-  if (!keptDrawing_.isNull()) canvas_.Replace(keptDrawing_);
+  if (resized && !keptDrawing_.isNull() && workbench_.RedrawLastTest()) {
+    FollowPreview();
+  } else if (!keptDrawing_.isNull()) {
+    canvas_.Replace(keptDrawing_);
+  }
   // A running preview has started again on the new area: the copy of the old run is no picture
   // of it.
   if (resized && workbench_.RunningPreview() != nullptr) {

@@ -73,8 +73,26 @@ void StoppableCanvas::DrawSteps(std::span<const PenStep> steps) {
   }
   callsSinceClock_ += static_cast<std::uint32_t>(lines + widths);
   BeforeCall();
-  canvas_.DrawSteps(steps);
+  const std::span<const PenStep> drawn = WithinLimit(steps);
+  if (drawn.size() < steps.size()) {
+    lines = 0;
+    for (const PenStep& step : drawn) lines += step.call == PenStep::Call::kColouredLineTo ? 1 : 0;
+  }
+  if (!drawn.empty()) canvas_.DrawSteps(drawn);
+  stepLines_ += lines;
   lines_.store(lines_.load(std::memory_order_relaxed) + lines, std::memory_order_relaxed);
+  if (drawn.size() < steps.size()) throw PreviewStopped(Phrase::Verbatim("preview stopped"));
+}
+
+std::span<const PenStep> StoppableCanvas::WithinLimit(std::span<const PenStep> steps) const {
+  if (!stepLineLimit_) return steps;
+  std::int64_t left = *stepLineLimit_ - stepLines_;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].call != PenStep::Call::kColouredLineTo) continue;
+    if (left == 0) return steps.first(i);
+    --left;
+  }
+  return steps;
 }
 
 void StoppableCanvas::Rectangle(int x1, int y1, int x2, int y2) {

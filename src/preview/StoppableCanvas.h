@@ -46,6 +46,12 @@ class StoppableCanvas : public Canvas {
   void RequestSnapshot() { snapshotRequested_.store(true, std::memory_order_relaxed); }
   // The lines drawn through this canvas so far.
   std::int64_t Lines() const { return lines_.load(std::memory_order_relaxed); }
+  // The lines of the preview's moves drawn so far: those of the batches of pen steps, which the
+  // grid and the markers leave out, so that the count is the same on an area of any size.
+  std::int64_t StepLines() const { return stepLines_; }
+  // The drawing ends as a stop ends it once the moves have drawn limit lines: the lines up to it
+  // are drawn, and the next batch that would draw another throws PreviewStopped.
+  void SetStepLineLimit(std::optional<std::int64_t> limit) { stepLineLimit_ = limit; }
 
   void SetPenColour(Colour colour) override;
   void SetPenWidth(int width) override;
@@ -62,11 +68,15 @@ class StoppableCanvas : public Canvas {
  private:
   void BeforeCall();
   void CheckDeadline();
+  // The batch's steps before the one that would draw a line beyond the limit.
+  std::span<const PenStep> WithinLimit(std::span<const PenStep> steps) const;
 
   Canvas& canvas_;
   std::atomic<bool> stopRequested_ = false;
   std::atomic<bool> snapshotRequested_ = false;
   std::atomic<std::int64_t> lines_ = 0;
+  std::int64_t stepLines_ = 0;
+  std::optional<std::int64_t> stepLineLimit_;
   std::function<void()> publish_;
   std::optional<Clock::time_point> deadline_;
   std::string deadlineText_;

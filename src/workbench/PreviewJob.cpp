@@ -2,6 +2,8 @@
 // Starting, stopping and finishing a preview on its worker thread.
 #include "workbench/PreviewJob.h"
 
+#include <algorithm>
+
 #include "preview/PreparedProgram.h"
 #include "preview/PreviewInterpreter.h"
 #include "preview/PreviewMoves.h"
@@ -10,14 +12,16 @@ namespace zevo {
 
 PreviewJob::PreviewJob(PreviewThread& worker, const CommandList& list, std::int32_t commandCount,
                        const Surface& layout, Canvas& canvas, PathSink* path,
-                       std::function<void()> publish)
+                       std::function<void()> publish, std::optional<std::int64_t> lineLimit)
     : list_(list),
       commandCount_(commandCount),
       gate_(canvas),
       surface_(gate_, layout),
       path_(path) {
   gate_.OnSnapshot(std::move(publish));
+  gate_.SetStepLineLimit(lineLimit);
   movesExpected_ = PreviewMoves(PreparedProgram(list_, commandCount_, surface_), commandCount_);
+  if (lineLimit) movesExpected_ = std::min(movesExpected_, *lineLimit);
   worker.Post([this] { Run(); });
 }
 

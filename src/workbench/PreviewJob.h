@@ -36,9 +36,11 @@ class PreviewJob {
   // Starts on worker at once, on layout's area and turtle as the Test run leaves them (PenUp
   // reset). path, if any, hears of the moves on the worker; publish, if any, runs there at each
   // RequestSnapshot.
+  // lineLimit, if any: the run ends as a stop ends it once its moves have drawn that many lines.
   PreviewJob(PreviewThread& worker, const CommandList& list, std::int32_t commandCount,
              const Surface& layout, Canvas& canvas, PathSink* path = nullptr,
-             std::function<void()> publish = {});
+             std::function<void()> publish = {},
+             std::optional<std::int64_t> lineLimit = std::nullopt);
   PreviewJob(const PreviewJob&) = delete;
   PreviewJob& operator=(const PreviewJob&) = delete;
   // Stops the run and waits for it to end.
@@ -54,6 +56,8 @@ class PreviewJob {
   // Waits for the run to finish; afterwards the results below may be read.
   void Wait();
   bool Stopped() const { return stopped_; }
+  // The lines the run's moves drew; after Wait.
+  std::int64_t StepLines() const { return gate_.StepLines(); }
   std::optional<int> ReportedCode() const { return errors_.code; }
   // The ActionError (or other exception) that ended the run, null when none did.
   std::exception_ptr Failure() const { return failure_; }

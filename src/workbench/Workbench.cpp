@@ -126,9 +126,11 @@ PreviewEnd Workbench::EndPreview() {
   turtle.TurtleX = job->Turtle().TurtleX;
   turtle.TurtleY = job->Turtle().TurtleY;
   turtle.PenUp = job->Turtle().PenUp;
+  if (redrawing_) return EndRedraw(*job);
   // The rest of the Test in the order a preview drawn within it takes: the error its run
   // reported, then the kept path.
   if (job->Stopped()) {
+    stoppedAtLine_ = job->StepLines();
     KeepPreviewPath(job->Turtle());
     if (download) messages_.ShowError(kDownloadNotSent);
     return PreviewEnd::kStopped;
@@ -172,6 +174,10 @@ void Workbench::RunPreview() {
   // A new Test replaces a preview still running: its results no longer belong to anything.
   job_.reset();
   downloadAfterPreview_ = false;
+  redrawing_ = false;
+  stoppedAtLine_.reset();
+  drawnList_ = frontEnd_.Commands();
+  drawnCount_ = frontEnd_.CommandCount();
   previewed_ = true;
   if (workerCanvas_ != nullptr) {
     StartPreviewJob();
@@ -187,9 +193,24 @@ void Workbench::StartPreviewJob() {
   job_.reset();
   recorder_.Clear();
   replay_.Clear();
-  job_ =
-      std::make_unique<PreviewJob>(previewThread_, frontEnd_.Commands(), frontEnd_.CommandCount(),
-                                   surface_, *workerCanvas_, &replay_, publish_);
+  job_ = std::make_unique<PreviewJob>(previewThread_, drawnList_, drawnCount_, surface_,
+                                      *workerCanvas_, &replay_, publish_,
+                                      redrawing_ ? stoppedAtLine_ : std::nullopt);
+}
+
+bool Workbench::RedrawLastTest() {
+  if (workerCanvas_ == nullptr || job_) return false;
+  redrawing_ = true;
+  StartPreviewJob();
+  return true;
+}
+
+PreviewEnd Workbench::EndRedraw(const PreviewJob& job) {
+  redrawing_ = false;
+  KeepPreviewPath(job.Turtle());
+  if (!job.Stopped()) return PreviewEnd::kDrawn;
+  stoppedAtLine_ = job.StepLines();
+  return PreviewEnd::kStopped;
 }
 
 void Workbench::RunPreviewHere() {

@@ -83,6 +83,11 @@ class Workbench : private TestRunHooks {
   // brick. A stopped preview sends nothing; when a Download waited for it, the message box says
   // that nothing was sent.
   PreviewEnd EndPreview();
+  // After a layout at another size: draws the last Test's preview again on its worker, from that
+  // Test's own command list, as a Test there would draw it, without its errors, log lines or
+  // transfer; a Test whose preview was stopped is drawn again up to where it stopped. False when
+  // no worker draws previews or one runs. Its end comes through EndPreview like a Test's.
+  bool RedrawLastTest();
   // A Download waits for the running preview and sends once it has been drawn to the end.
   bool DownloadWaiting() const { return downloadAfterPreview_; }
   // Each preview drawn here that runs longer than limit ends with PreviewStopped(text).
@@ -138,6 +143,8 @@ class Workbench : private TestRunHooks {
   void RunPreviewHere();
   // Starts the Test's preview on its worker, on the surface as the layout and the Test leave it.
   void StartPreviewJob();
+  // The end of a preview that drew the last Test again.
+  PreviewEnd EndRedraw(const PreviewJob& job);
   // The differences in the log, then the transfer of the program to the brick; the forecast's
   // notice follows in the log when it is ready.
   void Download();
@@ -166,6 +173,13 @@ class Workbench : private TestRunHooks {
   PreviewThread previewThread_;  // outlives the job that runs on it
   std::unique_ptr<PreviewJob> job_;
   bool downloadAfterPreview_ = false;
+  bool redrawing_ = false;  // the running preview draws the last Test again
+  // The command list of the last Test that reached its preview: a later Test that stops in the
+  // front end files another.
+  CommandList drawnList_;
+  std::int32_t drawnCount_ = 0;
+  // How many lines the last Test's moves drew when its preview was stopped; none when it ran on.
+  std::optional<std::int64_t> stoppedAtLine_;
   std::optional<std::chrono::milliseconds> timeLimit_;
   std::string timeLimitText_;
   HostLoop& loop_;

@@ -73,6 +73,9 @@ class FormZevoPreviewTest : public QObject {
   void WindowAnswersUntilStopped();
   void StoppedDownloadSaysNothingWasSent();
   void ResizeDuringPreviewDrawsAtTheNewSize();
+  void ResizeDrawsTheLastTestAgainAtTheNewSize_data();
+  void ResizeDrawsTheLastTestAgainAtTheNewSize();
+  void ResizeKeepsAStoppedDrawingUpToItsStop();
   void FinishedPreviewEqualsTheDirectOne_data();
   void FinishedPreviewEqualsTheDirectOne();
 };
@@ -171,6 +174,75 @@ void FormZevoPreviewTest::ResizeDuringPreviewDrawsAtTheNewSize() {
   QCOMPARE(window.journal.entries, direct.errors);
   const VirtualBrick& brick = form.Brick1Station().Brick();
   QTRY_VERIFY(brick.Memory().Code(brick.SelectedSlot(), DefinitionKind::Task, 1) != nullptr);
+}
+
+// After a Test, an enlarging or shrinking resize draws it again from its own command list, not
+// from the text as it is now: the grid covers the whole new area, and the drawing is the one a
+// Test at that size draws. No box, no log line.
+void FormZevoPreviewTest::ResizeDrawsTheLastTestAgainAtTheNewSize_data() {
+  QTest::addColumn<QSize>("by");
+  QTest::newRow("larger") << QSize(300, 200);
+  QTest::newRow("smaller") << QSize(-150, -120);
+}
+
+void FormZevoPreviewTest::ResizeDrawsTheLastTestAgainAtTheNewSize() {
+  QFETCH(QSize, by);
+  const QString program = QStringLiteral("PEN DOWN REPEAT 4 [ FORWARD 50 RIGHT 90 ] *");
+  ProgramWindowsFixture window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.Memo1->setPlainText(program);
+  form.Button1->click();
+  const int logLines = form.ListBox1->count();
+  form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
+  const QSize before = form.Image1->size();
+  form.resize(form.size() + by);
+  QTRY_VERIFY(form.Image1->size() != before);
+  const auto running = [&form] {
+    return const_cast<Workbench&>(form.Bench()).RunningPreview() != nullptr;
+  };
+  QTRY_VERIFY(!running());
+  QCoreApplication::processEvents();
+  const Drawn direct = DirectDrawing(program, form.Image1->size());
+  QCOMPARE(form.Drawing(), direct.bitmap);
+  QVERIFY(window.journal.entries.isEmpty());
+  QCOMPARE(form.ListBox1->count(), logLines);
+  // It stays through the repaints that follow.
+  form.repaint();
+  QCOMPARE(form.Drawing(), direct.bitmap);
+}
+
+// A stopped preview keeps its drawing through a resize, drawn again at the new size as far as it
+// had come; back at the first size it is the stopped drawing again, pixel for pixel.
+void FormZevoPreviewTest::ResizeKeepsAStoppedDrawingUpToItsStop() {
+  ProgramWindowsFixture window;
+  TFormZevo& form = window.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.Memo1->setPlainText(
+      QStringLiteral("PEN DOWN REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] ] *"));
+  form.Button1->click();
+  const auto running = [&form] {
+    return const_cast<Workbench&>(form.Bench()).RunningPreview() != nullptr;
+  };
+  QVERIFY(running());
+  QTest::qWait(300);
+  form.StopPreview();
+  const QImage stopped = form.Drawing().copy();
+  const QSize designed = form.size();
+  form.resize(designed + QSize(200, 150));
+  QTRY_VERIFY(form.Image1->size() != stopped.size());
+  QTRY_VERIFY_WITH_TIMEOUT(!running(), 60'000);
+  QCoreApplication::processEvents();
+  const QImage larger = form.Drawing().copy();
+  QVERIFY(larger != stopped);
+  // Drawn again, not the empty grid of the new area.
+  QVERIFY(larger != DirectDrawing(QStringLiteral("*"), form.Image1->size()).bitmap);
+  form.resize(designed);
+  QTRY_VERIFY_WITH_TIMEOUT(!running(), 60'000);
+  QTRY_COMPARE(form.Drawing(), stopped);
+  QVERIFY(window.journal.entries.isEmpty());
 }
 
 void FormZevoPreviewTest::FinishedPreviewEqualsTheDirectOne_data() {

@@ -470,20 +470,35 @@ void FormZevoTest::DrawingStaysThroughLayoutsUntilNewOrOpen() {
   form.Button1->click();
   QVERIFY(window.journal.entries.isEmpty());
   const QImage drawn = form.Drawing().copy();
+  const QSize shown = form.size();
   QVERIFY(NavyPixels(drawn) > NavyPixels(empty) + 100);
   QCOMPARE(form.Image1->Image(), &form.Drawing());
   QCOMPARE(form.ListBox1->count(), 5);
-  form.resize(800, 600);
-  QTRY_COMPARE(form.Image1->width(), form.Panel1->width() - 2);
-  QCOMPARE(form.Drawing(), drawn);
+  // A resize draws the Test again for the larger area.
+  const auto resized = [&](QSize size) -> QImage {
+    const QSize before = form.Image1->size();
+    form.resize(size);
+    const bool laidOut = QTest::qWaitFor([&] {
+      return form.Image1->size() != before && form.Image1->width() == form.Panel1->width() - 2 &&
+             const_cast<Workbench&>(form.Bench()).RunningPreview() == nullptr;
+    });
+    QCoreApplication::processEvents();
+    return laidOut ? form.Drawing().copy() : QImage();
+  };
+  const QImage redrawn = resized(QSize(800, 600));
+  QVERIFY(redrawn != drawn);
+  QVERIFY(NavyPixels(redrawn) > NavyPixels(empty) + 100);
   QCOMPARE(form.Bench().Front().CommandCount(), 5);
   QCOMPARE(form.ListBox1->count(), 5);
-  // A scan error leaves the drawing, through the next layout too.
+  // A scan error leaves the drawing, through the next layout too, and the next resizes draw the
+  // Test that drew it.
   window.Type(QStringLiteral(" ]"));
   form.Button1->click();
   QCOMPARE(window.journal.entries.size(), 1);
   form.FormPaint();
-  QCOMPARE(form.Drawing(), drawn);
+  QCOMPARE(form.Drawing(), redrawn);
+  QCOMPARE(resized(shown), drawn);
+  QCOMPARE(resized(QSize(800, 600)), redrawn);
   form.New1->trigger();
   const QImage emptyAt800 = form.Drawing().copy();
   QVERIFY(NavyPixels(emptyAt800) < NavyPixels(drawn));
