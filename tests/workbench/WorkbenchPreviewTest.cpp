@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <set>
@@ -168,13 +169,17 @@ TEST(WorkerPreview, ANewTestReplacesTheRunningPreview) {
 TEST(WorkerPreview, ShowsSnapshotsOnTheWorker) {
   Window window(kHundredTwentyFiveMillionMoves, true);
   std::thread::id publishedOn;
-  window.workbench.RunPreviewsOnWorker(
-      window.workerCanvas, [&publishedOn] { publishedOn = std::this_thread::get_id(); });
+  std::atomic<bool> published = false;
+  window.workbench.RunPreviewsOnWorker(window.workerCanvas, [&publishedOn, &published] {
+    publishedOn = std::this_thread::get_id();
+    published = true;
+  });
   window.workbench.Button1Click();
   PreviewJob& job = *window.workbench.RunningPreview();
   WaitForLines(job);
   job.RequestSnapshot();
-  while (job.Progress().linesDrawn < 10'000) std::this_thread::yield();
+  // The worker publishes when it next looks at the request, however many lines it drew meanwhile.
+  while (!published && !job.Finished()) std::this_thread::yield();
   job.Stop();
   window.workbench.EndPreview();
   EXPECT_NE(publishedOn, std::thread::id());
