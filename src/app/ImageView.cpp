@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -26,14 +27,29 @@ constexpr double kTurtleLength = 14.0;  // screen pixels from nose to tail
 
 }  // namespace
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+ImageView::ImageView(QWidget* parent)
+    : QWidget(parent),
+      HorizontalBar(new QScrollBar(Qt::Horizontal, this)),
+      VerticalBar(new QScrollBar(Qt::Vertical, this)) {
   InstallAccessibleControls();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  for (QScrollBar* bar : {HorizontalBar, VerticalBar}) {
+    bar->hide();
+    bar->setFocusPolicy(Qt::NoFocus);
+  }
+  connect(HorizontalBar, &QScrollBar::valueChanged, this, [this](int value) {
+    ScrollTo({value / zoom_, origin_.y()});
+  });
+  connect(VerticalBar, &QScrollBar::valueChanged, this, [this](int value) {
+    ScrollTo({origin_.x(), value / zoom_});
+  });
 }
 
 void ImageView::SetImage(const QImage* image) {
   image_ = image;
+  origin_ = Bounded(origin_);
+  ShowScrollBars();
   update();
 }
 
@@ -41,6 +57,7 @@ void ImageView::SetZoom(double zoom, QPointF at) {
   const QPointF fixed = origin_ + at / zoom_;
   zoom_ = std::clamp(zoom, kSmallestZoom, kLargestZoom);
   origin_ = Bounded(fixed - at / zoom_);
+  ShowScrollBars();
   update();
 }
 
@@ -48,25 +65,64 @@ QSizeF ImageView::BitmapSize() const {
   return image_ != nullptr ? image_->deviceIndependentSize() : QSizeF();
 }
 
+QSizeF ImageView::PictureSize() const {
+  return BitmapSize().boundedTo(QSizeF(size()));
+}
+
 void ImageView::FitZoom() {
-  if (BitmapSize().isEmpty()) return SetZoom(1.0);
-  const double across = width() / BitmapSize().width();
-  const double down = height() / BitmapSize().height();
+  const QSizeF picture = PictureSize();
+  if (picture.isEmpty()) return SetZoom(1.0);
   origin_ = {};
-  SetZoom(std::min(across, down));
+  SetZoom(std::min(width() / picture.width(), height() / picture.height()));
 }
 
 void ImageView::ScrollTo(QPointF origin) {
   origin_ = Bounded(origin);
+  ShowScrollBars();
   update();
+}
+
+QSizeF ImageView::Viewport() const {
+  const QSizeF zoomed = PictureSize() * zoom_;
+  const bool across = zoomed.width() > width() + 0.5;
+  const bool down = zoomed.height() > height() + 0.5;
+  return {width() - (down ? VerticalBar->sizeHint().width() : 0.0),
+          height() - (across ? HorizontalBar->sizeHint().height() : 0.0)};
 }
 
 QPointF ImageView::Bounded(QPointF origin) const {
   if (image_ == nullptr) return {};
-  const double maxX = BitmapSize().width() - width() / zoom_;
-  const double maxY = BitmapSize().height() - height() / zoom_;
+  const QSizeF viewport = Viewport();
+  const double maxX = PictureSize().width() - viewport.width() / zoom_;
+  const double maxY = PictureSize().height() - viewport.height() / zoom_;
   return {std::clamp(origin.x(), 0.0, std::max(0.0, maxX)),
           std::clamp(origin.y(), 0.0, std::max(0.0, maxY))};
+}
+
+// Each bar in screen pixels of the zoomed picture, the view's part as its page.
+void ImageView::ShowScrollBars() {
+  const QSizeF zoomed = PictureSize() * zoom_;
+  const QSizeF viewport = Viewport();
+  const int across = VerticalBar->sizeHint().width();
+  const int down = HorizontalBar->sizeHint().height();
+  const struct {
+    QScrollBar* bar;
+    double length;
+    double page;
+    double at;
+  } bars[] = {{HorizontalBar, zoomed.width(), viewport.width(), origin_.x() * zoom_},
+              {VerticalBar, zoomed.height(), viewport.height(), origin_.y() * zoom_}};
+  for (const auto& [bar, length, page, at] : bars) {
+    const bool needed = image_ != nullptr && length > page + 0.5;
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, needed ? static_cast<int>(std::ceil(length - page)) : 0);
+    bar->setPageStep(static_cast<int>(page));
+    bar->setSingleStep(static_cast<int>(kScrollPerNotch));
+    bar->setValue(static_cast<int>(std::lround(at)));
+    bar->setVisible(needed);
+  }
+  HorizontalBar->setGeometry(0, height() - down, static_cast<int>(viewport.width()), down);
+  VerticalBar->setGeometry(width() - across, 0, across, static_cast<int>(viewport.height()));
 }
 
 void ImageView::SetTurtle(std::optional<TurtleMark> turtle) {
@@ -182,6 +238,7 @@ bool ImageView::event(QEvent* event) {
 void ImageView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   origin_ = Bounded(origin_);
+  ShowScrollBars();
 }
 
 qreal ScreenPixelRatio() {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QScrollBar>
 #include <QWidget>
 #include <optional>
 
@@ -38,11 +39,17 @@ class ImageView : public QWidget {
   // Screen pixels a drawing pixel is wide (1 shows the bitmap as it is), kept within the smallest
   // and largest zoom; the bitmap point at the view's point stays where it is.
   void SetZoom(double zoom, QPointF at = {});
-  // The zoom that shows the whole bitmap.
+  // The zoom that shows the whole picture, as large as the view takes it.
   void FitZoom();
+  // The picture: the part of the bitmap from its top-left corner that the view shows whole at 100 %
+  // (no larger than the bitmap nor the view). Zoom and scroll stay within it, and the scroll bars
+  // show where the view is when the zoomed picture is larger than the view.
+  QSizeF PictureSize() const;
+  QScrollBar* HorizontalBar;
+  QScrollBar* VerticalBar;
   double Zoom() const { return zoom_; }
-  // The bitmap point at the view's top-left corner; kept such that the bitmap fills the view where
-  // it is large enough.
+  // The picture's point at the view's top-left corner; kept such that the picture fills the view
+  // where it is large enough.
   void ScrollTo(QPointF origin);
   QPointF Origin() const { return origin_; }
 
@@ -66,6 +73,9 @@ class ImageView : public QWidget {
   void PaintTurtle(QPainter& painter) const;
   // Scrolls by this many screen pixels.
   void ScrollBy(QPointF pixels);
+  // The view's part that shows the picture: less the scroll bars that the zoom needs.
+  QSizeF Viewport() const;
+  void ShowScrollBars();
 
   const QImage* image_ = nullptr;
   double zoom_ = 1.0;

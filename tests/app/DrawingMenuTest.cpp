@@ -81,8 +81,16 @@ void DrawingMenuTest::ZoomsAndScrollsWithoutChangingTheBitmap() {
   const QImage drawn = window.form.Drawing().copy();
   const auto shown = [&] { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); };
   const QImage atOneToOne = shown();
+  QVERIFY(!view.HorizontalBar->isVisible() && !view.VerticalBar->isVisible());
   window.menu.Zoom200Action->trigger();
   QCOMPARE(view.Zoom(), 2.0);
+  // The scroll bars show where the view is on the picture, twice the view's size.
+  const QSize area(window.form.Bench().DrawingArea().width,
+                   window.form.Bench().DrawingArea().height);
+  QCOMPARE(view.PictureSize(), QSizeF(area));
+  QVERIFY(view.HorizontalBar->isVisible() && view.VerticalBar->isVisible());
+  QCOMPARE(view.HorizontalBar->maximum() + view.HorizontalBar->pageStep(), 2 * area.width());
+  QCOMPARE(view.VerticalBar->value(), 0);
   // Each pixel of the bitmap shows as two by two, from the top-left corner.
   const QImage twice = shown();
   for (const QPoint p : {QPoint(10, 10), QPoint(100, 120), view.rect().center() / 2}) {
@@ -92,14 +100,19 @@ void DrawingMenuTest::ZoomsAndScrollsWithoutChangingTheBitmap() {
   // The wheel scrolls by a notch's pixels at the zoom; Ctrl and the wheel zoom around the cursor.
   Wheel(view, QPoint(50, 50), -1, Qt::NoModifier);
   QCOMPARE(view.Origin(), QPointF(0, 20));
+  QCOMPARE(view.VerticalBar->value(), 40);
+  view.HorizontalBar->setValue(view.HorizontalBar->maximum());
+  QCOMPARE(view.Origin().x() * 2 + view.HorizontalBar->pageStep(), 2.0 * area.width());
+  view.HorizontalBar->setValue(0);
   const QPointF under = view.Origin() + QPointF(100, 80) / view.Zoom();
   Wheel(view, QPoint(100, 80), 1, Qt::ControlModifier);
   QCOMPARE(view.Zoom(), 2.0 * ImageView::kZoomStep);
   QCOMPARE(view.Origin() + QPointF(100, 80) / view.Zoom(), under);
+  // Fit fills the view with the picture, which is the drawing area's size.
   window.menu.FitAction->trigger();
-  QVERIFY(view.Zoom() < 1.0);
-  QVERIFY(qAbs(view.Zoom() * drawn.width() - view.width()) < 1 ||
-          qAbs(view.Zoom() * drawn.height() - view.height()) < 1);
+  QCOMPARE(view.Zoom(), 1.0);
+  QVERIFY(!view.HorizontalBar->isVisible() && !view.VerticalBar->isVisible());
+  QCOMPARE(view.PictureSize() * view.Zoom(), QSizeF(view.size()));
   window.menu.Zoom100Action->trigger();
   QCOMPARE(view.Origin(), QPointF(0, 0));
   QCOMPARE(shown(), atOneToOne);
