@@ -33,8 +33,9 @@ namespace {
 
 namespace t = brick_texts;
 
-constexpr QSize kSmallestPaperView(320, 240);
-constexpr int kSmallestStateWidth = 360;
+// The paper's view and the state scroll within a window cut to a small screen.
+constexpr QSize kSmallestPaperView(200, 150);
+constexpr int kSmallestStateWidth = 200;
 constexpr int kStateWidth = 640;
 constexpr int kButtonsAndLegendHeight = 170;
 constexpr int kScrollBarRoom = 24;
@@ -103,10 +104,16 @@ void TFormBrick::PlaceBesideMainWindow() {
                                   main.screen()->availableGeometry()));
 }
 
+// Two rows, the buttons and the speed above the time and the drawing's progress, so that the
+// window fits a narrow screen.
 QWidget* TFormBrick::CreateButtons() {
   auto* bar = new QWidget(this);
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* rows = new QVBoxLayout(bar);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  auto* timeRow = new QHBoxLayout;
+  rows->addLayout(row);
+  rows->addLayout(timeRow);
   const auto button = [&](const TableText& caption, const char* name) {
     auto* pushButton = new QPushButton(Translated(caption), bar);
     pushButton->setObjectName(QString::fromLatin1(name));
@@ -126,22 +133,22 @@ QWidget* TFormBrick::CreateButtons() {
   for (const TableText& speed : t::kSpeeds) SpeedBox->addItem(Translated(speed));
   SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::Times10));
   row->addWidget(SpeedBox);
+  row->addStretch();
+  ExportButton = button(t::kExportButton, "ExportButton");
   TimeLabel = new QLabel(bar);
   TimeLabel->setObjectName(QStringLiteral("TimeLabel"));
   TimeLabel->setMinimumWidth(170);
-  row->addWidget(TimeLabel);
+  timeRow->addWidget(TimeLabel);
   Progress = new QProgressBar(bar);
   Progress->setObjectName(QStringLiteral("Progress"));
   Progress->setRange(0, 1000);
   Progress->setTextVisible(false);
   Progress->setAccessibleName(Translated(t::kDrawingProgressName));
-  row->addWidget(Progress, 1);
+  timeRow->addWidget(Progress, 1);
   RemainingLabel = new QLabel(bar);
   RemainingLabel->setObjectName(QStringLiteral("RemainingLabel"));
   RemainingLabel->setMinimumWidth(110);
-  row->addWidget(RemainingLabel);
-  row->addStretch();
-  ExportButton = button(t::kExportButton, "ExportButton");
+  timeRow->addWidget(RemainingLabel);
   return bar;
 }
 

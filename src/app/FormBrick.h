@@ -41,6 +41,9 @@ class TFormBrick : public QWidget {
   void AttachTo(BrickButton& brick1);
   // Export proposes the name of the program that programDialog last saved or opened.
   void NamePicturesAfter(const FileDialog& programDialog) { programDialog_ = &programDialog; }
+  // The window opens where its geometry says, a remembered place, not beside Brick1's window.
+  void KeepPlace() { placed_ = true; }
+  bool Placed() const { return placed_; }
 
   // The handlers.
   void Brick1Click();

@@ -32,15 +32,12 @@ int main(int argc, char** argv) {
   zevo::QtMessageBoxes messageBoxes;
   zevo::ProgramWindows windows(messageBoxes);
   zevo::TFormZevo& FormZevo = windows.FormZevo;
-  zevo::TFormBrick& FormBrick = windows.FormBrick;
   zevo::Settings settings;
-  zevo::RestoreControls(settings, FormBrick);
   FormZevo.show();
-  zevo::RestorePlace(settings, FormZevo);
+  zevo::RestoreWindows(settings, windows);
   if (arguments.file) zevo::OpenAtStart(FormZevo, messageBoxes, *arguments.file);
   // The loop ends when the main window closes; the other windows do not keep it running.
   const int status = QApplication::exec();
-  zevo::RememberPlace(settings, FormZevo);
-  zevo::RememberControls(settings, FormBrick);
+  zevo::RememberWindows(settings, windows);
   return status;
 }

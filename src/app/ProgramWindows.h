@@ -11,6 +11,7 @@
 #include "app/FormSlot.h"
 #include "app/FormZevo.h"
 #include "app/MessageBoxes.h"
+#include "app/Settings.h"
 
 namespace zevo {
 
@@ -25,5 +26,10 @@ struct ProgramWindows {
   TFormSlot FormSlot;
   TFormBrick FormBrick;
 };
+
+// What the last run left in the settings: the main window's place (once it is shown), the brick
+// window's size, place and controls.
+void RestoreWindows(const Settings& settings, ProgramWindows& windows);
+void RememberWindows(Settings& settings, const ProgramWindows& windows);
 
 }  // namespace zevo

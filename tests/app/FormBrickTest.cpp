@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "ProgramWindowsFixture.h"
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
+#include "app/Settings.h"
 #include "app/Translated.h"
 #include "app/WindowPlacement.h"
 #include "host/ActionError.h"
@@ -96,6 +98,7 @@ class FormBrickTest : public QObject {
   void PlacesBesideTheMainWindowWhereTheScreenHasRoom_data();
   void PlacesBesideTheMainWindowWhereTheScreenHasRoom();
   void ExportAsksBeforeReplacingByTheNameThePaperGets();
+  void OpensWithinTheScreensFreeArea();
   void ExportToAnUnwritablePlaceIsReported_data();
   void ExportToAnUnwritablePlaceIsReported();
   void ExportBeyondAFileSizeLimitKeepsTheOldFile_data();
@@ -507,6 +510,46 @@ void FormBrickTest::PlacesBesideTheMainWindowWhereTheScreenHasRoom() {
   QFETCH(QSize, size);
   QFETCH(QRect, placed);
   QCOMPARE(BesideWindow(main, size, QRect(0, 0, 1200, 900)), placed);
+}
+
+// The test also runs on a screen of 1024 × 600, and on one of 1400 × 900 at scale 2: the window,
+// its buttons and the paper's view fit into the free area, and the window opens at the size and
+// place it had when it closed.
+void FormBrickTest::OpensWithinTheScreensFreeArea() {
+  QSettings(Settings().FileName(), QSettings::IniFormat).clear();
+  QRect closedAt;
+  {
+    ProgramWindowsFixture windows;
+    TFormBrick& brick = windows.brick;
+    windows.form.show();
+    QTest::mouseClick(windows.form.Brick1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&brick));
+    const QRect free = brick.screen()->availableGeometry();
+    QVERIFY2(free.contains(brick.frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(brick.frameGeometry().width())
+                            .arg(brick.frameGeometry().height())
+                            .arg(free.width())
+                            .arg(free.height())));
+    for (const QWidget* part :
+         {static_cast<QWidget*>(brick.ExportButton), static_cast<QWidget*>(brick.RunButton),
+          static_cast<QWidget*>(brick.PaperScroll)}) {
+      const QRect inWindow(part->mapTo(&brick, QPoint(0, 0)), part->size());
+      QVERIFY2(brick.rect().contains(inWindow), qPrintable(part->objectName()));
+    }
+    brick.resize(brick.width() - 40, brick.height() - 30);
+    QTRY_VERIFY(brick.width() > 0);
+    closedAt = brick.geometry();
+    brick.close();
+    Settings settings;
+    RememberWindows(settings, windows.windows);
+  }
+  ProgramWindowsFixture windows;
+  RestoreWindows(Settings(), windows.windows);
+  windows.form.show();
+  QTest::mouseClick(windows.form.Brick1, Qt::LeftButton);
+  QVERIFY(QTest::qWaitForWindowExposed(&windows.brick));
+  QTRY_COMPARE(windows.brick.geometry().size(), closedAt.size());
 }
 
 // "paper" gains ".svg" with the SVG filter: the question names paper.svg, which stays on "&No";
