@@ -275,6 +275,42 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The tower&apos;s device on port %1 went away: is the tower plugged in?</source>
         <translation>Das Gerät des Towers an Port %1 ist verschwunden: Ist der Tower eingesteckt?</translation>
     </message>
+    <message>
+        <source>%1 of %2 parts not taken: %3 (%4). Send again to complete it: what the brick took is not sent again.</source>
+        <translation>%1 von %2 Teilen nicht übernommen: %3 (%4). Erneut senden, um es zu vervollständigen: Was der Baustein übernommen hat, wird nicht noch einmal gesendet.</translation>
+    </message>
+    <message>
+        <source>An error occured while transmitting %1: %2</source>
+        <translation>Beim Übertragen von %1 ist ein Fehler aufgetreten: %2</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>subroutine %1</source>
+        <translation>Unterprogramm %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no echo: is the tower plugged in and facing the brick?</source>
+        <translation>kein Echo: Ist der Tower eingesteckt und auf den Baustein gerichtet?</translation>
+    </message>
+    <message>
+        <source>no reply: is the brick switched on and facing the tower?</source>
+        <translation>keine Antwort: Ist der Baustein eingeschaltet und auf den Tower gerichtet?</translation>
+    </message>
+    <message>
+        <source>the replies came broken: bring the tower closer to the brick</source>
+        <translation>die Antworten kamen fehlerhaft an: den Tower näher an den Baustein bringen</translation>
+    </message>
+    <message>
+        <source>the brick refused it (status %1)</source>
+        <translation>der Baustein hat abgelehnt (Status %1)</translation>
+    </message>
 </context>
 <context>
     <name>BrickResources</name>

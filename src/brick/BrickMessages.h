@@ -24,4 +24,27 @@ inline constexpr TableText kBrickStoppedAnswering =
 inline constexpr TableText kTowerWentAway =
     ZEVO_TEXT("BrickMessages", "The tower's device on port %1 went away: is the tower plugged in?");
 
+// The one report of a transfer whose parts did not all arrive. %1 how many were not taken, %2 of
+// how many, %3 the list of them (kTaskPart, kSubroutinePart), %4 why (a reason below).
+inline constexpr TableText kPartsNotTaken =
+    ZEVO_TEXT("BrickMessages",
+              "%1 of %2 parts not taken: %3 (%4). Send again to complete it: what the brick took "
+              "is not sent again.");
+// A transfer of one part: %1 the part (kTaskPart), %2 why.
+inline constexpr TableText kTransmitErrorBecause =
+    ZEVO_TEXT("BrickMessages", "An error occured while transmitting %1: %2");
+inline constexpr TableText kTaskPart = ZEVO_TEXT("BrickMessages", "task %1");
+inline constexpr TableText kSubroutinePart = ZEVO_TEXT("BrickMessages", "subroutine %1");
+// %1 a part, %2 the parts after it.
+inline constexpr TableText kPartList = ZEVO_TEXT("BrickMessages", "%1, %2");
+inline constexpr TableText kReasonNoEcho =
+    ZEVO_TEXT("BrickMessages", "no echo: is the tower plugged in and facing the brick?");
+inline constexpr TableText kReasonNoReply =
+    ZEVO_TEXT("BrickMessages", "no reply: is the brick switched on and facing the tower?");
+inline constexpr TableText kReasonBadReply =
+    ZEVO_TEXT("BrickMessages", "the replies came broken: bring the tower closer to the brick");
+// %1 the brick's status byte.
+inline constexpr TableText kReasonRefused =
+    ZEVO_TEXT("BrickMessages", "the brick refused it (status %1)");
+
 }  // namespace zevo

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Brick discovery with its message, and the sound or error box after each download.
+// Brick discovery with its message, the passes of a transfer, and its one report.
 #include "brick/BrickTransfer.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "brick/BrickMessages.h"
@@ -12,6 +14,26 @@ namespace zevo {
 namespace {
 
 constexpr std::int16_t kTransferredSound = 3;
+
+// Why the last part was not taken, in words that say what to do.
+Phrase ReasonPhrase(std::int16_t errorCode, int port) {
+  switch (errorCode) {
+    case kDownloadBrickGone:
+      return Phrase(kBrickStoppedAnswering, {Phrase::Number(port)});
+    case kDownloadDeviceGone:
+      return Phrase(kTowerWentAway, {Phrase::Number(port)});
+    case kDownloadNoTower:
+      return kReasonNoEcho;
+    case kDownloadNoReply:
+      return kReasonNoReply;
+    case kDownloadBadReply:
+      return kReasonBadReply;
+    case kDownloadNoLink:
+      return kCommunicationProblem;
+    default:
+      return Phrase(kReasonRefused, {Phrase::Number(errorCode)});
+  }
+}
 
 }  // namespace
 
@@ -32,16 +54,92 @@ bool BrickTransfer::FindBrickOrReport() {
   return false;
 }
 
+void BrickTransfer::SendParts(std::vector<TransferPart> parts, bool resumable) {
+  planSlot_ = CurrentSlot();
+  resumable_ = resumable;
+  std::vector<TransferPart>& earlier = takenOfPartial_[planSlot_];
+  if (resumable) {
+    std::erase_if(parts, [&earlier](const TransferPart& part) {
+      return std::find(earlier.begin(), earlier.end(), part) != earlier.end();
+    });
+  } else {
+    // These parts take the place of any the brick held under their numbers.
+    std::erase_if(earlier, [&parts](const TransferPart& held) {
+      return std::any_of(parts.begin(), parts.end(), [&held](const TransferPart& part) {
+        return part.kind == held.kind && part.number == held.number;
+      });
+    });
+  }
+  plan_ = TransferPlan(std::move(parts));
+  SendPass();
+  if (plan_.Total() == 0) Report();
+}
+
+// A refused operation ends the action, and the plan with it: what it sent is told as outside one.
+void BrickTransfer::SendPass() {
+  try {
+    for (const TransferPart* part : plan_.StartPass()) {
+      for (const BrickOperation& operation : part->operations) tbrick_.Issue(operation);
+    }
+  } catch (...) {
+    plan_ = TransferPlan();
+    throw;
+  }
+}
+
+void BrickTransfer::DownloadDone(std::int16_t errorCode, std::int16_t downloadNo) {
+  const TransferPart* part = plan_.Record(errorCode);
+  if (part == nullptr) {
+    TellOutside(errorCode, downloadNo);
+    return;
+  }
+  // The brick tells each part it took with its sound, as the part arrives.
+  if (errorCode == 0) tbrick_.PlaySystemSound(kTransferredSound);
+  if (resumable_ && errorCode == 0) takenOfPartial_[planSlot_].push_back(*part);
+  if (plan_.Awaiting()) return;
+  if (plan_.AnotherPassDue()) {
+    SendPass();
+    return;
+  }
+  Report();
+}
+
+void BrickTransfer::Report() {
+  if (plan_.Taken() == plan_.Total()) {
+    takenOfPartial_.erase(planSlot_);
+  } else if (plan_.LastError() != kDownloadCancelled) {
+    ShowNotTaken();
+  }
+  if (!resumable_) takenOfPartial_.erase(planSlot_);
+}
+
+// One box: the parts the brick did not take, how many it holds, and why.
+void BrickTransfer::ShowNotTaken() {
+  const std::vector<const TransferPart*> missing = plan_.NotTaken();
+  std::optional<Phrase> list;
+  for (auto part = missing.rbegin(); part != missing.rend(); ++part) {
+    const Phrase named((*part)->kind == DefinitionKind::Task ? kTaskPart : kSubroutinePart,
+                       {Phrase::Number((*part)->number)});
+    list = list ? Phrase(kPartList, {named, *list}) : named;
+  }
+  const Phrase reason = ReasonPhrase(plan_.LastError(), tbrick_.ComPortNo());
+  if (plan_.Total() == 1) {
+    messages_.ShowError(Phrase(kTransmitErrorBecause, {*list, reason}));
+    return;
+  }
+  messages_.ShowError(Phrase(
+      kPartsNotTaken, {Phrase::Number(static_cast<long long>(missing.size())),
+                       Phrase::Number(static_cast<long long>(plan_.Total())), *list, reason}));
+}
+
 // Once the brick or the tower's device went away, every transfer after it fails at once: that is
 // told once, not once a transfer.
-void BrickTransfer::DownloadDone(std::int16_t errorCode, std::int16_t downloadNo) {
+void BrickTransfer::TellOutside(std::int16_t errorCode, std::int16_t downloadNo) {
   if (errorCode == 0) {
     tbrick_.PlaySystemSound(kTransferredSound);
   } else if (errorCode == kDownloadBrickGone || errorCode == kDownloadDeviceGone) {
     if (std::exchange(goneTold_, true)) return;
-    messages_.ShowError(
-        Phrase(errorCode == kDownloadBrickGone ? kBrickStoppedAnswering : kTowerWentAway,
-               {Phrase::Number(tbrick_.ComPortNo())}));
+    messages_.ShowError(ReasonPhrase(errorCode, tbrick_.ComPortNo()));
   } else {
     messages_.ShowError(Phrase(kTransmitError, {Phrase::Number(downloadNo)}));
   }

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every transfer to the brick shares: Brick1, the host loop, the slot choice and the error
-// box; brick discovery with its message; and the handling of each transfer's report.
+// box; brick discovery with its message; the transfer's plan with its passes; and its one report.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "brick/HostLoop.h"
 #include "brick/SlotChoice.h"
 #include "brick/TBrick.h"
+#include "brick/TransferPlan.h"
 #include "host/MessageBox.h"
 
 namespace zevo {
@@ -27,8 +30,17 @@ class BrickTransfer {
   // false.
   bool FindBrickOrReport();
 
-  // Brick1DownloadDone: sound 3 on the brick for a transfer that succeeded, the task's number in
-  // an error box for one that failed.
+  // Sends the parts as one transfer, after FindBrickOrReport and anything sent before them. Once
+  // every part was tried, those the brick did not take go again, up to TransferPlan::kPasses
+  // passes, and then comes one report when any part is missing: one box with what the brick does
+  // not hold, and why (each part it took plays sound 3 as it arrives). resumable: the parts the
+  // brick took when the same parts last went to this slot without all of them arriving are not sent
+  // again.
+  void SendParts(std::vector<TransferPart> parts, bool resumable = false);
+  const TransferPlan& Plan() const { return plan_; }
+
+  // Brick1DownloadDone: the outcome of the next part of the plan; outside a plan, sound 3 on the
+  // brick for a transfer that succeeded, the task's number in an error box for one that failed.
   void DownloadDone(std::int16_t errorCode, std::int16_t downloadNo);
 
  private:
@@ -37,7 +49,17 @@ class BrickTransfer {
   const SlotChoice& slot_;
   MessageBox& messages_;
   bool finding_ = false;
+  void SendPass();
+  void Report();
+  void ShowNotTaken();
+  void TellOutside(std::int16_t errorCode, std::int16_t downloadNo);
+
   bool goneTold_ = false;  // since the brick was last looked for
+  TransferPlan plan_;
+  bool resumable_ = false;
+  int planSlot_ = 0;
+  // By slot: the parts the brick took of a resumable transfer that did not arrive whole.
+  std::map<int, std::vector<TransferPart>> takenOfPartial_;
 };
 
 }  // namespace zevo

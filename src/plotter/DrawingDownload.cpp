@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command list as task 1: each drawing command a subroutine call with its argument,
-// repeats as balanced loops.
+// The command list as task 1, sent as a transfer of one part: each drawing command a subroutine
+// call with its argument, repeats as balanced loops.
 #include "plotter/DrawingDownload.h"
 
 #include <optional>
 #include <string_view>
 
+#include "brick/OperationBuilders.h"
 #include "language/NumberSyntax.h"
 #include "language/RecordCodes.h"
 #include "plotter/ResidentLayout.h"
@@ -25,15 +26,16 @@ std::optional<TBrick::Int16> SubroutineOf(std::string_view code) {
 // the last record are closed before EndTask.
 class DrawingTask {
  public:
-  explicit DrawingTask(TBrick& tbrick) : tbrick_(tbrick) {}
+  explicit DrawingTask(std::vector<BrickOperation>& operations) : operations_(operations) {}
 
-  void Send(const CommandRecord& record) {
+  void Add(const CommandRecord& record) {
     const std::string_view code = record.Code.View();
     if (const std::optional<TBrick::Int16> subroutine = SubroutineOf(code)) {
-      tbrick_.SetVariable(resident::kArgument, kSourceConstant, DownloadedArgument(record));
-      tbrick_.CallSubroutine(*subroutine);
+      operations_.push_back(
+          op::SetVariable(resident::kArgument, {kSourceConstant, DownloadedArgument(record)}));
+      operations_.push_back(op::CallSubroutine(*subroutine));
     } else if (code.starts_with(record_code::kRepeat)) {
-      tbrick_.Loop(kSourceConstant, DownloadedArgument(record));
+      operations_.push_back(op::Loop({kSourceConstant, DownloadedArgument(record)}));
       ++openLoops_;
     } else if (code.starts_with(record_code::kRepeatEnd) && openLoops_ > 0) {
       CloseLoop();
@@ -46,11 +48,11 @@ class DrawingTask {
 
  private:
   void CloseLoop() {
-    tbrick_.EndLoop();
+    operations_.push_back(op::EndLoop());
     --openLoops_;
   }
 
-  TBrick& tbrick_;
+  std::vector<BrickOperation>& operations_;
   int openLoops_ = 0;
 };
 
@@ -66,14 +68,15 @@ std::int16_t DownloadedArgument(const CommandRecord& record) {
 void DownloadDrawing(BrickTransfer& transfer, const CommandList& commands,
                      std::int32_t commandCount) {
   if (!transfer.FindBrickOrReport()) return;
-  TBrick& tbrick = transfer.Brick();
-  tbrick.SelectProgram(transfer.CurrentSlot());
-  tbrick.BeginTask(resident::kDrawingTask);
-  tbrick.SetVariable(resident::kHeading, kSourceConstant, 0);
-  DrawingTask task(tbrick);
-  for (std::int32_t index = 1; index <= commandCount; ++index) task.Send(commands[index]);
+  transfer.Brick().SelectProgram(transfer.CurrentSlot());
+  TransferPart part{DefinitionKind::Task, resident::kDrawingTask, {}};
+  part.operations = {op::BeginTask(resident::kDrawingTask),
+                     op::SetVariable(resident::kHeading, {kSourceConstant, 0})};
+  DrawingTask task(part.operations);
+  for (std::int32_t index = 1; index <= commandCount; ++index) task.Add(commands[index]);
   task.CloseOpenLoops();
-  tbrick.EndTask();
+  part.operations.push_back(op::EndTask());
+  transfer.SendParts({std::move(part)});
 }
 
 }  // namespace zevo

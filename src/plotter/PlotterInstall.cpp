@@ -12,9 +12,7 @@ void InstallPlotterProgram(BrickTransfer& transfer) {
   TBrick& tbrick = transfer.Brick();
   for (const BrickOperation& setting : PlotterSettings()) tbrick.Issue(setting);
   tbrick.SelectProgram(transfer.CurrentSlot());
-  for (const ProgramBlock& block : PlotterProgram()) {
-    for (const BrickOperation& operation : block.operations) tbrick.Issue(operation);
-  }
+  transfer.SendParts(PlotterProgram(), true);
 }
 
 }  // namespace zevo

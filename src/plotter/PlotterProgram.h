@@ -7,16 +7,12 @@
 
 #include "brick/BrickOperation.h"
 #include "brick/DefinitionKind.h"
+#include "brick/TransferPlan.h"
 
 namespace zevo {
 
-// One task or subroutine definition: its operations from the opening BeginTask or BeginSubroutine
-// to the closing EndTask or EndSubroutine, both included.
-struct ProgramBlock {
-  DefinitionKind kind;
-  std::int16_t number;
-  std::vector<BrickOperation> operations;
-};
+// One task or subroutine of the program.
+using ProgramBlock = TransferPart;
 
 // Task 0, 4, 2, 3, 5, subroutine 0, task 6, 7, 8, subroutine 1, 2, 4, 3, task 1: the order in
 // which they are installed.

@@ -64,6 +64,8 @@ class Workbench : private TestRunHooks {
   void Button2Click();
   // "PLO&TTER-program": installs the resident plotter program into the chosen slot.
   void PLOTTERprogram1Click();
+  // The transfers of Download and PLO&TTER-program: the plan of the last one, its passes and parts.
+  const BrickTransfer& Transfer() const { return transfer_; }
   // The handler of Brick1's OnDownloadDone, for every transfer that the control reports.
   void Brick1DownloadDone(TBrick& sender, std::int16_t errorCode, std::int16_t downloadNo);
   // Called with the error code (0: the block arrived) after each transfer's report is handled.

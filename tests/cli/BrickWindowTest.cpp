@@ -34,9 +34,9 @@ std::string InstallFailure(const RecordingControlConfig& control) {
 TEST(BrickWindow, FailsWithTheFirstMessageOfAnActionThatDidNotReachItsEnd) {
   EXPECT_EQ(InstallFailure({}), "");
   EXPECT_EQ(InstallFailure({.brickPort = std::nullopt}), kCommunicationProblem.English());
-  // Every block is refused: the first report names the first block.
+  // Every block is refused: the one report names them all.
   const std::string refused = InstallFailure({.transferErrorCode = 1});
-  EXPECT_EQ(refused, "An error occured while transmitting task 0");
+  EXPECT_TRUE(refused.starts_with("14 of 14 parts not taken: task 0, task 4, ")) << refused;
 }
 
 }  // namespace

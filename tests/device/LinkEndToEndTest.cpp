@@ -180,7 +180,7 @@ std::vector<int> FailedTransfers(const std::string& listing) {
 }
 
 // Over a faulty line every transfer either arrived, held by the brick exactly as sent, or was
-// reported failed with the link's or the brick's error code and the message that says so; a
+// reported failed with the link's or the brick's error code and one report says so; a
 // brick not found at all is "Communicationproblem" and nothing else.
 void ExpectNoSuccessUntaken(const DeviceWindow& window, const ProgramMemory& memory) {
   ExpectSentCodeHeld(window.control, memory);
@@ -195,9 +195,13 @@ void ExpectNoSuccessUntaken(const DeviceWindow& window, const ProgramMemory& mem
     EXPECT_EQ(shown, std::vector<std::string>{"Communicationproblem"});
     return;
   }
-  EXPECT_EQ(shown.size(), failed.size());
+  // One report a transfer, and only when a part is still missing after its passes.
+  EXPECT_LE(shown.size(), 1U);
+  EXPECT_TRUE(shown.empty() || !failed.empty());
   for (const std::string& text : shown) {
-    EXPECT_TRUE(text.starts_with("An error occured while transmitting task ")) << text;
+    EXPECT_TRUE(text.starts_with("An error occured while transmitting task ") ||
+                text.find(" parts not taken: ") != std::string::npos)
+        << text;
   }
 }
 

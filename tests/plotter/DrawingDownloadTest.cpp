@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "brick/TransferPlan.h"
+
 #include <utility>
 
 #include "../brick/BrickFixture.h"
@@ -111,14 +115,18 @@ TEST(DrawingDownload, PlaysSound3OnceTheTransferIsReported) {
   EXPECT_TRUE(brick.messages.Shown().empty());
 }
 
-TEST(DrawingDownload, AFailedTransferShowsTheTasksNumber) {
+// The drawing is sent three times in all, then its one report says why it was not taken.
+TEST(DrawingDownload, AFailedTransferShowsTheTasksNumberAndWhy) {
   test::BrickFixture brick({.transferErrorCode = 2});
   const Compiled compiled(Records{{"F", "10"}});
   DownloadDrawing(brick.transfer, compiled.list, compiled.count);
   brick.loop.ProcessPendingMessages();
   EXPECT_EQ(brick.control.Calls().back(), "EndTask");
   EXPECT_EQ(brick.messages.Shown(),
-            std::vector<std::string>{"An error occured while transmitting task 1"});
+            std::vector<std::string>{
+                "An error occured while transmitting task 1: the brick refused it (status 2)"});
+  const std::vector<std::string> calls = brick.CallsAfterProbes();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "BeginTask 1"), TransferPlan::kPasses);
 }
 
 TEST(DrawingDownload, WithoutABrickShowsCommunicationproblemAndSendsNothing) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "brick/TransferPlan.h"
+
 #include "../brick/BrickFixture.h"
 #include "brick/ControlListing.h"
 #include "host/ActionError.h"
@@ -48,17 +52,21 @@ TEST(PlotterInstall, PlaysSound3ForEveryTransferredBlockAfterTheActionReturns) {
   EXPECT_TRUE(brick.messages.Shown().empty());
 }
 
-TEST(PlotterInstall, ReportsEveryFailedBlockWithItsNumberAndGoesOn) {
+// A failed block does not stop the blocks after it; once all were tried the failed ones go again,
+// three passes in all, and one report names every part the brick does not hold.
+TEST(PlotterInstall, SendsTheFailedBlocksAgainAndReportsThemOnce) {
   BrickFixture brick({.transferErrorCode = 3});
   InstallPlotterProgram(brick.transfer);
   EXPECT_EQ(brick.CallsAfterProbes().size(), 509u);
   brick.loop.ProcessPendingMessages();
-  std::vector<std::string> expected;
-  for (const ProgramBlock& block : PlotterProgram()) {
-    expected.push_back("An error occured while transmitting task " + std::to_string(block.number));
-  }
-  EXPECT_EQ(brick.messages.Shown(), expected);
-  EXPECT_EQ(brick.CallsAfterProbes().size(), 509u);  // no sound
+  EXPECT_EQ(brick.messages.Shown(),
+            std::vector<std::string>{
+                "14 of 14 parts not taken: task 0, task 4, task 2, task 3, task 5, subroutine 0, "
+                "task 6, task 7, task 8, subroutine 1, subroutine 2, subroutine 4, subroutine 3, "
+                "task 1 (the brick refused it (status 3)). Send again to complete it: what the "
+                "brick took is not sent again."});
+  // The settings and the slot once, the blocks in every pass; no sound.
+  EXPECT_EQ(brick.CallsAfterProbes().size(), 3u + TransferPlan::kPasses * 506u);
 }
 
 TEST(PlotterInstall, WithoutABrickShowsOnlyTheMessage) {

@@ -14,6 +14,7 @@
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
+#include "plotter/PlotterProgram.h"
 #include "preview/RecordingCanvas.h"
 #include "preview/Surface.h"
 #include "simulator/PlotterModel.h"
@@ -161,28 +162,36 @@ TEST(Workbench, WithoutAHostBrickTalksToARecordingBrickOfItsOwn) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
-// The brick answers its first messages, then nothing: switched off half-way.
+// The brick answers its first messages, then nothing: switched off half-way, until it is back.
 class VanishingLink : public Link {
  public:
   VanishingLink(VirtualBrick& brick, int answered) : brick_(brick), answered_(answered) {}
   std::optional<Message> Transact(const Message& request) override {
-    if (answered_ > 0) {
+    if (answered_ > 0 || back) {
       --answered_;
+      if (BaseOpcode(request[0]) == static_cast<std::uint8_t>(MessageCode::StartTaskDownload) ||
+          BaseOpcode(request[0]) ==
+              static_cast<std::uint8_t>(MessageCode::StartSubroutineDownload)) {
+        ++partsStarted;
+      }
       return brick_.Transact(request);
     }
     ++unanswered;
     return std::nullopt;
   }
   int unanswered = 0;
+  int partsStarted = 0;
+  bool back = false;
 
  private:
   VirtualBrickLink brick_;
   int answered_;
 };
 
-// Two messages in a row without any reply: the install stops there, and says so once, instead of
-// trying every part after it.
-TEST(WorkbenchBrickGone, AnInstallStopsWhereTheBrickStoppedAnsweringAndSaysItOnce) {
+// Two messages in a row without any reply: the install stops there, and says so in its one report,
+// instead of trying every part after it. Pressed again once the brick is back, it sends only the
+// parts the brick did not take.
+TEST(WorkbenchBrickGone, AnInstallStopsWhereTheBrickStoppedAnsweringAndIsCompletedLater) {
   PlotterModel plotter;
   VirtualBrick brick(plotter);
   VanishingLink link(brick, 60);
@@ -198,9 +207,22 @@ TEST(WorkbenchBrickGone, AnInstallStopsWhereTheBrickStoppedAnsweringAndSaysItOnc
   workbench.PLOTTERprogram1Click();
   loop.ProcessPendingMessages();
   EXPECT_EQ(link.unanswered, 2);
-  ASSERT_EQ(messages.Shown().size(), 2U);
-  EXPECT_TRUE(messages.Shown()[0].starts_with("An error occured while transmitting task "));
-  EXPECT_EQ(messages.Shown()[1], "The brick on port 1 stopped answering");
+  ASSERT_EQ(messages.Shown().size(), 1U);
+  EXPECT_NE(messages.Shown()[0].find(" parts not taken: "), std::string::npos);
+  EXPECT_NE(messages.Shown()[0].find("(The brick on port 1 stopped answering)"), std::string::npos);
+  const std::size_t taken = workbench.Transfer().Plan().Taken();
+  const std::size_t total = workbench.Transfer().Plan().Total();
+  ASSERT_LT(taken, total);
+
+  link.back = true;
+  link.partsStarted = 0;
+  workbench.PLOTTERprogram1Click();
+  loop.ProcessPendingMessages();
+  EXPECT_EQ(messages.Shown().size(), 1U);
+  EXPECT_EQ(static_cast<std::size_t>(link.partsStarted), total - taken);
+  for (const ProgramBlock& block : PlotterProgram()) {
+    EXPECT_NE(brick.Memory().Code(0, block.kind, block.number), nullptr) << block.number;
+  }
 }
 
 }  // namespace
