@@ -48,7 +48,7 @@ void PrintHelp() {
   }
   std::puts("");
   std::puts(kCommonOptions);
-  std::puts("zevoc help COMMAND as zevoc COMMAND --help; -V as --version");
+  std::puts("zevoc help COMMAND as zevoc COMMAND --help; -o as --out; -V as --version");
   std::puts("\nexit status: 0 ok, 1 error or failure, 2 bad usage or unreadable FILE");
 }
 
