@@ -397,7 +397,9 @@ MessageChannel::Reply CompilingControl::Send(MessageChannel& channel, Message me
   if (brickGone_) return {MessageChannel::Outcome::NoReply, {}, 0};
   MessageChannel::Reply reply = channel.Send(std::move(message));
   log_.MessageDone();
-  unansweredInARow_ = reply.outcome == MessageChannel::Outcome::NoReply ? unansweredInARow_ + 1 : 0;
+  const bool unanswered = reply.outcome == MessageChannel::Outcome::NoReply ||
+                          reply.outcome == MessageChannel::Outcome::NoTower;
+  unansweredInARow_ = unanswered ? unansweredInARow_ + 1 : 0;
   brickGone_ = brickGone_ || unansweredInARow_ >= 2;
   if (reply.retries > 0) {
     const auto retries = static_cast<std::int16_t>(reply.retries);

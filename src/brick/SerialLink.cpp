@@ -89,12 +89,12 @@ std::optional<Message> SerialLink::Transact(const Message& request) {
       return result.reply;
     }
     if (last == Try::Flooded || last == Try::DeviceGone || last == Try::Interrupted) break;
-    if (last == Try::NoReply || last == Try::BadReply) Learn(request, false);
     badReply = badReply || last == Try::BadReply;
     if (last == Try::NoEcho && ++silentTries == attempt + 1 && silentTries >= timing_.noEchoTries) {
       break;
     }
   }
+  if (retries_ > 0 || last == Try::NoReply || last == Try::BadReply) Learn(request, false);
   fault_ = FaultOf(last, silentTries, badReply);
   return std::nullopt;
 }

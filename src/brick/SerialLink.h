@@ -22,8 +22,8 @@ struct LinkTiming {
   Duration echoWait{500000};  // after the last byte is written
   // The wait for the reply after the echo adapts to the line: it begins at firstReplyWait,
   // shrinks by a tenth after a message answered at its first try (never below shortestReplyWait
-  // and the reply's own time on the wire), and doubles after a try that went unanswered (never
-  // above longestReplyWait).
+  // and the reply's own time on the wire), and doubles after a message that needed another try
+  // (never above longestReplyWait); the tries of one message all wait as long.
   Duration firstReplyWait{500000};
   Duration shortestReplyWait{150000};
   Duration longestReplyWait{1000000};

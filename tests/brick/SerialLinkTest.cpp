@@ -192,7 +192,8 @@ TEST(SerialLinkTest, TriesEachKindOfMessageInTheFormsItTakes) {
 }
 
 // The wait after the echo shrinks by a tenth with every message answered at once, down to 0.15 s
-// and the reply's time on the wire, and doubles after a try without reply, up to 1 s.
+// and the reply's time on the wire, and doubles after a message that needed another try, up to
+// 1 s; every try of a message waits as long.
 TEST(SerialLinkTest, TheReplyWaitAdaptsToTheLine) {
   ManualClock clock;
   ScriptedPort port(clock);
@@ -206,13 +207,37 @@ TEST(SerialLinkTest, TheReplyWaitAdaptsToTheLine) {
   const LinkTiming timing;
   EXPECT_EQ(link.ReplyWait(), timing.shortestReplyWait + 7 * timing.byteTime);
   // A reply that comes after the shortened wait costs a try, and the wait grows again.
-  port.scripts.assign(1, {Echo(), Reply(400)});
-  port.scripts.push_back({Echo(), Reply(400)});
+  port.scripts = {{Echo(), Reply(300)}, {Echo(), Reply(10)}};
   EXPECT_TRUE(link.Transact(kSound));
   EXPECT_EQ(port.writes.size(), 33U);
+  const auto shortest = timing.shortestReplyWait + 7 * timing.byteTime;
+  EXPECT_EQ(link.ReplyWait(), 2 * shortest);
+  port.scripts.assign(8, {Echo()});
+  EXPECT_FALSE(link.Transact(kAlive));
+  EXPECT_EQ(link.ReplyWait(), 4 * shortest);
+  ASSERT_EQ(port.writes.size(), 41U);
+  for (std::size_t at = 35; at < 41; ++at) {
+    EXPECT_EQ(port.writeTimes[at] - port.writeTimes[at - 1],
+              port.writeTimes[34] - port.writeTimes[33]);
+  }
   port.scripts.assign(8, {Echo()});
   EXPECT_FALSE(link.Transact(kAlive));
   EXPECT_EQ(link.ReplyWait(), milliseconds{1000});
+}
+
+// A brick switched off during a transfer: the two messages without any reply that tell it gone
+// take less than 10 s after a line that was answering.
+TEST(SerialLinkTest, TwoMessagesToABrickGoneTakeUnderTenSeconds) {
+  ManualClock clock;
+  ScriptedPort port(clock);
+  SerialLink link(port, clock, TowerEcho::Echoes);
+  port.scripts.assign(20, {Echo(), Reply(40, {0x00})});
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(link.Transact(kBlock));
+  port.scripts.assign(20, {Echo()});
+  const auto start = clock.now;
+  EXPECT_FALSE(link.Transact(kBlock));
+  EXPECT_FALSE(link.Transact({0x25, 0x00, 0x01, 0x00, 0x10, 0x00}));
+  EXPECT_LT(clock.now - start, milliseconds{10000});
 }
 
 // A try that could not end before the message's 15 s is not started: a long reply's wait leaves
