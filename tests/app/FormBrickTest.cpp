@@ -22,6 +22,7 @@
 #include "BrickWindowFixture.h"
 #include "ErrorText.h"
 #include "FileBytes.h"
+#include "FullDeviceNode.h"
 #include "ProgramWindowsFixture.h"
 #include "app/BrickStateIcon.h"
 #include "app/BrickTexts.h"
@@ -351,14 +352,16 @@ void FormBrickTest::ExportToAnUnwritablePlaceIsReported_data() {
                                     << "No space left on device";
 }
 
-// The box names the file and why. The names in the folder are links to the full device.
+// The box names the file and why. The names in the folder are full devices of the test's own.
 void FormBrickTest::ExportToAnUnwritablePlaceIsReported() {
   QFETCH(QString, name);
   QFETCH(QString, reason);
   BrickWindowFixture f;
   QTemporaryDir dir;
-  for (const char* link : {"full.png", "full.svg"}) {
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), dir.filePath(QString::fromLatin1(link))));
+  for (const char* node : {"full.png", "full.svg"}) {
+    if (!MakeFullDevice(dir.filePath(QString::fromLatin1(node)))) {
+      QSKIP("a full device needs root to make its node");
+    }
   }
   const QString path = dir.filePath(name);
   QCOMPARE(ErrorOf([&] { f.form.ExportChosen(path, FilterOf(path)); }),

@@ -9,6 +9,7 @@
 
 #include "ErrorText.h"
 #include "FileBytes.h"
+#include "FullDeviceNode.h"
 #include "host/ActionError.h"
 #include "language/ProgramFileLimit.h"
 
@@ -119,10 +120,10 @@ void ProgramFileTest::ReportsFilesThatCannotBeOpenedOrCreated() {
            QStringLiteral("Cannot open file ") + dir_.path());
   // A device is written in place, never replaced by a file: a full one refuses the text.
   const QString full = Path("full.ZVO");
-  QVERIFY(QFile::link(QStringLiteral("/dev/full"), full));
+  if (!MakeFullDevice(full)) QSKIP("a full device needs root to make its node");
   QCOMPARE(ErrorOf([&] { WriteProgramFile(full, QStringLiteral("A")); }),
            QStringLiteral("Cannot create file ") + full);
-  QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+  QVERIFY(!QFileInfo(full).isFile());
 }
 
 void ProgramFileTest::RefusesUnstorableCharactersAndKeepsTheOldFile() {

@@ -44,14 +44,19 @@ last_line() { [ "$(tail -n 1 "$1")" = "$2" ]; }
 same_bytes() { cmp -s "$1" "$2"; }
 no_leftovers() { [ "$(ls -A "$1" | wc -l)" = "$2" ]; }
 
-# A full device, under a name that says PNG: the failure, not ok.
-ln -s /dev/full full-device.png
-run render square.zvo --out full-device.png
-check render-full-device is 1
-check render-full-device-status said out \
-  "failure cannot write 'full-device.png': No space left on device"
-check render-full-device-stderr said err \
-  "square.zvo: cannot write 'full-device.png': No space left on device"
+# A full device, under a name that says PNG: the failure, not ok. The device is a node of this
+# folder's own (the full device's numbers), so that no writer can replace the system's /dev/full.
+if [ "$(id -u)" = 0 ] && mknod full-device.png c 1 7 2>/dev/null; then
+  run render square.zvo --out full-device.png
+  check render-full-device is 1
+  check render-full-device-status said out \
+    "failure cannot write 'full-device.png': No space left on device"
+  check render-full-device-stderr said err \
+    "square.zvo: cannot write 'full-device.png': No space left on device"
+  check render-full-device-kept test -c full-device.png
+else
+  echo "a full device: not checked (needs root and mknod)"
+fi
 
 # A file-size limit below the picture: the old picture stays as it was, no temporary file stays.
 mkdir limited && printf 'old picture' >limited/square.png && cp limited/square.png old.png
@@ -117,11 +122,14 @@ run render square.zvo --out "$name"
 check render-latin1-name is 0
 check render-latin1-name-written test -s "$name"
 
-# Standard output that cannot be written: every command ends with exit status 1 and says why.
+# Standard output that cannot be written: every command ends with exit status 1 and says why. The
+# shell opens the device, so zevoc sees only its descriptor; a node of our own where we may make it.
+full=/dev/full
+if [ "$(id -u)" = 0 ] && mknod full-output c 1 7 2>/dev/null; then full=$work/full-output; fi
 for arguments in "check square.zvo" "trace square.zvo" "render square.zvo --out full.png" \
   "download square.zvo" "install" "simulate --seconds 1" "listing" "--help"; do
   # shellcheck disable=SC2086
-  timeout 120 "$zevoc" $arguments >/dev/full 2>err
+  timeout 120 "$zevoc" $arguments >"$full" 2>err
   status=$?
   check "standard-output-full $arguments" is 1
   check "standard-output-full-message $arguments" \
