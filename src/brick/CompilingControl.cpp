@@ -47,6 +47,19 @@ CompilingControl::CompilingControl(HostLoop& loop, LinkOpener opener, KeptVariab
   if (threading == LinkThreading::ForWireLinks) thread_ = std::make_unique<LinkThread>();
 }
 
+// A transfer on its way when the window closes ends at once: its try is interrupted, and what
+// was queued after it is dropped.
+CompilingControl::~CompilingControl() {
+  CancelTransfers();
+}
+
+// An outcome that reaches the host's loop after the control has gone is dropped.
+void CompilingControl::PostWhileAlive(std::function<void()> work) {
+  loop_.Post([alive = std::weak_ptr<int>(lifetime_), work = std::move(work)] {
+    if (!alive.expired()) work();
+  });
+}
+
 bool CompilingControl::Busy() const {
   return thread_ && thread_->Busy();
 }
@@ -238,7 +251,7 @@ void CompilingControl::QueueTransfer(const std::vector<Message>& messages, const
                     }
                     const std::int16_t errorCode =
                         Transfer(channel, messages, stop, Replies::WithStatus, true);
-                    loop_.Post([this, pending, errorCode] {
+                    PostWhileAlive([this, pending, errorCode] {
                       Settle(pending, errorCode == 0);
                       const auto downloadNo = static_cast<std::int16_t>(pending.key.second);
                       if (events_ != nullptr) events_->OnDownloadDone(errorCode, downloadNo);
@@ -403,7 +416,7 @@ MessageChannel::Reply CompilingControl::Send(MessageChannel& channel, Message me
   brickGone_ = brickGone_ || unansweredInARow_ >= 2;
   if (reply.retries > 0) {
     const auto retries = static_cast<std::int16_t>(reply.retries);
-    loop_.Post([this, retries] {
+    PostWhileAlive([this, retries] {
       if (events_ != nullptr) events_->OnRetransmitInfo(retries);
     });
   }
@@ -411,7 +424,7 @@ MessageChannel::Reply CompilingControl::Send(MessageChannel& channel, Message me
 }
 
 void CompilingControl::ReportDownload(std::int16_t errorCode, std::int16_t downloadNo) {
-  loop_.Post([this, errorCode, downloadNo] {
+  PostWhileAlive([this, errorCode, downloadNo] {
     if (events_ != nullptr) events_->OnDownloadDone(errorCode, downloadNo);
   });
 }

@@ -72,6 +72,9 @@ class CompilingControl : public BrickControl {
   // takes none of them as scratch.
   CompilingControl(HostLoop& loop, LinkOpener opener, KeptVariables kept = {},
                    LinkThreading threading = LinkThreading::None);
+  ~CompilingControl() override;
+  CompilingControl(const CompilingControl&) = delete;
+  CompilingControl& operator=(const CompilingControl&) = delete;
 
   std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
   void SetProperty(PropertyId property, std::int16_t value) override;
@@ -136,6 +139,7 @@ class CompilingControl : public BrickControl {
   void Queue(const std::vector<Message>& messages);
   std::vector<int> FreeScratch(const Definition& definition) const;
   void ReportDownload(std::int16_t errorCode, std::int16_t downloadNo);
+  void PostWhileAlive(std::function<void()> work);
 
   HostLoop& loop_;
   LinkOpener opener_;
@@ -157,6 +161,8 @@ class CompilingControl : public BrickControl {
   mutable std::mutex progressMutex_;
   TransferProgress progress_;
   std::chrono::steady_clock::time_point started_{};
+  // Expires with the control, before the link thread ends: what that thread posts is dropped.
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
   // Last: its thread ends before anything it uses goes.
   std::unique_ptr<LinkThread> thread_;
 };

@@ -5,6 +5,8 @@
 // every message goes out at once.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -39,7 +41,8 @@ class WireLink : public Link {
       ++held_;
       changed_.notify_all();
       // Not for ever: a control that waited on the wire would wait this long.
-      changed_.wait_for(lock, 3s, [this] { return !holding_; });
+      changed_.wait_for(lock, 3s, [this] { return !holding_ || interrupted_; });
+      interrupted_ = false;
     }
     lock.unlock();
     std::this_thread::sleep_for(each_);
@@ -52,7 +55,13 @@ class WireLink : public Link {
     return reply;
   }
   bool OnWire() const override { return true; }
-  void Interrupt() override { ++interruptions; }
+  // Ends a held message at once, as a link's wake-up does.
+  void Interrupt() override {
+    const std::lock_guard lock(mutex_);
+    ++interruptions;
+    interrupted_ = true;
+    changed_.notify_all();
+  }
 
   void Hold() {
     const std::lock_guard lock(mutex_);
@@ -80,6 +89,7 @@ class WireLink : public Link {
   std::mutex mutex_;
   std::condition_variable changed_;
   bool holding_ = false;
+  bool interrupted_ = false;
   int held_ = 0;
   std::vector<Message> sent;
 };
@@ -203,6 +213,25 @@ TEST_F(ThreadedControlTest, ACancelStopsTheTransferOnItsWayAndDropsTheRest) {
   // What was given up counts as done: the next transfer's count starts afresh.
   EXPECT_EQ(control.Progress().messagesDone, control.Progress().messagesTotal);
   for (int task : {3, 1, 5}) EXPECT_EQ(control.SentCode(0, DefinitionKind::Task, task), nullptr);
+}
+
+// The window closed during a transfer: the control ends it at once, not after the message's tries,
+// and its outcome, arriving after the control has gone, is dropped.
+TEST(ThreadedControlLife, AControlDestroyedMidTransferEndsItAtOnce) {
+  WireLink link{5ms};
+  QueueHostLoop loop;
+  auto control = std::make_unique<CompilingControl>(
+      loop, [&link](int port) { return port == 1 ? &link : nullptr; }, KeptVariables{},
+      LinkThreading::ForWireLinks);
+  ASSERT_EQ(control->Invoke(D::OpenLink, {}), 1);
+  link.Hold();
+  SendThree(*control);
+  link.WaitUntilHeld();
+  const auto start = Clock::now();
+  control.reset();
+  EXPECT_LT(Clock::now() - start, 500ms);
+  EXPECT_EQ(link.interruptions, 1);
+  loop.ProcessPendingMessages();
 }
 
 TEST_F(ThreadedControlTest, ANewTransferWaitsUntilTheLastHasGone) {
