@@ -169,6 +169,27 @@ BENCHMARK_CAPTURE(BM_WindowTest, W2, kNestedForwardRight)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A long Test, bound by interpretation: two million one-pixel moves, each at a new heading.
+constexpr char kTwoMillionMoves[] = "REPEAT 2000 [ REPEAT 1000 [ FORWARD 1 RIGHT 1 ] ] *";
+constexpr double kTwoMillionMovesRecords = 2.0 * 2000 * 1000 + 2000 + 1;
+
+void BM_LongTestOnQImage(benchmark::State& state) {
+  RunTestsOnQImage(state, kTwoMillionMoves, kTwoMillionMovesRecords, 2000.0 * 1000);
+}
+BENCHMARK(BM_LongTestOnQImage)->Unit(benchmark::kMillisecond);
+
+// The same Test as the window runs it.
+void BM_LongWindowTest(benchmark::State& state) {
+  QImageCanvas shown;
+  QImageCanvas worker;
+  TestRun run(kTwoMillionMoves, shown);
+  run.Bench().RunPreviewsOnWorker(worker);
+  for (auto _ : state) run.Button1Click(state);
+  state.counters["segments/s"] = benchmark::Counter(
+      2000.0 * 1000 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LongWindowTest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same runs on the bitmap of a screen at device pixel ratio 2, which QPainter paints.
 void BM_NestedForwardRightOnQImageAtRatio2(benchmark::State& state) {
   RunTestsOnQImage(state, kNestedForwardRight, kNestedForwardRightRecords, 500.0 * 500, 2);

@@ -29,8 +29,13 @@ bool Runs(const PathStroke& stroke, PixelPoint from, PixelPoint to, bool penDown
 
 void PathRecorder::Move(PixelPoint from, PixelPoint to, bool penDown) {
   const std::uint64_t move = path_.moves++;
-  Measure(from, to);
   const std::uint32_t stroke = CountedStroke(from, to, penDown, move);
+  if (stroke != 0) {
+    const MoveMeasure& measure = strokeMeasures_[stroke - 1];
+    path_.lengthByAngle[static_cast<std::size_t>(measure.angle)] += measure.length;
+  } else {
+    Measure(from, to);
+  }
   if (previous_ != 0) followers_[previous_ - 1] = stroke;
   previous_ = stroke;
 }
@@ -58,7 +63,9 @@ std::uint32_t PathRecorder::NewStroke(std::uint32_t& slot, PixelPoint from, Pixe
     ++path_.unkeptMoves;
     return 0;
   }
-  followers_.push_back(0);  // first: running out of memory then leaves one to spare, not short
+  // First: running out of memory then leaves one to spare, not short.
+  followers_.push_back(0);
+  strokeMeasures_.push_back(MeasureOf(from, to));
   path_.strokes.push_back({from, to, penDown, 1, move, move});
   const auto kept = static_cast<std::uint32_t>(path_.strokes.size());
   slot = kept;
@@ -67,18 +74,22 @@ std::uint32_t PathRecorder::NewStroke(std::uint32_t& slot, PixelPoint from, Pixe
 }
 
 // The length and angle of a step and of its mirror images are the same: both read only the sizes.
-void PathRecorder::Measure(PixelPoint from, PixelPoint to) {
+PathRecorder::MoveMeasure PathRecorder::MeasureOf(PixelPoint from, PixelPoint to) {
   const std::int64_t sizeX = std::abs(std::int64_t{to.x} - from.x);
   const std::int64_t sizeY = std::abs(std::int64_t{to.y} - from.y);
   const auto dx = static_cast<double>(sizeX);
   const auto dy = static_cast<double>(sizeY);
   if (sizeX >= kMeasuredSize || sizeY >= kMeasuredSize) {
-    path_.lengthByAngle[static_cast<std::size_t>(AngleOffAxis(dx, dy))] += std::hypot(dx, dy);
-    return;
+    return {std::hypot(dx, dy), AngleOffAxis(dx, dy)};
   }
   if (measures_.empty()) measures_.resize(kMeasuredSize * kMeasuredSize);
   MoveMeasure& measure = measures_[static_cast<std::size_t>(sizeX * kMeasuredSize + sizeY)];
   if (measure.angle < 0) measure = {std::hypot(dx, dy), AngleOffAxis(dx, dy)};
+  return measure;
+}
+
+void PathRecorder::Measure(PixelPoint from, PixelPoint to) {
+  const MoveMeasure measure = MeasureOf(from, to);
   path_.lengthByAngle[static_cast<std::size_t>(measure.angle)] += measure.length;
 }
 
@@ -100,6 +111,7 @@ void PathRecorder::Clear() {
   path_ = PreviewPath();
   slots_ = std::vector<std::uint32_t>();
   followers_ = std::vector<std::uint32_t>();
+  strokeMeasures_ = std::vector<MoveMeasure>();
   previous_ = 0;
 }
 

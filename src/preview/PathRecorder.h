@@ -35,9 +35,6 @@ class PathRecorder final : public PathSink {
   std::uint32_t NewStroke(std::uint32_t& slot, PixelPoint from, PixelPoint to, bool penDown,
                           std::uint64_t move);
   void Grow();
-  // Adds the move's length to the total of its angle off the nearer axis.
-  void Measure(PixelPoint from, PixelPoint to);
-
   // A move's angle and length depend only on the sizes of its two steps; for short moves they are
   // worked out once, since every FORWARD needs them.
   static constexpr std::int64_t kMeasuredSize = 64;
@@ -45,6 +42,9 @@ class PathRecorder final : public PathSink {
     double length = 0;
     int angle = -1;  // -1: not worked out yet
   };
+  MoveMeasure MeasureOf(PixelPoint from, PixelPoint to);
+  // Adds the move's length to the total of its angle off the nearer axis.
+  void Measure(PixelPoint from, PixelPoint to);
 
   PreviewPath path_;
   // Open addressing over the kept strokes: each slot holds a stroke's index + 1, or 0 when empty;
@@ -52,6 +52,8 @@ class PathRecorder final : public PathSink {
   std::vector<std::uint32_t> slots_;
   // By kept stroke: the index + 1 of the stroke whose move came next the last time, or 0.
   std::vector<std::uint32_t> followers_;
+  // By kept stroke: its length and angle, which every move along it adds to the totals.
+  std::vector<MoveMeasure> strokeMeasures_;
   std::uint32_t previous_ = 0;  // the last move's stroke: index + 1, or 0
   // By the sizes of the x and y steps, each below kMeasuredSize; kept from run to run.
   std::vector<MoveMeasure> measures_;
