@@ -838,6 +838,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Save lo&amp;g...</source>
         <translation>Protoko&amp;ll speichern...</translation>
     </message>
+    <message>
+        <source>cancelled: %1 of %2 parts arrived</source>
+        <translation>abgebrochen: %1 von %2 Teilen angekommen</translation>
+    </message>
 </context>
 <context>
     <name>PlotterTexts</name>

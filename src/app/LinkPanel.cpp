@@ -191,8 +191,10 @@ void LinkPanel::Refresh() {
   const PortLinks& ports = station_.Ports();
   StateLabel->setText(Translated(t::kStateLabel).arg(LinkStateText(control, ports)));
   const TransferProgress progress = control.Progress();
-  Progress->setRange(0, std::max(progress.messagesTotal, 1));
-  Progress->setValue(progress.messagesDone);
+  // After a cancel the bar shows the parts that arrived, not the messages given up.
+  Progress->setRange(
+      0, std::max(progress.cancelled ? progress.partsTotal : progress.messagesTotal, 1));
+  Progress->setValue(progress.cancelled ? progress.partsTaken : progress.messagesDone);
   const std::optional<double> left = progress.busy ? SecondsLeft(progress) : std::nullopt;
   TimeLeftLabel->setText(left ? Translated(t::kTimeLeft).arg(QString::number(*left, 'f', 0))
                               : QString());

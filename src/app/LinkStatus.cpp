@@ -43,6 +43,9 @@ QString BindingName(const PortBinding& binding) {
 QString LinkStateText(const CompilingControl& control, const PortLinks& ports) {
   const TransferProgress progress = control.Progress();
   if (progress.busy) return TransferText(progress, control.Log().Retrying());
+  if (progress.cancelled) {
+    return Translated(t::kTransferCancelled).arg(progress.partsTaken).arg(progress.partsTotal);
+  }
   const int port = control.BrickPort();
   if (port == 0) return Translated(t::kNoBrickFound);
   return Translated(t::kBrickFound).arg(port).arg(BindingName(ports.Binding(port)));

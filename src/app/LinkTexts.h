@@ -13,6 +13,9 @@ inline constexpr TableText kRetryingBlock = ZEVO_TEXT("LinkTexts", "retrying blo
 inline constexpr TableText kBrickOnPortTip =
     ZEVO_TEXT("LinkTexts", "Brick on port %1 (%2): %3. Click to see the link.");
 inline constexpr TableText kBrickFound = ZEVO_TEXT("LinkTexts", "brick found on port %1 (%2)");
+// After Cancel transfer: %1 the parts the brick took, %2 of how many.
+inline constexpr TableText kTransferCancelled =
+    ZEVO_TEXT("LinkTexts", "cancelled: %1 of %2 parts arrived");
 inline constexpr TableText kNoBrickFound = ZEVO_TEXT("LinkTexts", "no brick found yet");
 inline constexpr TableText kIdle = ZEVO_TEXT("LinkTexts", "idle");
 // %1 what is on its way.

@@ -75,6 +75,10 @@ TransferProgress CompilingControl::Progress() const {
 // The transfer on its way goes out over the open link: no port opens while one runs.
 void CompilingControl::CancelTransfers() {
   if (!thread_) return;
+  if (thread_->Busy()) {
+    const std::lock_guard lock(progressMutex_);
+    progress_.cancelled = true;
+  }
   thread_->Cancel();
   if (channel_ != nullptr && thread_->Busy()) channel_->Interrupt();
 }
@@ -242,6 +246,10 @@ CompilingControl::Pending CompilingControl::Reserve(const Definition& definition
 // event raised, in the order the definitions were handed over.
 void CompilingControl::QueueTransfer(const std::vector<Message>& messages, const Pending& pending) {
   Counted(static_cast<int>(messages.size()));
+  {
+    const std::lock_guard lock(progressMutex_);
+    ++progress_.partsTotal;
+  }
   MessageChannel& channel = *channel_;
   thread_->Queue({[this, &channel, messages, pending](std::stop_token stop) {
                     {
@@ -251,6 +259,10 @@ void CompilingControl::QueueTransfer(const std::vector<Message>& messages, const
                     }
                     const std::int16_t errorCode =
                         Transfer(channel, messages, stop, Replies::WithStatus, true);
+                    if (errorCode == 0) {
+                      const std::lock_guard lock(progressMutex_);
+                      ++progress_.partsTaken;
+                    }
                     PostWhileAlive([this, pending, errorCode] {
                       Settle(pending, errorCode == 0);
                       const auto downloadNo = static_cast<std::int16_t>(pending.key.second);

@@ -64,6 +64,10 @@ struct TransferProgress {
   int messagesTotal = 0;
   int retries = 0;
   Duration elapsed{};  // since the first of them went out
+  // Of the definitions among them: those the brick took, and all.
+  int partsTaken = 0;
+  int partsTotal = 0;
+  bool cancelled = false;  // CancelTransfers ended them
 };
 
 class CompilingControl : public BrickControl {
