@@ -666,6 +666,49 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceTexts</name>
+    <message>
+        <source>no device %1: is the tower plugged in, and is this its name?</source>
+        <translation>kein Gerät %1: Ist der Tower eingesteckt, und ist das sein Name?</translation>
+    </message>
+    <message>
+        <source>permission refused on %1 (%2, group %3): join the group with &apos;sudo usermod -aG %3 $USER&apos; and log in again</source>
+        <translation>Zugriff auf %1 verweigert (%2, Gruppe %3): Treten Sie der Gruppe mit &apos;sudo usermod -aG %3 $USER&apos; bei und melden Sie sich neu an</translation>
+    </message>
+    <message>
+        <source>permission refused on %1 (%2, group %3): only the root group may use it, which no user should join; a udev rule must give a group read and write access to it</source>
+        <translation>Zugriff auf %1 verweigert (%2, Gruppe %3): Nur die Gruppe root darf es benutzen, der kein Benutzer beitreten sollte; eine udev-Regel muss einer Gruppe Lese- und Schreibrechte darauf geben</translation>
+    </message>
+    <message>
+        <source>permission refused on %1 (%2, group %3): only its owner may use it; a udev rule must give a group read and write access to it</source>
+        <translation>Zugriff auf %1 verweigert (%2, Gruppe %3): Nur sein Besitzer darf es benutzen; eine udev-Regel muss einer Gruppe Lese- und Schreibrechte darauf geben</translation>
+    </message>
+    <message>
+        <source>%1 is not a device: a tower is a serial port such as /dev/ttyUSB0, or a device under /dev/usb/</source>
+        <translation>%1 ist kein Gerät: Ein Tower ist ein serieller Port wie /dev/ttyUSB0 oder ein Gerät unter /dev/usb/</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it and try again</source>
+        <translation>%1 wird von einem anderen Programm benutzt: Schließen Sie es und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>%1 refuses the tower&apos;s line settings (2400 baud, 8 data bits, odd parity, 1 stop bit): is it a serial port?</source>
+        <translation>%1 lehnt die Leitungseinstellungen des Towers ab (2400 Baud, 8 Datenbits, ungerade Parität, 1 Stoppbit): Ist es ein serieller Port?</translation>
+    </message>
+    <message>
+        <source>the device sends without pause: is this the tower?</source>
+        <translation>das Gerät sendet ohne Pause: Ist das der Tower?</translation>
+    </message>
+    <message>
+        <source>the device %1 went away: is the tower plugged in?</source>
+        <translation>das Gerät %1 ist verschwunden: Ist der Tower eingesteckt?</translation>
+    </message>
+    <message>
+        <source>cannot use %1: %2</source>
+        <translation>%1 kann nicht benutzt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>No Code</source>

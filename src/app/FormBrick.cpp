@@ -40,10 +40,6 @@ constexpr int kStateWidth = 640;
 constexpr int kButtonsAndLegendHeight = 170;
 constexpr int kScrollBarRoom = 24;
 
-QString OneDecimal(double value) {
-  return QString::number(value, 'f', 1);
-}
-
 }  // namespace
 
 TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
@@ -342,7 +338,7 @@ void TFormBrick::ShowProgress() {
   const double elapsed = driver_.SecondsSinceRun();
   Progress->setValue(static_cast<int>(estimate->Fraction(elapsed) * Progress->maximum()));
   RemainingLabel->setText(
-      Translated(t::kRemaining).arg(OneDecimal(estimate->RemainingSeconds(elapsed))));
+      Translated(t::kRemaining).arg(LocalDecimal(estimate->RemainingSeconds(elapsed), 1)));
 }
 
 void TFormBrick::ShowLimitCheck() {
@@ -353,9 +349,10 @@ void TFormBrick::ShowLimitCheck() {
         Translated(t::kKeptWithinTravelArea).arg(Paper->Preview().Strokes().size()));
   }
   if (!exit) return LimitLabel->setText(Translated(t::kWithinTravelArea));
-  LimitLabel->setText(Translated(t::kLeavesTravelArea)
-                          .arg(exit->sensor)
-                          .arg(OneDecimal(exit->at.eastMm), OneDecimal(exit->at.northMm)));
+  LimitLabel->setText(
+      Translated(t::kLeavesTravelArea)
+          .arg(exit->sensor)
+          .arg(LocalDecimal(exit->at.eastMm, 1), LocalDecimal(exit->at.northMm, 1)));
 }
 
 void TFormBrick::ShowDifferences() {

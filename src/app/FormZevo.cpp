@@ -90,9 +90,7 @@ TFormZevo::TFormZevo(MessageBoxes& messageBoxes, std::unique_ptr<FileDialog> ope
       hostLoop_(*this, messageBoxes_),
       brick1Station_(
           hostLoop_,
-          [this](const std::string& path, std::string& problem) {
-            return OpenDevice(path, problem);
-          },
+          [this](const std::string& path, Phrase& problem) { return OpenDevice(path, problem); },
           LinkThreading::ForWireLinks, resident::ProgramVariables()),
       workbench_(editor_, messageBoxes_, log_, canvas_,
                  {brick1Station_.Control(), hostLoop_, slotChoice_}) {
@@ -396,7 +394,7 @@ void TFormZevo::TransferReported(std::int16_t errorCode) {
   ShowSent(Translated(texts::kSentLine)
                .arg(transferSlot_ + 1)
                .arg(control.BrickPort())
-               .arg(QString::number(took.count(), 'f', 1)));
+               .arg(LocalDecimal(took.count(), 1)));
 }
 
 void TFormZevo::ShowSent(const QString& line) {
@@ -435,7 +433,7 @@ void TFormZevo::BindPortsAsKept() {
   }
 }
 
-std::unique_ptr<Link> TFormZevo::OpenDevice(const std::string& path, std::string& problem) {
+std::unique_ptr<Link> TFormZevo::OpenDevice(const std::string& path, Phrase& problem) {
   std::unique_ptr<Link> link = device::OpenTowerLink(path, problem);
   if (auto* tower = dynamic_cast<device::TowerLink*>(link.get())) {
     LinkLog& log = brick1Station_.Control().Log();

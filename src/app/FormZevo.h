@@ -131,7 +131,7 @@ class TFormZevo : public QMainWindow {
   // Binds each port as the settings keep it; a port without a setting keeps its binding.
   void BindPortsAsKept();
   // Opens a tower's link on a device, telling the control's log what crosses it.
-  std::unique_ptr<Link> OpenDevice(const std::string& path, std::string& problem);
+  std::unique_ptr<Link> OpenDevice(const std::string& path, Phrase& problem);
   // "Download" and "PLO&TTER-program" under the wait cursor: the brick's search may take a while.
   void Transfer(const std::function<void()>& action);
   // Closing while a transfer runs: true when the user chose to cancel it (or none runs).

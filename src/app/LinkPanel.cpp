@@ -203,8 +203,8 @@ void LinkPanel::Refresh() {
   for (QComboBox* box : PortBoxes) box->setEnabled(!progress.busy);
   QStringList problems;
   for (int port = kFirstPort; port <= kLastPort; ++port) {
-    const std::string problem = ports.Problem(port);
-    if (!problem.empty()) problems << QString::fromStdString(problem);
+    const Phrase problem = ports.Problem(port);
+    if (!problem.Empty()) problems << Translated(problem);
   }
   ProblemLabel->setText(problems.join(QLatin1Char('\n')));
   ProblemLabel->setVisible(!problems.isEmpty());

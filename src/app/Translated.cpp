@@ -3,6 +3,7 @@
 #include "app/Translated.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ QString Translated(const Phrase& phrase) {
   }
   return QString::fromStdString(
       FillPlaceholders(Translated(phrase.Text()).toStdString(), arguments));
+}
+
+QString LocalDecimal(double value, int decimals) {
+  return QLocale().toString(value, 'f', decimals);
 }
 
 }  // namespace zevo

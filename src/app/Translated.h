@@ -13,4 +13,8 @@ QString Translated(const TableText& text);
 // The table's text translated, its placeholders filled with the translated arguments.
 QString Translated(const Phrase& phrase);
 
+// A figure with so many decimals, written as the user's locale writes it: the same separator as the
+// C library's formatting of the core's figures (the brick's state rows) in the window's locale.
+QString LocalDecimal(double value, int decimals);
+
 }  // namespace zevo

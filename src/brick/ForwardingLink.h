@@ -22,7 +22,7 @@ class ForwardingLink : public Link {
   int Retries() const override { return inner_->Retries(); }
   void Interrupt() override { inner_->Interrupt(); }
   bool OnWire() const override { return inner_->OnWire(); }
-  std::string Problem() const override { return inner_->Problem(); }
+  Phrase Problem() const override { return inner_->Problem(); }
 
  protected:
   Link& Inner() { return *inner_; }

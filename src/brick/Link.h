@@ -7,6 +7,7 @@
 #include <string>
 
 #include "brick/WireMessage.h"
+#include "host/Phrase.h"
 
 namespace zevo {
 
@@ -42,7 +43,7 @@ class Link {
   virtual LinkFault Fault() const { return LinkFault::NoBrick; }
   // What keeps the link's device from carrying messages, in words for the user; empty when
   // nothing is known to. Safe to ask from another thread while a Transact is under way.
-  virtual std::string Problem() const { return {}; }
+  virtual Phrase Problem() const { return Phrase::Verbatim(""); }
   // How often the last Transact sent its message again.
   virtual int Retries() const { return 0; }
   // From another thread: the Transact under way gives up at once (a transfer cancelled while the

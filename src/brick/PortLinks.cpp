@@ -52,7 +52,7 @@ const PortBinding& PortLinks::Binding(int port) const {
   return At(port).binding;
 }
 
-std::string PortLinks::Problem(int port) const {
+Phrase PortLinks::Problem(int port) const {
   const Port& at = At(port);
   return at.device ? at.device->Problem() : at.problem;
 }
@@ -70,7 +70,7 @@ OpenedLink PortLinks::Open(int port) {
         at.device = opener_(at.binding.device, at.problem);
         at.generation = ++generations_;
       }
-      if (at.device) at.problem.clear();
+      if (at.device) at.problem = Phrase::Verbatim("");
       return {at.device.get(), at.generation};
     default:
       return {};

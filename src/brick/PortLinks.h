@@ -31,7 +31,7 @@ class PortLinks {
  public:
   // Opens a tower's device as a link; nullptr with the reason in problem when it cannot.
   using DeviceOpener =
-      std::function<std::unique_ptr<Link>(const std::string& device, std::string& problem)>;
+      std::function<std::unique_ptr<Link>(const std::string& device, Phrase& problem)>;
 
   // By default port 1 is the virtual brick (virtualLink) and the others lead nowhere.
   PortLinks(Link* virtualLink, DeviceOpener opener);
@@ -43,13 +43,13 @@ class PortLinks {
   // leads nowhere or its device cannot be opened (Problem says why).
   OpenedLink Open(int port);
   // Why the port's device could not be opened, or what keeps its link from carrying messages.
-  std::string Problem(int port) const;
+  Phrase Problem(int port) const;
 
  private:
   struct Port {
     PortBinding binding;
     std::unique_ptr<Link> device;
-    std::string problem;
+    Phrase problem = Phrase::Verbatim("");
     std::uint64_t generation = 0;
   };
   Port& At(int port);

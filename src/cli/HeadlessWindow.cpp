@@ -32,7 +32,7 @@ void HeadlessWindow::Run(void (Workbench::*action)()) {
 }
 
 PortLinks::DeviceOpener HeadlessWindow::MirrorOpener() {
-  return [this](const std::string& path, std::string& problem) -> std::unique_ptr<Link> {
+  return [this](const std::string& path, Phrase& problem) -> std::unique_ptr<Link> {
     std::unique_ptr<Link> link = device::OpenTowerLink(path, problem);
     if (!link) return nullptr;
     return std::make_unique<MirroredLink>(std::move(link), station_.Link());

@@ -20,7 +20,7 @@ PortControl::PortControl(HostLoop& loop, const BoundPort& bound, Link* virtualLi
 }
 
 void PortControl::ReportProblem() const {
-  const std::string problem = links_.Problem(port_);
+  const std::string problem = links_.Problem(port_).English();
   if (!problem.empty()) std::cerr << "zevoc: " << problem << '\n';
 }
 

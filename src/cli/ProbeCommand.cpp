@@ -50,7 +50,7 @@ int Probe(Link& link, SerialLink* serial, bool virtualBrick) {
     std::cout << "battery " << ((*battery)[1] | ((*battery)[2] << 8)) << '\n';
   }
   if (!alive) {
-    const std::string problem = link.Problem();
+    const std::string problem = link.Problem().English();
     return Failure(problem.empty() ? kCommunicationProblem.English() : problem);
   }
   PrintStatusLine("ok");

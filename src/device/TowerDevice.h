@@ -6,16 +6,23 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "brick/BytePort.h"
 #include "brick/SerialLink.h"
+#include "host/Phrase.h"
 
 namespace zevo::device {
 
 // Why a device cannot be opened, in words for the user.
 class DeviceProblem : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit DeviceProblem(Phrase text)
+      : std::runtime_error(text.English()), text_(std::move(text)) {}
+  const Phrase& Text() const { return text_; }
+
+ private:
+  Phrase text_;
 };
 
 class TowerDevice : public BytePort {

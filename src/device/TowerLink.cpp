@@ -14,22 +14,22 @@ std::optional<Message> TowerLink::Noted(std::optional<Message> reply) {
   return reply;
 }
 
-std::string TowerLink::Problem() const {
+Phrase TowerLink::Problem() const {
   switch (fault_) {
     case LinkFault::Flooded:
       return kSendsWithoutPause;
     case LinkFault::DeviceGone:
       return DeviceGone(device_.Path());
     default:
-      return {};
+      return Phrase::Verbatim("");
   }
 }
 
-std::unique_ptr<Link> OpenTowerLink(const std::string& path, std::string& problem) {
+std::unique_ptr<Link> OpenTowerLink(const std::string& path, Phrase& problem) {
   try {
     return std::make_unique<TowerLink>(path);
   } catch (const DeviceProblem& refused) {
-    problem = refused.what();
+    problem = refused.Text();
     return nullptr;
   }
 }

@@ -24,7 +24,7 @@ class TowerLink : public Link {
   LinkFault Fault() const override { return link_.Fault(); }
   int Retries() const override { return link_.Retries(); }
   // Said while the last message found the device sending without pause, or gone.
-  std::string Problem() const override;
+  Phrase Problem() const override;
 
   SerialLink& Serial() { return link_; }
   const TowerDevice& Device() const { return device_; }
@@ -39,6 +39,6 @@ class TowerLink : public Link {
 };
 
 // A PortLinks::DeviceOpener: the tower's link, or nullptr with the reason in problem.
-std::unique_ptr<Link> OpenTowerLink(const std::string& path, std::string& problem);
+std::unique_ptr<Link> OpenTowerLink(const std::string& path, Phrase& problem);
 
 }  // namespace zevo::device

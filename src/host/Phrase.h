@@ -13,6 +13,8 @@ namespace zevo {
 
 class Phrase {
  public:
+  // No text at all: an empty verbatim phrase.
+  Phrase() = default;
   // A table's text whose %1 to %9 the arguments fill in, the first argument at %1.
   Phrase(TableText text, std::vector<Phrase> arguments = {});  // NOLINT: a table text is a phrase
   // A text that is the same in every language: a file name, a number, a device, a system's reason.
@@ -20,6 +22,8 @@ class Phrase {
   static Phrase Number(long long number);
 
   bool IsVerbatim() const { return text_.context == nullptr; }
+  // A verbatim phrase without text: no message at all.
+  bool Empty() const { return IsVerbatim() && verbatim_.empty(); }
   // Only for a phrase that is not verbatim.
   const TableText& Text() const { return text_; }
   const std::string& VerbatimText() const { return verbatim_; }
@@ -30,7 +34,6 @@ class Phrase {
   friend bool operator==(const Phrase&, const Phrase&) = default;
 
  private:
-  Phrase() = default;
   TableText text_{nullptr, nullptr};
   std::string verbatim_;
   std::vector<Phrase> arguments_;

@@ -8,7 +8,7 @@ namespace zevo {
 
 namespace {
 
-std::unique_ptr<Link> NoDevice(const std::string&, std::string&) {
+std::unique_ptr<Link> NoDevice(const std::string&, Phrase&) {
   return nullptr;
 }
 

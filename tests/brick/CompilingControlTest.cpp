@@ -141,7 +141,7 @@ TEST(CompilingControlPorts, APortBoundAnewLeadsToItsNewLink) {
 TEST(CompilingControlPorts, APortBoundAgainToTheSameLinkStartsAFreshChannel) {
   QueueHostLoop loop;
   ScriptedLink virtualLink;
-  PortLinks ports(&virtualLink, [](const std::string&, std::string&) { return nullptr; });
+  PortLinks ports(&virtualLink, [](const std::string&, Phrase&) { return nullptr; });
   CompilingControl control(loop, [&](int port) { return ports.Open(port); });
   ASSERT_EQ(control.Invoke(D::OpenLink, {}), 1);
   ASSERT_EQ(control.Invoke(D::BrickAlive, {}), 1);
@@ -156,7 +156,7 @@ TEST(CompilingControlPorts, APortBoundAgainToTheSameLinkStartsAFreshChannel) {
 TEST(CompilingControlPorts, ADeviceThatWentAwayIsOpenedAfreshByTheNextTransfer) {
   QueueHostLoop loop;
   std::vector<ScriptedLink*> opened;
-  PortLinks ports(nullptr, [&](const std::string&, std::string&) -> std::unique_ptr<Link> {
+  PortLinks ports(nullptr, [&](const std::string&, Phrase&) -> std::unique_ptr<Link> {
     auto link = std::make_unique<ScriptedLink>();
     opened.push_back(link.get());
     return link;

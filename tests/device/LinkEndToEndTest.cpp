@@ -38,11 +38,11 @@ class DeviceWindow {
   DeviceWindow(const std::string& device, LinkTiming timing,
                LinkThreading threading = LinkThreading::None)
       : links_(nullptr,
-               [timing](const std::string& path, std::string& problem) -> std::unique_ptr<Link> {
+               [timing](const std::string& path, Phrase& problem) -> std::unique_ptr<Link> {
                  try {
                    return std::make_unique<device::TowerLink>(path, timing);
                  } catch (const device::DeviceProblem& refused) {
-                   problem = refused.what();
+                   problem = refused.Text();
                    return nullptr;
                  }
                }),

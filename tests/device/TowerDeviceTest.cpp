@@ -105,7 +105,7 @@ TEST(TowerDeviceTest, ADeviceThatSendsWithoutPauseIsToldWithinTheMessagesTime) {
   EXPECT_FALSE(link.Transact({0x10}));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
   EXPECT_EQ(link.Fault(), LinkFault::Flooded);
-  EXPECT_EQ(link.Problem(), "the device sends without pause: is this the tower?");
+  EXPECT_EQ(link.Problem().English(), "the device sends without pause: is this the tower?");
   feeding = false;
   feeder.join();
 }
@@ -125,7 +125,8 @@ TEST(TowerDeviceTest, ADeviceThatGoesAwayEndsTheMessageAndIsNamed) {
   unplug.join();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   EXPECT_EQ(link.Fault(), LinkFault::DeviceGone);
-  EXPECT_EQ(link.Problem(), "the device " + path + " went away: is the tower plugged in?");
+  EXPECT_EQ(link.Problem().English(),
+            "the device " + path + " went away: is the tower plugged in?");
 }
 
 // An interruption wakes the read under way instead of waiting out the echo's half second.
