@@ -33,7 +33,8 @@ namespace {
 
 namespace t = brick_texts;
 
-// The paper's view and the state scroll within a window cut to a small screen.
+// Within a window cut to a small screen the paper's view scales the paper down, and scrolls only
+// when even smaller; the state scrolls.
 constexpr QSize kSmallestPaperView(200, 150);
 constexpr int kSmallestStateWidth = 200;
 constexpr int kStateWidth = 640;
@@ -89,7 +90,8 @@ TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageB
   TakePreview();
   ShowState();
   // The whole paper and the state with their roles, as far as the screen allows.
-  const QSize whole(Paper->width() + kStateWidth, Paper->height() + kButtonsAndLegendHeight);
+  const QSize paper = Paper->Picture().Size();
+  const QSize whole(paper.width() + kStateWidth, paper.height() + kButtonsAndLegendHeight);
   resize(whole.boundedTo(screen()->availableGeometry().size()));
 }
 
@@ -156,17 +158,20 @@ QWidget* TFormBrick::CreatePaper() {
   PaperScroll->setObjectName(QStringLiteral("PaperScroll"));
   Paper = new PaperView(simulated_, Surface::kDesignedGridStep);
   Paper->setObjectName(QStringLiteral("Paper"));
-  // The scroll area takes the focus and scrolls by the arrows; a screen reader names both the
-  // paper.
+  // The scroll area takes the focus, and scrolls by the arrows when the view is at its smallest; a
+  // screen reader names both the paper.
   for (QWidget* paper : {static_cast<QWidget*>(PaperScroll), static_cast<QWidget*>(Paper)})
     paper->setAccessibleName(Translated(t::kPaperName));
   Paper->setAccessibleDescription(Translated(t::kLegend));
+  // The view takes the scroll area's room, within its own least and greatest size.
+  PaperScroll->setWidgetResizable(true);
   PaperScroll->setWidget(Paper);
   PaperScroll->setMinimumSize(kSmallestPaperView);
+  const QSize paper = Paper->Picture().Size();
   // Never taller than the paper: the notices follow right under it.
-  PaperScroll->setMaximumHeight(Paper->height() + 2 * PaperScroll->frameWidth() + kScrollBarRoom);
+  PaperScroll->setMaximumHeight(paper.height() + 2 * PaperScroll->frameWidth() + kScrollBarRoom);
   // Never wider than the paper with a scroll bar beside it: the rest goes to the brick's state.
-  column->setMaximumWidth(Paper->width() + kScrollBarRoom);
+  column->setMaximumWidth(paper.width() + kScrollBarRoom);
   layout->addWidget(PaperScroll, 1);
   PreviewBox = new QCheckBox(Translated(t::kShowPreview), column);
   PreviewBox->setObjectName(QStringLiteral("PreviewBox"));

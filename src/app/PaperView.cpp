@@ -5,11 +5,18 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/AccessibleControls.h"
 #include "workbench/BrickDriver.h"
 
 namespace zevo {
+namespace {
+
+// Below a quarter of its size the picture's details are lost: the view scrolls from there on.
+constexpr double kSmallestScale = 0.25;
+
+}  // namespace
 
 PaperView::PaperView(const SimulatedBrick& simulated, int gridStep, QWidget* parent)
     : QWidget(parent),
@@ -50,7 +57,12 @@ void PaperView::Restart() {
   if (showPreview_) picture_.PaintPreview(painter, preview_, exit_);
   painter.end();
   tracePoints_ = 0;
-  setFixedSize(picture_.Size());
+  const QSize size = picture_.Size();
+  setMinimumSize((QSizeF(size) * kSmallestScale).toSize());
+  setMaximumSize(size);
+  // At its own size until a layout gives it its room.
+  resize(size);
+  updateGeometry();
   Follow();
 }
 
@@ -69,8 +81,21 @@ void PaperView::Follow() {
   update();
 }
 
+double PaperView::Scale() const {
+  const QSize size = picture_.Size();
+  return std::min({1.0, static_cast<double>(width()) / size.width(),
+                   static_cast<double>(height()) / size.height()});
+}
+
+QRect PaperView::ShownRect() const {
+  return {QPoint(0, 0), (QSizeF(picture_.Size()) * Scale()).toSize()};
+}
+
 void PaperView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const double scale = Scale();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
+  painter.scale(scale, scale);
   painter.drawImage(0, 0, sheet_);
   picture_.PaintCarriage(painter, {plotter_.EastMm(), plotter_.NorthMm()}, plotter_.PenDown());
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The paper of the virtual plotter on screen: a widget that shows the picture that PaperPicture
-// paints, adding the plotter's new trace to it as the brick runs.
+// paints, adding the plotter's new trace to it as the brick runs. Given less room than the
+// picture's own size, it shows the whole picture scaled down, keeping its proportions; never
+// larger than its own size. The picture itself, and what is exported of it, keep their size.
 #pragma once
 
 #include <QImage>
@@ -34,6 +36,11 @@ class PaperView : public QWidget {
   const PaperPath& Preview() const { return preview_; }
   const std::optional<TravelExit>& Exit() const { return exit_; }
   const PaperPicture& Picture() const { return picture_; }
+  // How large the picture is shown: 1 at its own size, less when the view has less room.
+  double Scale() const;
+  // Where the picture is shown within the view.
+  QRect ShownRect() const;
+  QSize sizeHint() const override { return picture_.Size(); }
   // Everything the window shows, as a picture of its own.
   PaperContent Content(const std::vector<TracePoint>& trace) const;
 

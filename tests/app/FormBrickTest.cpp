@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -67,6 +68,15 @@ bool InkNear(const QImage& image, const PaperPicture& picture, PaperPoint point)
     }
   }
   return false;
+}
+
+// Shows the window with room for the paper at its own size, where a picture of the view is one
+// of the paper.
+void ShowThePaperAtItsOwnSize(TFormBrick& form) {
+  form.resize(form.Paper->Picture().Size() + QSize(700, 400));
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(form.Paper->Scale(), 1.0);
 }
 
 // The export dialog's filter for a name's own extension: 1 for SVG, 0 for PNG.
@@ -131,7 +141,7 @@ void FormBrickTest::OpensFromBrick1WithItsStateInTheTooltip() {
 void FormBrickTest::RunAfterInstallAndDownloadDrawsTheSquare() {
   BrickWindowFixture f;
   f.InstallAndDownload(kSquare);
-  f.form.show();
+  ShowThePaperAtItsOwnSize(f.form);
   QCOMPARE(f.form.LimitLabel->text(), Translated(brick_texts::kWithinTravelArea));
   f.form.SpeedBox->setCurrentIndex(static_cast<int>(SimulationSpeed::Times100));
   const DrawingEstimate estimate(f.form.Paper->Preview(), {47, 33},
@@ -267,6 +277,7 @@ void FormBrickTest::MarksWhereThePreviewLeavesTheTravelArea() {
                                           .arg(2)
                                           .arg(QStringLiteral("135.7"), QStringLiteral("0.0")));
   // The paper marks the place in red before the run.
+  ShowThePaperAtItsOwnSize(f.form);
   const QImage paper = f.form.Paper->grab().toImage();
   const QPoint exit = f.form.Paper->Picture().Pixel(f.form.Paper->Exit()->at).toPoint();
   const QRgb mark = paper.pixel(exit + QPoint(7, 0));  // on the circle around the cross
@@ -515,9 +526,48 @@ void FormBrickTest::PlacesBesideTheMainWindowWhereTheScreenHasRoom() {
   QCOMPARE(BesideWindow(main, size, QRect(0, 0, 1200, 900)), placed);
 }
 
+namespace {
+
+// The paper's view shows the whole paper without scrolling: at its own size where it has room,
+// else scaled down as far as the room asks and no further, in its own proportions. Export writes
+// the paper at its own size all the same.
+void ShowsTheWholePaperAndExportsItAtItsOwnSize(TFormBrick& brick) {
+  const PaperView& paper = *brick.Paper;
+  const QSize own = paper.Picture().Size();
+  const QRect shown = paper.ShownRect();
+  const QWidget& viewport = *brick.PaperScroll->viewport();
+  QVERIFY(!brick.PaperScroll->horizontalScrollBar()->isVisible());
+  QVERIFY(!brick.PaperScroll->verticalScrollBar()->isVisible());
+  QVERIFY2(viewport.rect().contains(shown.translated(paper.mapTo(&viewport, QPoint(0, 0)))),
+           qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(viewport.width())
+                          .arg(viewport.height())));
+  QVERIFY(paper.Scale() <= 1.0);
+  QVERIFY(paper.Scale() == 1.0 || shown.width() >= viewport.width() - 1 ||
+          shown.height() >= viewport.height() - 1);
+  QVERIFY(std::abs(shown.width() * own.height() - shown.height() * own.width()) <=
+          own.width() + own.height());
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("paper.png"));
+  brick.ExportChosen(png, 0);
+  const QImage exported(png);
+  QCOMPARE(exported.size(), own);
+  // The paper's far corner is in view: the same colour on screen as in the picture.
+  const QImage onScreen = brick.Paper->grab().toImage();
+  const QRgb farCorner = onScreen.pixel(
+      (QPointF(shown.bottomRight() - QPoint(2, 2)) * onScreen.devicePixelRatio()).toPoint());
+  const QRgb pictureCorner = exported.pixel(own.width() - 3, own.height() - 3);
+  QVERIFY2(std::abs(qGray(farCorner) - qGray(pictureCorner)) < 16,
+           qPrintable(QColor(farCorner).name() + QLatin1Char(' ') + QColor(pictureCorner).name()));
+}
+
+}  // namespace
+
 // The test also runs on a screen of 1024 × 600, and on one of 1400 × 900 at scale 2: the window,
-// its buttons and the paper's view fit into the free area, and the window opens at the size and
-// place it had when it closed.
+// its buttons and the paper's view fit into the free area, the view shows the whole paper, and the
+// window opens at the size and place it had when it closed.
 void FormBrickTest::OpensWithinTheScreensFreeArea() {
   QSettings(Settings().FileName(), QSettings::IniFormat).clear();
   QRect closedAt;
@@ -540,6 +590,7 @@ void FormBrickTest::OpensWithinTheScreensFreeArea() {
       const QRect inWindow(part->mapTo(&brick, QPoint(0, 0)), part->size());
       QVERIFY2(brick.rect().contains(inWindow), qPrintable(part->objectName()));
     }
+    ShowsTheWholePaperAndExportsItAtItsOwnSize(brick);
     brick.resize(brick.width() - 40, brick.height() - 30);
     QTRY_VERIFY(brick.width() > 0);
     closedAt = brick.geometry();
