@@ -35,7 +35,8 @@ bool IsDefinitionEnd(DispId dispId) {
   return dispId == DispId::EndTask || dispId == DispId::EndSubroutine;
 }
 
-std::int16_t Truth(bool value) {
+// A call's 16-bit result: 1 for true, 0 for false.
+std::int16_t AsResult(bool value) {
   return value ? 1 : 0;
 }
 
@@ -97,7 +98,7 @@ void CompilingControl::RunAndWait(const std::function<void()>& work) {
 
 // Messages queued once every message counted has gone start a new count (the probes are not
 // counted: they are waited for).
-void CompilingControl::Counted(int messages) {
+void CompilingControl::CountMessagesQueued(int messages) {
   const std::lock_guard lock(progressMutex_);
   if (progress_.messagesDone >= progress_.messagesTotal) {
     progress_ = TransferProgress{};
@@ -172,11 +173,11 @@ std::int16_t CompilingControl::Immediate(const OperationInfo& info,
     }
     case DispId::LinkQuery: {
       const std::optional<int> millivolts = Battery();
-      return Truth(!millivolts || *millivolts < kBatteryWarningMillivolts);
+      return AsResult(!millivolts || *millivolts < kBatteryWarningMillivolts);
     }
     case DispId::LinkConfirm: {
       const std::optional<int> millivolts = Battery();
-      return Truth(millivolts && *millivolts >= kBatteryTransferMillivolts);
+      return AsResult(millivolts && *millivolts >= kBatteryTransferMillivolts);
     }
     case DispId::SelectProgram:
       return SelectProgram(std::get<std::int16_t>(arguments[0]));
@@ -207,7 +208,7 @@ std::int16_t CompilingControl::Close() {
   const Pending pending = Reserve(definition, compiled);
   const auto downloadNo = static_cast<std::int16_t>(definition.number);
   if (channel_ == nullptr) {
-    Settle(pending, false);
+    SettleReservation(pending, false);
     ReportDownload(kDownloadNoLink, downloadNo);
     return 0;
   }
@@ -220,7 +221,7 @@ std::int16_t CompilingControl::Close() {
     return 0;
   }
   const std::int16_t errorCode = Transfer(*channel_, messages, {}, Replies::WithStatus, false);
-  Settle(pending, errorCode == 0);
+  SettleReservation(pending, errorCode == 0);
   ReportDownload(errorCode, downloadNo);
   return 0;
 }
@@ -245,7 +246,7 @@ CompilingControl::Pending CompilingControl::Reserve(const Definition& definition
 // The outcome comes back through the host's loop, where the reservation is settled and the
 // event raised, in the order the definitions were handed over.
 void CompilingControl::QueueTransfer(const std::vector<Message>& messages, const Pending& pending) {
-  Counted(static_cast<int>(messages.size()));
+  CountMessagesQueued(static_cast<int>(messages.size()));
   {
     const std::lock_guard lock(progressMutex_);
     ++progress_.partsTotal;
@@ -264,18 +265,18 @@ void CompilingControl::QueueTransfer(const std::vector<Message>& messages, const
                       ++progress_.partsTaken;
                     }
                     PostWhileAlive([this, pending, errorCode] {
-                      Settle(pending, errorCode == 0);
+                      SettleReservation(pending, errorCode == 0);
                       const auto downloadNo = static_cast<std::int16_t>(pending.key.second);
                       if (events_ != nullptr) events_->OnDownloadDone(errorCode, downloadNo);
                     });
                   },
                   [this, pending, count = static_cast<int>(messages.size())] {
-                    Tally(count, 0);
-                    Settle(pending, false);
+                    CountMessagesDone(count, 0);
+                    SettleReservation(pending, false);
                   }});
 }
 
-void CompilingControl::Settle(const Pending& pending, bool sent) {
+void CompilingControl::SettleReservation(const Pending& pending, bool sent) {
   auto& slotSent = sent_[static_cast<std::size_t>(pending.slot)];
   const auto entry = slotSent.find(pending.key);
   // A later transfer of the same definition has taken its place.
@@ -320,16 +321,16 @@ std::int16_t CompilingControl::Transfer(MessageChannel& channel,
       break;
     }
     const MessageChannel::Reply reply = Send(channel, messages[gone]);
-    if (tallied) Tally(1, reply.retries);
+    if (tallied) CountMessagesDone(1, reply.retries);
     errorCode = brickGone_ ? kDownloadBrickGone : ErrorCode(reply, replies);
     // A message given up because of the stop is the stop's doing, not the brick's.
     if (errorCode != 0 && stop.stop_requested()) errorCode = kDownloadCancelled;
   }
-  if (tallied) Tally(static_cast<int>(messages.size() - gone), 0);
+  if (tallied) CountMessagesDone(static_cast<int>(messages.size() - gone), 0);
   return errorCode;
 }
 
-void CompilingControl::Tally(int messages, int retries) {
+void CompilingControl::CountMessagesDone(int messages, int retries) {
   const std::lock_guard lock(progressMutex_);
   progress_.messagesDone += messages;
   progress_.retries += retries;
@@ -362,20 +363,21 @@ std::int16_t CompilingControl::Direct(const OperationInfo& info,
   }
   bool answered = true;
   for (Message& message : messages) answered = Exchange(std::move(message)) != 0 && answered;
-  return Truth(answered);
+  return AsResult(answered);
 }
 
 void CompilingControl::Queue(const std::vector<Message>& messages) {
-  Counted(static_cast<int>(messages.size()));
+  CountMessagesQueued(static_cast<int>(messages.size()));
   MessageChannel& channel = *channel_;
-  thread_->Queue({[this, &channel, messages](std::stop_token stop) {
-                    {
-                      const std::lock_guard lock(progressMutex_);
-                      progress_.kind.reset();
-                    }
-                    Transfer(channel, messages, stop, Replies::Plain, true);
-                  },
-                  [this, count = static_cast<int>(messages.size())] { Tally(count, 0); }});
+  thread_->Queue(
+      {[this, &channel, messages](std::stop_token stop) {
+         {
+           const std::lock_guard lock(progressMutex_);
+           progress_.kind.reset();
+         }
+         Transfer(channel, messages, stop, Replies::Plain, true);
+       },
+       [this, count = static_cast<int>(messages.size())] { CountMessagesDone(count, 0); }});
 }
 
 std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
@@ -413,7 +415,7 @@ std::int16_t CompilingControl::Exchange(Message message) {
   RunAndWait([&] {
     answered = Send(*channel_, std::move(message)).outcome == MessageChannel::Outcome::Answered;
   });
-  return Truth(answered);
+  return AsResult(answered);
 }
 
 // A message that had to be sent again is told as RetransmitInfo with the number of resends.

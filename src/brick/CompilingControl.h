@@ -130,15 +130,15 @@ class CompilingControl : public BrickControl {
   void QueueTransfer(const std::vector<Message>& messages, const Pending& pending);
   std::int16_t Transfer(MessageChannel& channel, const std::vector<Message>& messages,
                         const std::stop_token& stop, Replies replies, bool tallied);
-  void Tally(int messages, int retries);
-  void Settle(const Pending& pending, bool sent);
+  void CountMessagesDone(int messages, int retries);
+  void SettleReservation(const Pending& pending, bool sent);
   std::int16_t Exchange(Message message);
   MessageChannel::Reply Send(MessageChannel& channel, Message message);
   // Whether the open link's messages go out on the link thread.
   bool Threaded() const;
   // Runs work where the open link's messages go out, after everything handed over before.
   void RunAndWait(const std::function<void()>& work);
-  void Counted(int messages);
+  void CountMessagesQueued(int messages);
   // Queues messages that act at once; the first that gets no answer ends them.
   void Queue(const std::vector<Message>& messages);
   std::vector<int> FreeScratch(const Definition& definition) const;

@@ -306,7 +306,7 @@ void VirtualBrick::Execute(const Instruction& instruction, std::size_t address, 
     case Opcode::OrVariable:
       return Arithmetic(instruction.opcode, v[0], ReadValue(v[1], v[2]));
     default:
-      return Further(instruction);
+      return RunSettingInstruction(instruction);
   }
 }
 
@@ -334,7 +334,7 @@ void VirtualBrick::LoopCounter(TaskState& task, std::size_t address,
 }
 
 // The instructions that only set something on the brick, sound a tone or keep a value.
-void VirtualBrick::Further(const Instruction& instruction) {
+void VirtualBrick::RunSettingInstruction(const Instruction& instruction) {
   const auto& v = instruction.values;
   switch (instruction.opcode) {
     case Opcode::PlayTone:

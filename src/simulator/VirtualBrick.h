@@ -159,7 +159,7 @@ class VirtualBrick {
   void StopAll(int byTask);
   void PlaySound(int sound);
   void Queue(SoundPlayed sound);
-  void Further(const Instruction& instruction);
+  void RunSettingInstruction(const Instruction& instruction);
   void PushLoopCounter(TaskState& task, int count);
   void LoopCounter(TaskState& task, std::size_t address, const Instruction& instruction);
   int TimerValue(int timer) const;
