@@ -75,7 +75,8 @@ long double NegatedCosine(long double angle) {
 // coordinate that the extended arithmetic can give lies within |pixels| 2^-51 + |v| 2^-52 of v;
 // when all of them lie inside the rounding cell of v's nearest 40-bit number, half its unit to
 // either side, that number is the new coordinate. Powers of two, whose cell is smaller below, and
-// numbers too small for the bit arithmetic take the extended way.
+// numbers too small for the bit arithmetic take the extended way. The verdict is given without a
+// branch, so that both coordinates are checked together.
 [[gnu::always_inline]] inline bool QuickCoordinate(double coordinate, double pixels,
                                                    double estimate, double& moved) {
   const double sum = coordinate + pixels * estimate;
@@ -87,11 +88,11 @@ long double NegatedCosine(long double angle) {
   constexpr std::uint64_t kHalfUnitBelow = 40;  // the 40-bit unit is 2^-39 of the leading bit
   const auto bits = std::bit_cast<std::uint64_t>(nearest);
   const std::uint64_t exponent = (bits >> kExponentShift) & kExponentMask;
-  if (exponent <= kHalfUnitBelow || (bits & kFractionMask) == 0) return false;
+  // Below the limit the shift wraps round; the first test refuses those numbers anyway.
   const double halfUnit = std::bit_cast<double>((exponent - kHalfUnitBelow) << kExponentShift);
-  if (!(std::fabs(sum - nearest) + spread < halfUnit)) return false;
   moved = nearest;
-  return true;
+  return (exponent > kHalfUnitBelow) & ((bits & kFractionMask) != 0) &
+         (std::fabs(sum - nearest) + spread < halfUnit);
 }
 
 // The extended way: the estimate of f within 2^-59, whose margin's two ends give the same
@@ -106,9 +107,8 @@ long double ExtendedCoordinate(long double coordinate, long double pixels, long 
   return coordinate + pixels * factor.exact(HeadingAngle(heading));
 }
 
-[[gnu::always_inline]] inline TurtleReal MovedCoordinate(TurtleReal coordinate, std::int32_t pixels,
-                                                         const AxisFactor& factor, double excess,
-                                                         TurtleReal heading) {
+TurtleReal MovedCoordinate(TurtleReal coordinate, std::int32_t pixels, const AxisFactor& factor,
+                           double excess, TurtleReal heading) {
   double quick = 0;
   const double quickEstimate = factor.quickBase + factor.quickSlope * excess;
   if (QuickCoordinate(coordinate.Exact(), pixels, quickEstimate, quick))
@@ -134,9 +134,23 @@ void MoveForwardDirectly(TurtleState& turtle, std::int32_t pixels) {
   turtle.TurtleY = TurtleReal(turtle.TurtleY.Value() - pixels * std::cos(angle));
 }
 
+// The move of both coordinates, each the quick way where it can, else the extended way.
+[[gnu::noinline]] void MoveEachCoordinate(TurtleState& turtle, std::int32_t pixels, double excess,
+                                          int degree) {
+  const DegreeTable& degrees = Degrees();
+  const AxisFactor sine{degrees.sine[degree], degrees.cosine[degree], degrees.quickSine[degree],
+                        degrees.quickCosine[degree], Sine};
+  const AxisFactor negatedCosine{degrees.negatedCosine[degree], degrees.sine[degree],
+                                 degrees.quickNegatedCosine[degree], degrees.quickSine[degree],
+                                 NegatedCosine};
+  turtle.TurtleX = MovedCoordinate(turtle.TurtleX, pixels, sine, excess, turtle.Heading);
+  turtle.TurtleY = MovedCoordinate(turtle.TurtleY, pixels, negatedCosine, excess, turtle.Heading);
+}
+
 // The sine and cosine of a = m° + d follow from the table for m = heading mod 360 and the small
 // excess d: sin a ≈ sin m° + d cos m°, −cos a ≈ −cos m° + d sin m°. d lies below 2^-37, so the
-// terms left out are below 2^-75.
+// terms left out are below 2^-75. Almost every move takes the quick way for both coordinates,
+// checked at once; the rest go through MoveEachCoordinate, which gives them the same values.
 void MoveForward(TurtleState& turtle, std::int32_t pixels) {
   if (pixels == 0) return;  // adds nothing to either coordinate
   const double heading = turtle.Heading.Exact();
@@ -146,13 +160,16 @@ void MoveForward(TurtleState& turtle, std::int32_t pixels) {
   const double excess = HeadingExcess(whole);
   const int degree = DegreeOf(whole);
   const DegreeTable& degrees = Degrees();
-  const AxisFactor sine{degrees.sine[degree], degrees.cosine[degree], degrees.quickSine[degree],
-                        degrees.quickCosine[degree], Sine};
-  const AxisFactor negatedCosine{degrees.negatedCosine[degree], degrees.sine[degree],
-                                 degrees.quickNegatedCosine[degree], degrees.quickSine[degree],
-                                 NegatedCosine};
-  turtle.TurtleX = MovedCoordinate(turtle.TurtleX, pixels, sine, excess, turtle.Heading);
-  turtle.TurtleY = MovedCoordinate(turtle.TurtleY, pixels, negatedCosine, excess, turtle.Heading);
+  const double sineEstimate = degrees.quickSine[degree] + degrees.quickCosine[degree] * excess;
+  const double negatedCosineEstimate =
+      degrees.quickNegatedCosine[degree] + degrees.quickSine[degree] * excess;
+  double x = 0;
+  double y = 0;
+  const bool quickX = QuickCoordinate(turtle.TurtleX.Exact(), pixels, sineEstimate, x);
+  const bool quickY = QuickCoordinate(turtle.TurtleY.Exact(), pixels, negatedCosineEstimate, y);
+  if (!(quickX & quickY)) return MoveEachCoordinate(turtle, pixels, excess, degree);
+  turtle.TurtleX = TurtleReal::FromFortyBits(x);
+  turtle.TurtleY = TurtleReal::FromFortyBits(y);
 }
 
 }  // namespace zevo
