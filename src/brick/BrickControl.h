@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "brick/BrickVersions.h"
+#include "brick/MemoryMap.h"
 #include "brick/OperationTable.h"
 
 namespace zevo {
@@ -31,6 +34,10 @@ class BrickControl {
   // Messages issued earlier are still on their way to the brick (a control that sends from a
   // thread of its own); a new transfer then waits until they have gone.
   virtual bool Busy() const { return false; }
+  // What the brick tells of itself, asked after everything issued before; nullopt when the
+  // control cannot ask a brick (it has none behind it) or the brick did not answer.
+  virtual std::optional<BrickVersions> Versions() { return std::nullopt; }
+  virtual std::optional<MemoryMap> ReadMemoryMap() { return std::nullopt; }
 };
 
 }  // namespace zevo

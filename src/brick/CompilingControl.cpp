@@ -398,14 +398,28 @@ std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
   return answered;
 }
 
-std::optional<int> CompilingControl::Battery() {
+std::optional<Message> CompilingControl::Ask(Message message) {
   if (channel_ == nullptr) return std::nullopt;
   MessageChannel::Reply reply;
-  RunAndWait([&] { reply = Send(*channel_, BareMessage(MessageCode::Battery)); });
-  if (reply.outcome != MessageChannel::Outcome::Answered || reply.payload.size() < 2) {
-    return std::nullopt;
-  }
-  return reply.payload[0] | (reply.payload[1] << 8);
+  RunAndWait([&] { reply = Send(*channel_, std::move(message)); });
+  if (reply.outcome != MessageChannel::Outcome::Answered) return std::nullopt;
+  return reply.payload;
+}
+
+std::optional<int> CompilingControl::Battery() {
+  const std::optional<Message> payload = Ask(BareMessage(MessageCode::Battery));
+  if (!payload || payload->size() < 2) return std::nullopt;
+  return (*payload)[0] | ((*payload)[1] << 8);
+}
+
+std::optional<BrickVersions> CompilingControl::Versions() {
+  const std::optional<Message> payload = Ask(VersionsMessage());
+  return payload ? BrickVersions::FromPayload(*payload) : std::nullopt;
+}
+
+std::optional<MemoryMap> CompilingControl::ReadMemoryMap() {
+  const std::optional<Message> payload = Ask(BareMessage(MessageCode::MemoryMap));
+  return payload ? MemoryMap::FromPayload(*payload) : std::nullopt;
 }
 
 // The answer is awaited where the link's messages go out.

@@ -83,6 +83,8 @@ class CompilingControl : public BrickControl {
   std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
   void SetProperty(PropertyId property, std::int16_t value) override;
   void SetEventSink(BrickEvents* events) override { events_ = events; }
+  std::optional<BrickVersions> Versions() override;
+  std::optional<MemoryMap> ReadMemoryMap() override;
 
   // Messages handed over are still on their way on the link thread.
   bool Busy() const override;
@@ -125,6 +127,9 @@ class CompilingControl : public BrickControl {
   std::int16_t Close();
   std::int16_t Direct(const OperationInfo& info, const std::vector<BrickArgument>& arguments);
   std::int16_t SelectProgram(std::int16_t slot);
+  // A question to the brick, asked where the link's messages go out: the reply's bytes after its
+  // opcode, nullopt when it did not answer.
+  std::optional<Message> Ask(Message message);
   std::optional<int> Battery();
   Pending Reserve(const Definition& definition, const CompiledDefinition& compiled);
   void QueueTransfer(const std::vector<Message>& messages, const Pending& pending);

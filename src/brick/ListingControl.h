@@ -21,6 +21,9 @@ class ListingControl : public BrickControl, private BrickEvents {
   void SetProperty(PropertyId property, std::int16_t value) override;
   void SetEventSink(BrickEvents* events) override;
   bool Busy() const override { return inner_.Busy(); }
+  // Questions to the brick are no operations of the control: they are not listed.
+  std::optional<BrickVersions> Versions() override { return inner_.Versions(); }
+  std::optional<MemoryMap> ReadMemoryMap() override { return inner_.ReadMemoryMap(); }
 
  private:
   void OnRetransmitInfo(std::int16_t retransmitCount) override;

@@ -25,6 +25,9 @@ struct RecordingControlConfig {
   // An operation that the control refuses outright, with the text of its error.
   std::optional<DispId> refusedOperation = std::nullopt;
   std::string refusalText = "The control refused the call";
+  // What the brick tells of itself; nullopt: the control cannot ask, as without a brick.
+  std::optional<BrickVersions> versions = std::nullopt;
+  std::optional<MemoryMap> memoryMap = std::nullopt;
 };
 
 class RecordingControl : public BrickControl {
@@ -36,6 +39,8 @@ class RecordingControl : public BrickControl {
   std::int16_t Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) override;
   void SetProperty(PropertyId property, std::int16_t value) override;
   void SetEventSink(BrickEvents* events) override;
+  std::optional<BrickVersions> Versions() override { return config_.versions; }
+  std::optional<MemoryMap> ReadMemoryMap() override { return config_.memoryMap; }
 
   // Every call so far, refused ones included, one listing line each, in order.
   const std::vector<std::string>& Calls() const { return calls_; }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class TBrick {
   const ControlData& StoredData() const { return storedData_; }
   // The control still sends what was issued earlier (BrickControl::Busy).
   bool Busy() const { return control_.Busy(); }
+  // What the brick tells of itself, outside the control's operations (BrickControl::Versions).
+  std::optional<BrickVersions> Versions() { return control_.Versions(); }
+  std::optional<MemoryMap> ReadMemoryMap() { return control_.ReadMemoryMap(); }
 
   Int16 EndTask();
   Int16 StartTask(Int16 task);

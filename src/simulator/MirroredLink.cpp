@@ -9,7 +9,10 @@ std::optional<Message> MirroredLink::Transact(const Message& request) {
   if (!reply || reply->empty() || request.empty()) return reply;
   Message answered = request;
   if ((*reply)[0] != static_cast<std::uint8_t>(~request[0])) answered[0] ^= kToggleBit;
-  mirror_.Transact(answered);
+  std::optional<Message> mirrored = mirror_.Transact(answered);
+  // What the brick holds is told by the mirror: a part that only the other end holds is then sent
+  // again, to both, and the mirror goes on holding what the other end does.
+  if (BaseOpcode(request[0]) == static_cast<std::uint8_t>(MessageCode::MemoryMap)) return mirrored;
   return reply;
 }
 

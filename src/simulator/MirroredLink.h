@@ -16,8 +16,8 @@ class MirroredLink : public ForwardingLink {
   MirroredLink(std::unique_ptr<Link> link, Link& mirror)
       : ForwardingLink(std::move(link)), mirror_(mirror) {}
 
-  // The reply of the brick at the other end; a message it answered goes to the mirror in the form
-  // it was answered in.
+  // The reply of the brick at the other end, but the mirror's memory map; a message it answered
+  // goes to the mirror in the form it was answered in.
   std::optional<Message> Transact(const Message& request) override;
 
  private:

@@ -42,6 +42,27 @@ std::size_t ProgramMemory::Used() const {
   return used;
 }
 
+MemoryMap ProgramMemory::Map(std::size_t datalogSize, std::size_t datalogUsed) const {
+  const auto address = [](std::size_t at) { return static_cast<std::uint16_t>(at); };
+  MemoryMap::Addresses addresses{};
+  std::size_t next = kProgramStart;
+  for (const DefinitionKind kind : {DefinitionKind::Subroutine, DefinitionKind::Task}) {
+    for (int slot = 0; slot < kProgramSlots; ++slot) {
+      for (int number = 0; number < Count(kind); ++number) {
+        const ByteCode* code = Code(slot, kind, number);
+        addresses[MemoryMap::EntryOf(slot, kind, number)] = address(next);
+        next += code != nullptr ? code->size() : 0;
+      }
+    }
+  }
+  // A data log entry is one 16-bit value.
+  addresses[MemoryMap::kDatalogStart] = address(next);
+  addresses[MemoryMap::kDatalogNext] = address(next + 2 * datalogUsed);
+  addresses[MemoryMap::kFreeStart] = address(next + 2 * datalogSize);
+  addresses[MemoryMap::kLastValid] = address(kProgramStart + kProgramMemory - 1);
+  return MemoryMap(addresses);
+}
+
 std::uint8_t ProgramMemory::StartDownload(int slot, DefinitionKind kind, int number,
                                           std::size_t length) {
   download_.reset();

@@ -12,9 +12,13 @@
 
 #include "brick/BrickResources.h"
 #include "brick/InstructionSet.h"
+#include "brick/MemoryMap.h"
 #include "brick/WireMessage.h"
 
 namespace zevo {
+
+// The address of the first byte of program memory.
+inline constexpr std::uint16_t kProgramStart = 0x8000;
 
 class ProgramMemory {
  public:
@@ -22,6 +26,10 @@ class ProgramMemory {
   const ByteCode* Code(int slot, DefinitionKind kind, int number) const;
   // Bytes held by all slots together.
   std::size_t Used() const;
+  // Where the parts lie: from kProgramStart, every part after the one before in the map's order,
+  // then the data log of datalogSize entries with datalogUsed of them filled, then the free
+  // memory up to the end of kProgramMemory.
+  MemoryMap Map(std::size_t datalogSize, std::size_t datalogUsed) const;
 
   // Status bytes of the download messages (kStatusDone, ...).
   std::uint8_t StartDownload(int slot, DefinitionKind kind, int number, std::size_t length);

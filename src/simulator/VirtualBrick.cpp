@@ -35,6 +35,12 @@ Message ReplyWith(const Message& request, std::initializer_list<std::uint8_t> pa
   return reply;
 }
 
+Message ReplyWithPayload(const Message& request, const std::vector<std::uint8_t>& payload) {
+  Message reply{ReplyOpcode(request[0])};
+  reply.insert(reply.end(), payload.begin(), payload.end());
+  return reply;
+}
+
 Message ReplyWithWord(const Message& request, int value) {
   const auto word = static_cast<std::uint16_t>(value);
   return ReplyWith(request,
@@ -69,9 +75,23 @@ std::optional<Message> VirtualBrick::Receive(const Message& request) {
 std::optional<Message> VirtualBrick::Answer(const Message& request) {
   if (request.size() != RequestLength(request)) return std::nullopt;
   const std::uint8_t opcode = BaseOpcode(request[0]);
+  // Without firmware the ROM alone answers.
+  const MessageInfo* info = FindMessage(opcode);
+  if (!description_.versions.HasFirmware() && (info == nullptr || !info->withoutFirmware)) {
+    return std::nullopt;
+  }
   switch (static_cast<MessageCode>(opcode)) {
     case MessageCode::Alive:
       return ReplyWith(request, {});
+    case MessageCode::Versions:
+      if (!std::equal(request.begin() + 1, request.end(), std::begin(kVersionsKey),
+                      std::end(kVersionsKey))) {
+        return std::nullopt;
+      }
+      return ReplyWithPayload(request, description_.versions.Payload());
+    case MessageCode::MemoryMap:
+      return ReplyWithPayload(
+          request, memory_.Map(settings_.datalogSize, settings_.datalog.size()).Payload());
     case MessageCode::Battery:
       return ReplyWithWord(request, description_.batteryMillivolts);
     case MessageCode::SelectProgram:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "brick/BrickResources.h"
+#include "brick/BrickVersions.h"
 #include "brick/InstructionSet.h"
 #include "brick/WireMessage.h"
 #include "simulator/BrickPlant.h"
@@ -27,6 +28,9 @@ struct BrickDescription {
   // Every instruction takes this long; tasks take turns after each one.
   SimTime instructionTime{500};
   int batteryMillivolts = 9000;
+  // What the versions message answers. Firmware 0.0 is a brick whose firmware is gone (its
+  // batteries were out too long): it answers alive and the versions only.
+  BrickVersions versions{3, 1, 3, 9};
   std::uint32_t randomSeed = 1;
   RepeatAnswer repeats = RepeatAnswer::FirstReply;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mirror takes what the brick at the other end answered, in the form it answered, and nothing
-// it did not answer.
+// it did not answer; what the brick holds is the mirror's answer.
 #include "simulator/MirroredLink.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,18 @@ TEST(MirroredLink, TheMirrorTakesEachAnsweredMessageInTheFormItWasAnswered) {
   EXPECT_EQ(link.Transact({0x45, 0x00, 0x00}), (Message{0xBA, 0x00}));
   EXPECT_EQ(farLink->sent.size(), 4u);
   EXPECT_EQ(mirror.sent, (std::vector<Message>{{0x10}, {0x18}, {0x45, 0x00, 0x00}}));
+}
+
+// The far end may hold parts the mirror does not: the parts sent to complete the program must
+// reach the mirror too, so the map that decides them is the mirror's.
+TEST(MirroredLink, TheMemoryMapIsTheMirrors) {
+  const Message farMap{0xDF, 0x80, 0x10};
+  const Message mirrorMap{0xDF, 0x80, 0x00};
+  auto far = std::make_unique<ScriptedLink>(std::deque<std::optional<Message>>{farMap});
+  ScriptedLink mirror({mirrorMap});
+  MirroredLink link(std::move(far), mirror);
+  EXPECT_EQ(link.Transact({0x20}), mirrorMap);
+  EXPECT_EQ(mirror.sent, std::vector<Message>{{0x20}});
 }
 
 }  // namespace

@@ -418,6 +418,60 @@ TEST_F(FirmwareTest, MemoryHoldsAtMostItsLimitForAllSlotsTogether) {
   EXPECT_EQ(brick.Memory().Used(), kProgramMemory);
 }
 
+TEST_F(FirmwareTest, TellsItsVersionsHighByteFirstOnlyToTheirKey) {
+  EXPECT_EQ(Send(VersionsMessage()),
+            (Message{0xEA, 0x00, 0x03, 0x00, 0x01, 0x00, 0x03, 0x00, 0x09}));
+  EXPECT_FALSE(Send({0x1D, 0x01, 0x03, 0x05, 0x07, 0x0C}));
+  EXPECT_FALSE(Send({0x15, 0x01, 0x03, 0x05, 0x07}));
+}
+
+// Every part lies after the one before in the map's order, from the start of program memory.
+TEST_F(FirmwareTest, ItsMemoryMapGivesEachPartItsLengthAndAPartNotThereNone) {
+  Download(DefinitionKind::Subroutine, 1, ByteCode(7, 0x50));
+  channel.Send({0x91, 0x02});
+  Download(DefinitionKind::Task, 3, ByteCode(45, 0x50));
+  // Task 0 makes a data log of 10 entries and fills one.
+  Download(DefinitionKind::Task, 0, {0x52, 0x0A, 0x00, 0x62, 0x02, 0x05});
+  brick.Run();
+  brick.Advance(10ms);
+  const std::optional<Message> reply = channel.Send({0x20}).payload;
+  const std::optional<MemoryMap> map = MemoryMap::FromPayload(*reply);
+  ASSERT_TRUE(map);
+  const auto& entries = map->Entries();
+  EXPECT_EQ(entries[0], kProgramStart);
+  EXPECT_EQ(map->PartLength(0, DefinitionKind::Subroutine, 1), 7u);
+  EXPECT_EQ(map->PartLength(2, DefinitionKind::Task, 3), 45u);
+  EXPECT_EQ(map->PartLength(2, DefinitionKind::Task, 2), 0u);
+  EXPECT_EQ(map->PartLength(0, DefinitionKind::Subroutine, 0), 0u);
+  EXPECT_EQ(map->PartLength(2, DefinitionKind::Task, 0), 6u);
+  const std::uint16_t datalog = kProgramStart + 7 + 45 + 6;
+  EXPECT_EQ(entries[MemoryMap::kDatalogStart], datalog);
+  EXPECT_EQ(entries[MemoryMap::kDatalogNext], datalog + 2);
+  EXPECT_EQ(entries[MemoryMap::kFreeStart], datalog + 20);
+  EXPECT_EQ(entries[MemoryMap::kLastValid], kProgramStart + kProgramMemory - 1);
+}
+
+// A brick whose batteries were out too long: its ROM answers alive and the versions, firmware
+// 0.0, and nothing else, so it takes no program.
+TEST(FirmwareGone, AnswersAliveAndTheVersionsOnly) {
+  FixedPlant plant;
+  VirtualBrick brick(plant, {.versions = {3, 1, 0, 0}});
+  EXPECT_EQ(brick.Receive({0x10}), Message{0xEF});
+  EXPECT_EQ(brick.Receive(VersionsMessage()),
+            (Message{0xEA, 0x00, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00}));
+  for (const Message& request : std::vector<Message>{{0x30},
+                                                     {0x20},
+                                                     {0x91, 0x01},
+                                                     {0x50},
+                                                     {0x25, 0x00, 0x01, 0x00, 0x01, 0x00},
+                                                     {0x51, 0x01},
+                                                     {0x12, 0x02, 0x05}}) {
+    EXPECT_FALSE(brick.Receive(request)) << int(request[0]);
+  }
+  EXPECT_EQ(brick.SelectedSlot(), 0);
+  EXPECT_TRUE(brick.Sounds().empty());
+}
+
 // The virtual brick behind the compiling control, with code written as control operations.
 class RunningTest : public ::testing::Test {
  protected:
