@@ -311,6 +311,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>the brick refused it (status %1)</source>
         <translation>der Baustein hat abgelehnt (Status %1)</translation>
     </message>
+    <message>
+        <source>The brick on port %1 answers but has no firmware: load its firmware with the tools that came with the brick, then try again.</source>
+        <translation>Der Baustein an Port %1 antwortet, hat aber keine Firmware: Laden Sie seine Firmware mit den Werkzeugen, die dem Baustein beilagen, und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>BrickResources</name>
@@ -903,6 +907,34 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Line %1: REPEAT 0 repeats 500 times in the preview, but without end on the brick.</source>
         <translation>Zeile %1: REPEAT 0 wiederholt in der Vorschau 500-mal, auf dem Baustein aber ohne Ende.</translation>
+    </message>
+    <message>
+        <source>Download refused: program slot %1 of the brick does not hold the plotter program, which the drawing calls. Install &gt; PLOTTER-program sends it; then press &quot;Download&quot; again.</source>
+        <translation>Senden abgelehnt: Programm-Slot %1 des Bausteins enthält das Plotterprogramm nicht, das die Zeichnung aufruft. Installieren &gt; PLOTTER-Programm sendet es; drücken Sie danach erneut „Senden“.</translation>
+    </message>
+    <message>
+        <source>Download refused: program slot %1 of the brick does not hold the whole plotter program, which the drawing calls: %2. Install &gt; PLOTTER-program sends what is missing; then press &quot;Download&quot; again.</source>
+        <translation>Senden abgelehnt: Programm-Slot %1 des Bausteins enthält nicht das ganze Plotterprogramm, das die Zeichnung aufruft: %2. Installieren &gt; PLOTTER-Programm sendet, was fehlt; drücken Sie danach erneut „Senden“.</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is another program&apos;s, or one from an older version of ZEVO</source>
+        <translation>%1 gehört zu einem anderen Programm oder stammt von einer älteren Version von ZEVO</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>task %1 (%2)</source>
+        <translation>Task %1 (%2)</translation>
+    </message>
+    <message>
+        <source>subroutine %1 (%2)</source>
+        <translation>Unterprogramm %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,11 @@ namespace zevo {
 
 inline constexpr TableText kCommunicationProblem =
     ZEVO_TEXT("BrickMessages", "Communicationproblem");
+// %1 the port of a brick that answers but whose firmware is gone.
+inline constexpr TableText kNoFirmware =
+    ZEVO_TEXT("BrickMessages",
+              "The brick on port %1 answers but has no firmware: load its firmware with the tools "
+              "that came with the brick, then try again.");
 // A "Download" or "PLO&TTER-program" while an earlier transfer is still on its way.
 inline constexpr TableText kStillSending =
     ZEVO_TEXT("BrickMessages",

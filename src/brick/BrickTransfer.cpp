@@ -49,7 +49,16 @@ bool BrickTransfer::FindBrickOrReport() {
     ~Searching() { flag = false; }
   } searching(finding_);
   goneTold_ = false;
-  if (FindBrick(tbrick_, loop_)) return true;
+  const SearchOutcome outcome = FindBrick(tbrick_, loop_);
+  switch (outcome.search) {
+    case BrickSearch::Found:
+      return true;
+    case BrickSearch::NoFirmware:
+      messages_.ShowError(Phrase(kNoFirmware, {Phrase::Number(outcome.port)}));
+      return false;
+    case BrickSearch::NotFound:
+      break;
+  }
   messages_.ShowError(kCommunicationProblem);
   return false;
 }

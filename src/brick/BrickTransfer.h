@@ -25,10 +25,12 @@ class BrickTransfer {
   std::int16_t CurrentSlot() const { return slot_.ItemIndex(); }
 
   // FindBrick; when no brick is found, "Communicationproblem" in an error box and false: the
-  // caller then sends nothing. While an earlier transfer is still on its way, or a search runs
-  // (pending messages are processed during it), the brick is not searched: a box says so, and
-  // false.
+  // caller then sends nothing. A brick without firmware is told apart in its own box. While an
+  // earlier transfer is still on its way, or a search runs (pending messages are processed during
+  // it), the brick is not searched: a box says so, and false.
   bool FindBrickOrReport();
+  // An error box of a transfer that is refused before anything is sent.
+  void Refuse(const Phrase& text) { messages_.ShowError(text); }
 
   // Sends the parts as one transfer, after FindBrickOrReport and anything sent before them. Once
   // every part was tried, those the brick did not take go again, up to TransferPlan::kPasses

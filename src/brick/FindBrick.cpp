@@ -2,6 +2,8 @@
 // Probing serial ports 1 to 4 for the brick, then confirming the link when asked to.
 #include "brick/FindBrick.h"
 
+#include <optional>
+
 #include "brick/PortLinks.h"
 
 namespace zevo {
@@ -14,17 +16,27 @@ bool BrickAnswersOn(TBrick& tbrick, TBrick::Int16 port) {
   return tbrick.OpenLink() != 0 && tbrick.BrickAlive() != 0;
 }
 
+// The first port whose brick answers; nullopt when none does.
+std::optional<TBrick::Int16> AnsweringPort(TBrick& tbrick, HostLoop& loop) {
+  for (auto port = static_cast<TBrick::Int16>(kFirstPort); port <= kLastPort; ++port) {
+    loop.ProcessPendingMessages();
+    if (BrickAnswersOn(tbrick, port)) return port;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-bool FindBrick(TBrick& tbrick, HostLoop& loop) {
-  bool found = false;
-  for (auto port = static_cast<TBrick::Int16>(kFirstPort); port <= kLastPort && !found; ++port) {
-    loop.ProcessPendingMessages();
-    found = BrickAnswersOn(tbrick, port);
-  }
-  if (!found) return false;
+SearchOutcome FindBrick(TBrick& tbrick, HostLoop& loop) {
+  const std::optional<TBrick::Int16> port = AnsweringPort(tbrick, loop);
+  if (!port) return {BrickSearch::NotFound, static_cast<TBrick::Int16>(kLastPort)};
+  // A brick without firmware answers only alive and the versions: the battery asked by the link
+  // check would get no reply.
+  const std::optional<BrickVersions> versions = tbrick.Versions();
+  if (versions && !versions->HasFirmware()) return {BrickSearch::NoFirmware, *port};
   // LinkConfirm decides only when LinkQuery asks for it.
-  return tbrick.LinkQuery() == 0 || tbrick.LinkConfirm() != 0;
+  const bool confirmed = tbrick.LinkQuery() == 0 || tbrick.LinkConfirm() != 0;
+  return {confirmed ? BrickSearch::Found : BrickSearch::NotFound, *port};
 }
 
 }  // namespace zevo

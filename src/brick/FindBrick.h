@@ -7,9 +7,17 @@
 
 namespace zevo {
 
-// True when some port opened and its brick answered, and then LinkQuery answered false or
-// LinkConfirm true. Pending messages are processed before each port; ComPortNo is left at the
-// last port tried, which is the brick's port when it answered.
-bool FindBrick(TBrick& tbrick, HostLoop& loop);
+// Found: some port opened and its brick answered, and then LinkQuery answered false or
+// LinkConfirm true. NoFirmware: the brick that answered says its firmware is gone; it takes no
+// program, so the link is not checked.
+enum class BrickSearch { Found, NotFound, NoFirmware };
+
+struct SearchOutcome {
+  BrickSearch search;
+  TBrick::Int16 port;  // the last port tried: the brick's port when it answered
+};
+
+// Pending messages are processed before each port; ComPortNo is left at the last port tried.
+SearchOutcome FindBrick(TBrick& tbrick, HostLoop& loop);
 
 }  // namespace zevo

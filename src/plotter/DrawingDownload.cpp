@@ -10,6 +10,7 @@
 #include "language/NumberSyntax.h"
 #include "language/RecordCodes.h"
 #include "plotter/ResidentLayout.h"
+#include "plotter/ResidentParts.h"
 
 namespace zevo {
 namespace {
@@ -68,6 +69,13 @@ std::int16_t DownloadedArgument(const CommandRecord& record) {
 void DownloadDrawing(BrickTransfer& transfer, const CommandList& commands,
                      std::int32_t commandCount) {
   if (!transfer.FindBrickOrReport()) return;
+  // A drawing whose subroutines the slot does not hold would be taken and then draw nothing.
+  if (const std::optional<MemoryMap> map = transfer.Brick().ReadMemoryMap()) {
+    if (const std::optional<Phrase> refusal = DownloadRefusal(*map, transfer.CurrentSlot())) {
+      transfer.Refuse(*refusal);
+      return;
+    }
+  }
   transfer.Brick().SelectProgram(transfer.CurrentSlot());
   TransferPart part{DefinitionKind::Task, resident::kDrawingTask, {}};
   part.operations = {op::BeginTask(resident::kDrawingTask),

@@ -43,6 +43,7 @@ class FormZevoBrickTest : public QObject {
   // Port bindings are kept in the settings: each case starts from none.
   void init() { QSettings(Settings().FileName(), QSettings::IniFormat).clear(); }
   void DownloadSendsTheTestedProgramIntoTheChosenSlot();
+  void DownloadIntoASlotWithoutThePlotterProgramIsRefused();
   void DownloadOfAFaultyProgramOnlyReportsTheError();
   void PlotterProgramIsInstalledAndEachBlockReported();
   void ATransferThatArrivedSaysSoWithoutABox();
@@ -58,15 +59,32 @@ void FormZevoBrickTest::DownloadSendsTheTestedProgramIntoTheChosenSlot() {
   });
   window.form.Slot1->trigger();
   QCOMPARE(window.slot.selection.SelectedSlot, 2);
+  window.form.PLOTTERprogram1->trigger();
+  QTRY_COMPARE(window.TransferSounds(), 14LL);
   window.form.Button2->click();
   QCOMPARE(window.Brick().SelectedSlot(), 2);
   QCOMPARE(window.Listing(2, DefinitionKind::Task, 1),
            (std::vector<std::string>{"set var 1, const 0", "set var 0, const 10", "call 0"}));
   // The transfer's report arrives through the event loop, after the action.
-  QCOMPARE(window.TransferSounds(), 0LL);
-  QTRY_COMPARE(window.TransferSounds(), 1LL);
+  QCOMPARE(window.TransferSounds(), 14LL);
+  QTRY_COMPARE(window.TransferSounds(), 15LL);
   QVERIFY(window.journal.entries.isEmpty());
   QCOMPARE(window.form.ListBox1->count(), 1);
+}
+
+// The plotter program is in slot 1, the Download goes to slot 2: a drawing there would call
+// subroutines the slot does not hold.
+void FormZevoBrickTest::DownloadIntoASlotWithoutThePlotterProgramIsRefused() {
+  BrickWindow window;
+  window.form.PLOTTERprogram1->trigger();
+  window.slot.SetItemIndex(1);
+  window.form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
+  window.form.Button2->click();
+  QCOMPARE(window.journal.entries,
+           QStringList({"Error: Download refused: program slot 2 of the brick does not hold the "
+                        "plotter program, which the drawing calls. Install > PLOTTER-program "
+                        "sends it; then press \"Download\" again."}));
+  QCOMPARE(window.Brick().Memory().Code(1, DefinitionKind::Task, 1), nullptr);
 }
 
 void FormZevoBrickTest::DownloadOfAFaultyProgramOnlyReportsTheError() {
@@ -102,6 +120,11 @@ void FormZevoBrickTest::PlotterProgramIsInstalledAndEachBlockReported() {
 void FormZevoBrickTest::ATransferThatArrivedSaysSoWithoutABox() {
   BrickWindow window;
   window.form.show();
+  // The drawing calls the plotter program, which the slot must hold first.
+  window.form.PLOTTERprogram1->trigger();
+  QTRY_COMPARE(window.TransferSounds(), 14LL);
+  QTRY_VERIFY(window.form.SentLine1->isVisible());
+  window.form.SentLine1->hide();
   window.form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
   window.form.Button2->click();
   const QRegularExpression sent(
@@ -115,7 +138,7 @@ void FormZevoBrickTest::ATransferThatArrivedSaysSoWithoutABox() {
   QTRY_VERIFY_WITH_TIMEOUT(!window.form.SentLine1->isVisible(), 8000);
   window.slot.SetItemIndex(2);
   window.form.PLOTTERprogram1->trigger();
-  QTRY_COMPARE(window.TransferSounds(), 15LL);
+  QTRY_COMPARE(window.TransferSounds(), 29LL);
   QTRY_VERIFY(window.form.SentLine1->isVisible());
   QVERIFY(window.form.SentLine1->text().startsWith(QStringLiteral("Sent to slot 3 ")));
   window.form.SentLine1->hide();

@@ -157,6 +157,7 @@ void FormZevoPreviewTest::ResizeDuringPreviewDrawsAtTheNewSize() {
   TFormZevo& form = window.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.PLOTTERprogram1->trigger();
   form.Memo1->setPlainText(program);
   form.Button2->click();
   const auto running = [&form] {

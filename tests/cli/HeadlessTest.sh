@@ -41,7 +41,7 @@ fi
 headless_case check 0 check "$data/check/square.zvo"
 headless_case trace 0 trace "$data/trace/square.zvo"
 headless_case download 0 download "$data/download/forward-10.zvo"
-headless_case download-virtual 0 download "$data/download/forward-10.zvo" --port 1=virtual
+headless_case install-virtual 0 install --port 1=virtual
 headless_case install 0 install
 headless_case simulate 0 simulate "$data/simulate/square.zvo" --seconds 120
 headless_case listing 0 listing "$data/download/square.zvo"

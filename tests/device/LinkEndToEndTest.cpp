@@ -18,6 +18,7 @@
 #include "host/RecordingLogList.h"
 #include "host/RecordingMessageBox.h"
 #include "language/TextEditor.h"
+#include "plotter/PlotterInstall.h"
 #include "preview/RecordingCanvas.h"
 #include "simulator/SimulatedBrick.h"
 #include "workbench/Workbench.h"
@@ -205,6 +206,21 @@ void ExpectNoSuccessUntaken(const DeviceWindow& window, const ProgramMemory& mem
   }
 }
 
+// The brick holds the plotter program from an earlier session, so that a Download has what its
+// drawing calls.
+void InstallInProcess(VirtualBrick& brick) {
+  QueueHostLoop loop;
+  VirtualBrickLink link(brick);
+  CompilingControl control(loop, [&link](int) { return &link; });
+  TBrick tbrick(control);
+  FixedSlotChoice slot{0};
+  RecordingMessageBox messages;
+  BrickTransfer transfer(tbrick, loop, slot, messages);
+  InstallPlotterProgram(transfer);
+  loop.ProcessPendingMessages();
+  ASSERT_TRUE(messages.Shown().empty());
+}
+
 // The brick answers an exact repeat with its first reply, or (seeds 5 to 8) not at all.
 TEST(LinkEndToEndTest, AFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
   int succeeded = 0;
@@ -212,6 +228,7 @@ TEST(LinkEndToEndTest, AFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
     PlotterModel plotter;
     VirtualBrick brick(plotter,
                        {.repeats = seed <= 4 ? RepeatAnswer::FirstReply : RepeatAnswer::Silence});
+    InstallInProcess(brick);
     // Some lines bad enough that transfers fail, some where they get through.
     TerminalPeer peer(brick, {seed % 2 == 0 ? 0.1 : 0.01, seed, 40ms});
     DeviceWindow window(peer.DevicePath(), kQuickTiming);

@@ -33,6 +33,7 @@
 #include "plotter/PlotterInstall.h"
 #include "plotter/PlotterProgram.h"
 #include "plotter/ResidentLayout.h"
+#include "plotter/ResidentParts.h"
 #include "plotter/SlopeTable.h"
 #include "preview/RecordingCanvas.h"
 #include "simulator/SimulatedBrick.h"
@@ -151,6 +152,7 @@ class LaterSession {
 
   void Download(const std::string& text) { DownloadText(transfer_, loop_, text); }
   const RecordingMessageBox& Messages() const { return messages_; }
+  TBrick& Brick() { return tbrick_; }
 
  private:
   QueueHostLoop loop_;
@@ -255,6 +257,96 @@ TEST(ResidentProgram, EveryBlockCompilesFitsTheMemoryAndIsTransferred) {
   for (const SoundPlayed& sound : station.Brick().Sounds()) beeps += sound.sound == 3 ? 1 : 0;
   EXPECT_EQ(beeps, PlotterProgram().size());
   EXPECT_EQ(station.Var(kCountsPerUnit), 14);
+}
+
+// Another run of the program on the same brick sends the first count parts of the install into
+// slot 0, or one part compiled otherwise (as an older version would have).
+void SendParts(Link& link, std::size_t count, bool otherSubroutine0 = false) {
+  LaterSession other(link, resident::ProgramVariables());
+  TBrick& tbrick = other.Brick();
+  tbrick.SetComPortNo(kVirtualBrickPort);
+  tbrick.OpenLink();
+  tbrick.SelectProgram(0);
+  for (std::size_t i = 0; i < count; ++i) {
+    for (const BrickOperation& operation : PlotterProgram()[i].operations) tbrick.Issue(operation);
+  }
+  if (otherSubroutine0) {
+    tbrick.BeginSubroutine(kForwardSubroutine);
+    tbrick.PlaySystemSound(1);
+    tbrick.EndSubroutine();
+  }
+}
+
+TEST(ResidentProgram, ItsPartsAreAsLongAsTheBrickHoldsThemAfterAnInstall) {
+  Station station;
+  station.Install();
+  const MemoryMap map = station.Brick().Memory().Map(0, 0);
+  ASSERT_EQ(ResidentParts().size(), PlotterProgram().size());
+  for (const ResidentPart& part : ResidentParts()) {
+    EXPECT_EQ(part.length, station.Brick().Memory().Code(0, part.kind, part.number)->size())
+        << part.number;
+    EXPECT_EQ(HeldPart(map, 0, part), PartHeld::Whole) << part.number;
+    EXPECT_EQ(HeldPart(map, 1, part), PartHeld::Missing) << part.number;
+  }
+}
+
+// "PLO&TTER-program" asks the brick what its slot holds, so it completes an install that another
+// run of the program began, and the Download then draws the square.
+TEST(ResidentProgram, AnInstallSendsOnlyThePartsTheSlotDoesNotHoldWhole) {
+  struct Case {
+    const char* name;
+    std::size_t sentBefore;
+    bool otherSubroutine0;
+    std::vector<std::pair<DefinitionKind, int>> sent;
+  };
+  using K = DefinitionKind;
+  const std::vector<Case> cases{
+      {"an empty slot", 0, false, {}},
+      {"ten parts from another run",
+       10,
+       false,
+       {{K::Subroutine, 2}, {K::Subroutine, 4}, {K::Subroutine, 3}, {K::Task, 1}}},
+      {"a whole install but an older forward subroutine", 14, true, {{K::Subroutine, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Station station;
+    SendParts(station.Link(), c.sentBefore, c.otherSubroutine0);
+    std::vector<std::pair<DefinitionKind, int>> started;
+    station.Link().SetWatcher([&started](const Message& request, const std::optional<Message>&) {
+      const auto code = static_cast<MessageCode>(BaseOpcode(request[0]));
+      if (code == MessageCode::StartTaskDownload) started.push_back({K::Task, request[2]});
+      if (code == MessageCode::StartSubroutineDownload) {
+        started.push_back({K::Subroutine, request[2]});
+      }
+    });
+    station.Install();
+    if (c.sentBefore == 0) {
+      EXPECT_EQ(started.size(), PlotterProgram().size());
+    } else {
+      EXPECT_EQ(started, c.sent);
+    }
+    station.Download("PEN DOWN REPEAT 4 [ FORWARD 50 RIGHT 90 ] PEN UP *");
+    EXPECT_TRUE(station.Messages().Shown().empty());
+    station.Run();
+    ASSERT_TRUE(station.RunUntil([&station] { return station.DrawingDone(); }));
+    EXPECT_NEAR(station.Plotter().PenDownMm(), 200.0, 4.0);
+  }
+}
+
+// A Download into a slot whose plotter program is not whole would be taken and draw nothing.
+TEST(ResidentProgram, ADownloadIntoAnIncompleteInstallIsRefusedSayingWhatIsMissing) {
+  Station station;
+  SendParts(station.Link(), 10, true);
+  station.Download("PEN DOWN FORWARD 10 *");
+  EXPECT_EQ(station.Messages().Shown(),
+            std::vector<std::string>{
+                "Download refused: program slot 1 of the brick does not hold the whole plotter "
+                "program, which the drawing calls: subroutine 0 (forward) is another program's, "
+                "or one from an older version of ZEVO; subroutine 2 (right) is missing; "
+                "subroutine 4 (direction) is missing; subroutine 3 (pen) is missing. Install > "
+                "PLOTTER-program sends what is missing; then press \"Download\" again."});
+  EXPECT_EQ(station.Brick().Memory().Code(0, DefinitionKind::Task, kDrawingTask), nullptr);
 }
 
 // The operations that are not control flow, as read back from the byte code.
