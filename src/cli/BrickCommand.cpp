@@ -38,7 +38,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr OptionSpec kOptions[] = {{"--no-echo", false}, {"--wire-time", true}, kOutOption};
+constexpr OptionSpec kOptions[] = {
+    {"--no-echo", false}, {"--wire-time", true}, kOutOption, {"--no-firmware", false}};
+// A brick whose batteries were out too long: its ROM answers, its firmware is gone.
+constexpr BrickVersions kFirmwareGone{3, 1, 0, 0};
 constexpr auto kTick = 10ms;
 
 volatile sig_atomic_t ended = 0;
@@ -69,7 +72,8 @@ std::string Position(const PlotterModel& plotter) {
 
 class BrickBehindTerminal {
  public:
-  BrickBehindTerminal(bool echo, bool wireTime) : peer_(brick_, echo, wireTime) {}
+  BrickBehindTerminal(bool echo, bool wireTime, const BrickDescription& description)
+      : brick_(plotter_, description), peer_(brick_, echo, wireTime) {}
 
   int Run(const std::optional<PictureOutput>& picture) {
     device::PseudoTerminal terminal;
@@ -193,7 +197,7 @@ class BrickBehindTerminal {
   }
 
   PlotterModel plotter_;
-  VirtualBrick brick_{plotter_};
+  VirtualBrick brick_;
   BrickPeer peer_;
   SimTime advanced_{0};
   std::deque<Due> due_;
@@ -221,7 +225,9 @@ int RunBrick(std::span<const std::string_view> arguments) {
       return kExitError;
     }
   }
-  BrickBehindTerminal brick(!commandLine.Has("--no-echo"), wireTime == "real");
+  BrickDescription description;
+  if (commandLine.Has("--no-firmware")) description.versions = kFirmwareGone;
+  BrickBehindTerminal brick(!commandLine.Has("--no-echo"), wireTime == "real", description);
   try {
     return brick.Run(picture);
   } catch (const device::DeviceProblem& problem) {
@@ -233,7 +239,7 @@ int RunBrick(std::span<const std::string_view> arguments) {
 }  // namespace
 
 Command BrickCommand() {
-  return {"brick", "[--no-echo] [--wire-time real|none] [--out PICTURE]",
+  return {"brick", "[--no-echo] [--wire-time real|none] [--no-firmware] [--out PICTURE]",
           "the virtual brick and plotter in real time behind a pseudo-terminal: prints its "
           "device, then the sounds, safety stops and pen changes; run, stop, quit on standard "
           "input",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The brick's alive message and its battery over one port: whether the tower echoed, whether the
-// brick answered, and its battery in millivolts, one line each, then the status line.
+// The brick's alive message, its versions and its battery over one port: whether the tower echoed,
+// whether the brick answered, the versions of its ROM and firmware, and its battery in
+// millivolts, one line each, then the status line.
 #include "cli/ProbeCommand.h"
 
 #include <iostream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "brick/BrickMessages.h"
+#include "brick/BrickVersions.h"
 #include "brick/QueueHostLoop.h"
 #include "brick/WireMessage.h"
 #include "cli/BrickOptions.h"
@@ -35,7 +37,24 @@ std::string_view EchoText(bool virtualBrick, bool echoed, const SerialLink* seri
   return serial != nullptr && serial->Echo() == TowerEcho::Silent ? "echo none" : "echo no";
 }
 
-int Probe(Link& link, SerialLink* serial, bool virtualBrick) {
+// The ROM's and the firmware's versions, as the brick answered them; nullopt when it did not.
+std::optional<BrickVersions> AskVersions(Link& link) {
+  const std::optional<Message> reply = link.Transact(VersionsMessage());
+  if (!reply || reply->empty()) return std::nullopt;
+  const std::optional<BrickVersions> versions =
+      BrickVersions::FromPayload(std::span(*reply).subspan(1));
+  if (versions) {
+    std::cout << "rom " << VersionText(versions->romMajor, versions->romMinor) << '\n'
+              << "firmware "
+              << (versions->HasFirmware()
+                      ? VersionText(versions->firmwareMajor, versions->firmwareMinor)
+                      : std::string("none"))
+              << '\n';
+  }
+  return versions;
+}
+
+int Probe(Link& link, SerialLink* serial, bool virtualBrick, int port) {
   bool echoed = false;
   if (serial != nullptr) {
     serial->SetWatcher(
@@ -44,6 +63,11 @@ int Probe(Link& link, SerialLink* serial, bool virtualBrick) {
   const std::optional<Message> alive = link.Transact(BareMessage(MessageCode::Alive));
   std::cout << EchoText(virtualBrick, echoed, serial) << '\n'
             << "brick " << (alive ? "yes" : "no") << '\n';
+  const std::optional<BrickVersions> versions = alive ? AskVersions(link) : std::nullopt;
+  // A brick without firmware answers nothing but alive and the versions: no battery to ask.
+  if (versions && !versions->HasFirmware()) {
+    return Failure(Phrase(kNoFirmware, {Phrase::Number(port)}).English());
+  }
   const std::optional<Message> battery =
       alive ? link.Transact(BareMessage(MessageCode::Battery)) : std::nullopt;
   if (battery && battery->size() == 3) {
@@ -65,11 +89,11 @@ int RunProbe(std::span<const std::string_view> arguments) {
   if (bound.binding.kind == PortBinding::Virtual) {
     QueueHostLoop loop;
     SimulatedBrick station(loop);
-    return Probe(station.Link(), nullptr, true);
+    return Probe(station.Link(), nullptr, true, bound.port);
   }
   try {
     device::TowerLink link(bound.binding.device);
-    return Probe(link, &link.Serial(), false);
+    return Probe(link, &link.Serial(), false, bound.port);
   } catch (const device::DeviceProblem& problem) {
     return Failure(problem.what());
   }
@@ -79,8 +103,9 @@ int RunProbe(std::span<const std::string_view> arguments) {
 
 Command ProbeCommand() {
   return {"probe", "[--port N=DEVICE]",
-          "the link's health: the tower's echo, the brick's answer and its battery in mV; exit "
-          "status 0 only when the brick answered",
+          "the link's health: the tower's echo, the brick's answer, its ROM and firmware "
+          "versions and its battery in mV; exit status 0 only when the brick answered and has "
+          "firmware",
           RunProbe};
 }
 

@@ -36,10 +36,20 @@ device=$(sed -n '1s/^device //p' brick.out)
 timeout 60 "$zevoc" probe --port 2="$device" >probe.out 2>&1
 status=$?
 [ "$status" = 0 ] && grep -qx 'echo yes' probe.out && grep -qx 'brick yes' probe.out &&
-  grep -qx 'battery 9000' probe.out || fail "probe answers (exit $status)" probe.out
+  grep -qx 'battery 9000' probe.out && grep -qx 'rom 3.1' probe.out &&
+  grep -qx 'firmware 3.9' probe.out || fail "probe answers (exit $status)" probe.out
+
+# A Download into a slot without the plotter program is refused, saying what to do.
+timeout 60 "$zevoc" download "$data/simulate/square.zvo" --port 1="$device" >empty.out 2>&1
+status=$?
+[ "$status" = 1 ] && grep -q '^failure Download refused: program slot 1 of the brick does not hold the plotter program' empty.out ||
+  fail "a download into an empty slot refused (exit $status)" empty.out
 
 timeout 120 "$zevoc" install --port 1="$device" >install.out 2>&1 &&
   grep -c '^event DownloadDone 0 ' install.out | grep -qx 14 || fail "install" install.out
+# Another run knows only what the brick's memory map says: the slot holds it all, nothing goes.
+timeout 60 "$zevoc" install --port 1="$device" >again.out 2>&1 &&
+  ! grep -q '^event DownloadDone' again.out || fail "an install again sends nothing" again.out
 timeout 60 "$zevoc" download "$data/simulate/square.zvo" --port 3="$device" >download.out 2>&1 &&
   grep -q '^event DownloadDone 0 1$' download.out || fail "download" download.out
 
@@ -94,6 +104,27 @@ brick=
 [ "$status" = 0 ] && [ "$(tail -n 1 brick.out)" = ok ] && [ -s paper.png ] ||
   fail "quit writes the paper (exit $status)" brick.out
 grep -q "^sound 3 " brick.out || fail "the sound of a block taken" brick.out
+
+# A brick whose firmware is gone answers alive and its versions: told apart from no brick.
+mkfifo bare
+timeout 120 "$zevoc" brick --wire-time none --no-firmware <bare >bare.out 2>&1 &
+term=$!
+exec 6>bare
+for _ in $(seq 100); do grep -q '^device ' bare.out && break; sleep 0.1; done
+bare=$(sed -n '1s/^device //p' bare.out)
+nofirmware="The brick on port 2 answers but has no firmware: load its firmware with the tools that came with the brick, then try again."
+timeout 60 "$zevoc" probe --port 2="$bare" >bareprobe.out 2>&1
+status=$?
+[ "$status" = 1 ] && grep -qx 'brick yes' bareprobe.out && grep -qx 'firmware none' bareprobe.out &&
+  grep -qxF "failure $nofirmware" bareprobe.out || fail "probe of a brick without firmware (exit $status)" bareprobe.out
+timeout 60 "$zevoc" download "$data/simulate/square.zvo" --port 2="$bare" >baredownload.out 2>&1
+status=$?
+[ "$status" = 1 ] && grep -qxF "failure $nofirmware" baredownload.out ||
+  fail "download to a brick without firmware (exit $status)" baredownload.out
+echo quit >&6
+wait "$term"
+term=
+exec 6>&-
 
 # A paper that could not be written at the end is refused at the start, before the brick runs.
 timeout 10 "$zevoc" brick --wire-time none --out nodir/paper.png </dev/null >nodir.out 2>&1
