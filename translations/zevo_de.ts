@@ -889,6 +889,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>cancelled: %1 of %2 parts arrived</source>
         <translation>abgebrochen: %1 von %2 Teilen angekommen</translation>
     </message>
+    <message>
+        <source>Brick: ROM %1, firmware %2</source>
+        <translation>Baustein: ROM %1, Firmware %2</translation>
+    </message>
+    <message>
+        <source>Brick: ROM %1, no firmware: load it with the tools that came with the brick</source>
+        <translation>Baustein: ROM %1, keine Firmware: Laden Sie sie mit den Werkzeugen, die dem Baustein beilagen</translation>
+    </message>
 </context>
 <context>
     <name>PlotterTexts</name>

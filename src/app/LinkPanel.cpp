@@ -111,6 +111,9 @@ QWidget* LinkPanel::CreateState() {
   StateLabel = new QLabel(state);
   StateLabel->setObjectName(QStringLiteral("StateLabel"));
   column->addWidget(StateLabel);
+  VersionsLabel = new QLabel(state);
+  VersionsLabel->setObjectName(QStringLiteral("VersionsLabel"));
+  column->addWidget(VersionsLabel);
   auto* row = new QHBoxLayout;
   Progress = new QProgressBar(state);
   Progress->setObjectName(QStringLiteral("LinkProgress"));
@@ -190,6 +193,9 @@ void LinkPanel::Refresh() {
   const CompilingControl& control = station_.Control();
   const PortLinks& ports = station_.Ports();
   StateLabel->setText(Translated(t::kStateLabel).arg(LinkStateText(control, ports)));
+  const QString versions = VersionsText(control.BrickVersionsTold());
+  VersionsLabel->setText(versions);
+  VersionsLabel->setVisible(!versions.isEmpty());
   const TransferProgress progress = control.Progress();
   // After a cancel the bar shows the parts that arrived, not the messages given up.
   Progress->setRange(

@@ -41,6 +41,7 @@ class LinkPanel : public QWidget {
   QLabel* ProblemLabel;
   QPushButton* LookAgainButton;
   QLabel* StateLabel;
+  QLabel* VersionsLabel;  // the versions of the brick found, hidden before one told them
   QProgressBar* Progress;
   QLabel* TimeLeftLabel;
   QLabel* RetriesLabel;

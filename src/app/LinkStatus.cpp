@@ -40,6 +40,15 @@ QString BindingName(const PortBinding& binding) {
   return Translated(t::kNothing);
 }
 
+QString VersionsText(const std::optional<BrickVersions>& versions) {
+  if (!versions) return {};
+  const QString rom = QString::fromStdString(VersionText(versions->romMajor, versions->romMinor));
+  if (!versions->HasFirmware()) return Translated(t::kBrickWithoutFirmware).arg(rom);
+  return Translated(t::kBrickVersions)
+      .arg(rom,
+           QString::fromStdString(VersionText(versions->firmwareMajor, versions->firmwareMinor)));
+}
+
 QString LinkStateText(const CompilingControl& control, const PortLinks& ports) {
   const TransferProgress progress = control.Progress();
   if (progress.busy) return TransferText(progress, control.Log().Retrying());

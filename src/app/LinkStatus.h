@@ -17,6 +17,8 @@ QString TransferText(const TransferProgress& progress, bool retrying);
 std::optional<double> SecondsLeft(const TransferProgress& progress);
 // Where a binding leads: the device's path, "virtual brick" or "nothing".
 QString BindingName(const PortBinding& binding);
+// The versions of the brick found, as the Link page shows them; empty when none were told.
+QString VersionsText(const std::optional<BrickVersions>& versions);
 // The link's state line: the transfer on its way, or where the brick was found.
 QString LinkStateText(const CompilingControl& control, const PortLinks& ports);
 QString CancelTransferQuestion(const TransferProgress& progress);

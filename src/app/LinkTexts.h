@@ -17,6 +17,11 @@ inline constexpr TableText kBrickFound = ZEVO_TEXT("LinkTexts", "brick found on 
 inline constexpr TableText kTransferCancelled =
     ZEVO_TEXT("LinkTexts", "cancelled: %1 of %2 parts arrived");
 inline constexpr TableText kNoBrickFound = ZEVO_TEXT("LinkTexts", "no brick found yet");
+// The versions of the brick found: %1 its ROM's, %2 its firmware's (MAJOR.MINOR).
+inline constexpr TableText kBrickVersions = ZEVO_TEXT("LinkTexts", "Brick: ROM %1, firmware %2");
+// %1 the ROM's version of a brick whose firmware is gone.
+inline constexpr TableText kBrickWithoutFirmware = ZEVO_TEXT(
+    "LinkTexts", "Brick: ROM %1, no firmware: load it with the tools that came with the brick");
 inline constexpr TableText kIdle = ZEVO_TEXT("LinkTexts", "idle");
 // %1 what is on its way.
 inline constexpr TableText kCancelTransferQuestion = ZEVO_TEXT(

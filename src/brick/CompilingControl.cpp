@@ -168,7 +168,10 @@ std::int16_t CompilingControl::Immediate(const OperationInfo& info,
       });
       const std::int16_t answered = Exchange(BareMessage(MessageCode::Alive));
       if (answered != 0) brickPort_ = comPortNo_;
-      if (answered == 0 && brickPort_ == comPortNo_) brickPort_ = 0;
+      if (answered == 0 && brickPort_ == comPortNo_) {
+        brickPort_ = 0;
+        versions_.reset();
+      }
       return answered;
     }
     case DispId::LinkQuery: {
@@ -414,7 +417,8 @@ std::optional<int> CompilingControl::Battery() {
 
 std::optional<BrickVersions> CompilingControl::Versions() {
   const std::optional<Message> payload = Ask(VersionsMessage());
-  return payload ? BrickVersions::FromPayload(*payload) : std::nullopt;
+  versions_ = payload ? BrickVersions::FromPayload(*payload) : std::nullopt;
+  return versions_;
 }
 
 std::optional<MemoryMap> CompilingControl::ReadMemoryMap() {

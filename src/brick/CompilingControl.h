@@ -95,6 +95,8 @@ class CompilingControl : public BrickControl {
   void CancelTransfers();
   // The port where the brick answered at the last probe, 0 after a probe where it did not.
   int BrickPort() const { return brickPort_; }
+  // The versions that the brick on BrickPort() told when it was last asked them.
+  const std::optional<BrickVersions>& BrickVersionsTold() const { return versions_; }
   // Where the host's links tell what crosses them.
   LinkLog& Log() { return log_; }
   const LinkLog& Log() const { return log_; }
@@ -157,6 +159,7 @@ class CompilingControl : public BrickControl {
   LinkLog log_;
   int comPortNo_ = 1;
   int brickPort_ = 0;
+  std::optional<BrickVersions> versions_;
   int tickets_ = 0;
   // On the side where messages go out: messages in a row without any reply, and whether that
   // made the brick count as gone.

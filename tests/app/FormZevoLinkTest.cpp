@@ -186,6 +186,8 @@ void FormZevoLinkTest::TheVirtualBricksExchangesAreLoggedToo() {
   // In-process, every message has gone once the action returns.
   QVERIFY(!form.Brick1Station().Control().Busy());
   brick.Link->Refresh();
+  // The brick found told its versions.
+  QCOMPARE(brick.Link->VersionsLabel->text(), QStringLiteral("Brick: ROM 3.1, firmware 3.9"));
   const QString shown = brick.Link->LogView->toPlainText();
   QVERIFY(shown.contains(QRegularExpression(" sent +select program slot 0 +91 00\n")));
   QVERIFY(shown.contains(QRegularExpression(" reply +done +BA 00\n")));
