@@ -35,9 +35,12 @@ Message ReplyWith(const Message& request, std::initializer_list<std::uint8_t> pa
   return reply;
 }
 
+// Built in place: the optimised build takes an insert after a one-byte vector for a write out of
+// bounds and fails on its warning.
 Message ReplyWithPayload(const Message& request, const std::vector<std::uint8_t>& payload) {
-  Message reply{ReplyOpcode(request[0])};
-  reply.insert(reply.end(), payload.begin(), payload.end());
+  Message reply(1 + payload.size());
+  reply[0] = ReplyOpcode(request[0]);
+  std::copy(payload.begin(), payload.end(), reply.begin() + 1);
   return reply;
 }
 
