@@ -18,7 +18,7 @@
 #include "plotter/DrawingDownload.h"
 #include "plotter/PlotterInstall.h"
 #include "plotter/ResidentLayout.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 
 namespace zevo {
 namespace {
@@ -42,7 +42,7 @@ struct Installed {
   }
 
   QueueHostLoop loop;
-  SimulatedBrick station{loop};
+  BrickStation station{loop};
   TBrick tbrick{station.Control()};
   FixedSlotChoice slot;
   RecordingMessageBox messages;

@@ -21,8 +21,8 @@
 #include "language/TextEditor.h"
 #include "preview/RecordingCanvas.h"
 #include "preview/Surface.h"
-#include "simulator/SimulatedBrick.h"
 #include "workbench/BrickDriver.h"
+#include "workbench/BrickStation.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -100,7 +100,7 @@ void DownloadListed(std::string_view program) {
 void SimulateBriefly(std::string_view program) {
   TextEditor editor(program);
   QueueHostLoop loop;
-  SimulatedBrick station(loop);
+  BrickStation station(loop);
   FixedSlotChoice slot(0);
   RecordingMessageBox messages;
   RecordingLogList log;

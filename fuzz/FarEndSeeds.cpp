@@ -23,7 +23,7 @@
 #include "language/TextEditor.h"
 #include "preview/NullCanvas.h"
 #include "preview/Surface.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -74,7 +74,7 @@ class SeedRecords {
 std::string Records(const std::string& program) {
   TextEditor editor(program);
   QueueHostLoop loop;
-  SimulatedBrick station(loop);
+  BrickStation station(loop);
   SeedRecords records;
   station.Link().SetWatcher(
       [&records](const Message& request, const std::optional<Message>&) { records.Take(request); });

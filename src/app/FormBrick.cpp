@@ -43,7 +43,7 @@ constexpr int kScrollBarRoom = 24;
 
 }  // namespace
 
-TFormBrick::TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
+TFormBrick::TFormBrick(BrickStation& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
                        QWidget* parent)
     : QWidget(parent, Qt::Window),
       ExportDialog(std::make_unique<QtPictureDialog>(*this)),

@@ -23,8 +23,8 @@
 #include "app/MessageBoxes.h"
 #include "app/PaperView.h"
 #include "app/PictureChoice.h"
-#include "simulator/SimulatedBrick.h"
 #include "workbench/BrickDriver.h"
+#include "workbench/BrickStation.h"
 #include "workbench/BrickStatusRows.h"
 #include "workbench/Workbench.h"
 
@@ -33,7 +33,7 @@ namespace zevo {
 class TFormBrick : public QWidget {
  public:
   // Every Test of the workbench gives the window its preview's path.
-  TFormBrick(SimulatedBrick& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
+  TFormBrick(BrickStation& simulated, Workbench& workbench, MessageBoxes& messageBoxes,
              QWidget* parent = nullptr);
 
   // Brick1 opens this window when pressed and shows the brick's state; the first time beside
@@ -108,7 +108,7 @@ class TFormBrick : public QWidget {
   void SetTabOrder();
   void ShowBrick1State();
 
-  SimulatedBrick& simulated_;
+  BrickStation& simulated_;
   const Workbench& workbench_;
   MessageBoxes& messageBoxes_;
   BrickDriver driver_;

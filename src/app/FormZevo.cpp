@@ -428,7 +428,7 @@ void TFormZevo::BindPortsAsKept() {
   const Settings settings;
   for (int port = kFirstPort; port <= kLastPort; ++port) {
     if (const std::optional<QString> binding = settings.PortBinding(port)) {
-      brick1Station_.Ports().Bind(port, BindingFromText(binding->toStdString()));
+      brick1Station_.Bind(port, BindingFromText(binding->toStdString()));
     }
   }
 }

@@ -29,7 +29,7 @@
 #include "app/QtHostLoop.h"
 #include "app/SlotDialogChoice.h"
 #include "qtcanvas/QImageCanvas.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -105,8 +105,8 @@ class TFormZevo : public QMainWindow {
   const QImage& Drawing() const { return canvas_.Image(); }
   // Behind Brick1: the compiling control, its ports bound as the settings keep them (by default
   // port 1 to the virtual brick and its plotter); it sends to a tower from a thread of its own.
-  const SimulatedBrick& Brick1Station() const { return brick1Station_; }
-  SimulatedBrick& Brick1Station() { return brick1Station_; }
+  const BrickStation& Brick1Station() const { return brick1Station_; }
+  BrickStation& Brick1Station() { return brick1Station_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -174,7 +174,7 @@ class TFormZevo : public QMainWindow {
   int transferSlot_ = 0;
   bool transferFailed_ = false;
   QtHostLoop hostLoop_;
-  SimulatedBrick brick1Station_;
+  BrickStation brick1Station_;
   SlotDialogChoice slotChoice_;
   Workbench workbench_;
   TFormHelp* formHelp_ = nullptr;

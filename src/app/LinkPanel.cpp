@@ -51,7 +51,7 @@ QStringList TowerDevices(const QString& devices) {
   return found;
 }
 
-LinkPanel::LinkPanel(SimulatedBrick& station, MessageBoxes& messageBoxes, QWidget* parent)
+LinkPanel::LinkPanel(BrickStation& station, MessageBoxes& messageBoxes, QWidget* parent)
     : QWidget(parent), station_(station), messageBoxes_(messageBoxes) {
   setObjectName(QStringLiteral("LinkPanel"));
   AskDevice = [this] {
@@ -183,7 +183,7 @@ void LinkPanel::Chosen(int port, int index) {
 // The ports' links stay as they are while a transfer goes out over one of them.
 void LinkPanel::Bind(int port, const PortBinding& binding) {
   if (station_.Control().Busy()) return ShowBinding(port);
-  station_.Ports().Bind(port, binding);
+  station_.Bind(port, binding);
   Settings().SetPortBinding(port, QString::fromStdString(BindingText(binding)));
   ShowBinding(port);
   Refresh();

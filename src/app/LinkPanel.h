@@ -16,7 +16,7 @@
 
 #include "app/MessageBoxes.h"
 #include "brick/PortLinks.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 
 namespace zevo {
 
@@ -25,7 +25,7 @@ QStringList TowerDevices(const QString& devices = QStringLiteral("/dev"));
 
 class LinkPanel : public QWidget {
  public:
-  LinkPanel(SimulatedBrick& station, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
+  LinkPanel(BrickStation& station, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
 
   // Binds the port, keeps the binding in the settings and shows it; while a transfer runs, the
   // bindings stay as they are.
@@ -61,7 +61,7 @@ class LinkPanel : public QWidget {
   void Chosen(int port, int index);
   void SaveLogClick();
 
-  SimulatedBrick& station_;
+  BrickStation& station_;
   MessageBoxes& messageBoxes_;
   QStringList devices_;
   std::size_t logShown_ = 0;

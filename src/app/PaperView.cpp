@@ -18,7 +18,7 @@ constexpr double kSmallestScale = 0.25;
 
 }  // namespace
 
-PaperView::PaperView(const SimulatedBrick& simulated, int gridStep, QWidget* parent)
+PaperView::PaperView(const BrickStation& simulated, int gridStep, QWidget* parent)
     : QWidget(parent),
       simulated_(simulated),
       plotter_(simulated.Plotter()),

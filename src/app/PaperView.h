@@ -12,7 +12,7 @@
 
 #include "qtcanvas/PaperPicture.h"
 #include "simulator/PlotterModel.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 #include "workbench/PaperPath.h"
 #include "workbench/TravelLimits.h"
 
@@ -21,7 +21,7 @@ namespace zevo {
 class PaperView : public QWidget {
  public:
   // gridStep: pixels per centimetre until the first preview sets its own.
-  PaperView(const SimulatedBrick& simulated, int gridStep, QWidget* parent = nullptr);
+  PaperView(const BrickStation& simulated, int gridStep, QWidget* parent = nullptr);
 
   // The preview's path of the last Test and where it leaves the travel area, at the scale of its
   // grid step (pixels per centimetre).
@@ -50,7 +50,7 @@ class PaperView : public QWidget {
  private:
   PaperPoint CounterZero() const;
 
-  const SimulatedBrick& simulated_;
+  const BrickStation& simulated_;
   const PlotterModel& plotter_;
   TravelLimits limits_;
   PaperPicture picture_;

@@ -84,6 +84,13 @@ void CompilingControl::CancelTransfers() {
   if (channel_ != nullptr && thread_->Busy()) channel_->Interrupt();
 }
 
+void CompilingControl::ForgetLink(int port) {
+  const auto found = channels_.find(port);
+  if (found == channels_.end()) return;
+  if (channel_ == found->second.get()) channel_ = nullptr;
+  channels_.erase(found);
+}
+
 bool CompilingControl::Threaded() const {
   return thread_ && channel_ != nullptr && channel_->OnWire();
 }

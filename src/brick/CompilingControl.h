@@ -93,6 +93,9 @@ class CompilingControl : public BrickControl {
   // whose tries end with the one under way; that transfer is reported failed (kDownloadCancelled),
   // those dropped are not reported: they were never sent.
   void CancelTransfers();
+  // The link of port is about to be freed (the port is bound anew): its channel goes with it, so
+  // that nothing is sent over it before the next OpenLink. Only while not Busy().
+  void ForgetLink(int port);
   // The port where the brick answered at the last probe, 0 after a probe where it did not.
   int BrickPort() const { return brickPort_; }
   // The versions that the brick on BrickPort() told when it was last asked them.

@@ -14,7 +14,7 @@
 #include "cli/HeadlessPorts.h"
 #include "cli/PortControl.h"
 #include "host/Editor.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::cli {
@@ -37,7 +37,7 @@ class BrickWindow {
 
   HeadlessPorts ports_;
   RecordingControl recording_;
-  std::optional<SimulatedBrick> station_;  // the virtual brick of --port N=virtual
+  std::optional<BrickStation> station_;  // the virtual brick of --port N=virtual
   std::optional<PortControl> port_;
   ListingControl listing_;
   Workbench workbench_;

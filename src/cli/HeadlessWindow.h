@@ -11,7 +11,7 @@
 #include "cli/HeadlessPorts.h"
 #include "cli/PortControl.h"
 #include "host/Editor.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::cli {
@@ -31,14 +31,14 @@ class HeadlessWindow {
 
   const Workbench& Bench() const { return workbench_; }
   Workbench& Bench() { return workbench_; }
-  const SimulatedBrick& Station() const { return station_; }
-  SimulatedBrick& Station() { return station_; }
+  const BrickStation& Station() const { return station_; }
+  BrickStation& Station() { return station_; }
 
  private:
   PortLinks::DeviceOpener MirrorOpener();
 
   HeadlessPorts ports_;
-  SimulatedBrick station_;
+  BrickStation station_;
   std::unique_ptr<PortControl> port_;
   Workbench workbench_;
 };

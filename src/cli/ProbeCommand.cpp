@@ -17,7 +17,7 @@
 #include "cli/CommandLine.h"
 #include "cli/StatusReport.h"
 #include "device/TowerLink.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 
 namespace zevo::cli {
 namespace {
@@ -88,7 +88,7 @@ int RunProbe(std::span<const std::string_view> arguments) {
   std::cout << "port " << bound.port << ' ' << BindingText(bound.binding) << '\n';
   if (bound.binding.kind == PortBinding::Virtual) {
     QueueHostLoop loop;
-    SimulatedBrick station(loop);
+    BrickStation station(loop);
     return Probe(station.Link(), nullptr, true, bound.port);
   }
   try {

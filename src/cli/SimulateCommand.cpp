@@ -134,7 +134,7 @@ class Simulation {
   }
 
   SimulatedPaper Paper() const {
-    const SimulatedBrick& station = window_.Station();
+    const BrickStation& station = window_.Station();
     const TurtleState& turtle = window_.Bench().Turtle();
     return {station.Plotter().Description(), station.Plotter().Trace(),
             window_.Bench().LastPreviewPath(), turtle.GridStep,

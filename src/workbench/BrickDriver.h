@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 #include "workbench/DrawingEstimate.h"
 #include "workbench/PaperPath.h"
 
@@ -37,7 +37,7 @@ class BrickDriver {
   // Once the drawing task has ended, the motors stay off this long before the drawing is done.
   static constexpr SimTime kMotorsOffAtEnd{std::chrono::seconds(1)};
 
-  explicit BrickDriver(SimulatedBrick& simulated) : simulated_(simulated) {}
+  explicit BrickDriver(BrickStation& simulated) : simulated_(simulated) {}
 
   // The Run button, with the estimate of the preview's path from where the carriage stands.
   void Run(const PaperPath& preview);
@@ -70,7 +70,7 @@ class BrickDriver {
  private:
   bool MotorsOff() const;
 
-  SimulatedBrick& simulated_;
+  BrickStation& simulated_;
   SimTime runStart_{0};
   std::size_t stopAllsAtRun_ = 0;
   std::optional<DrawingEstimate> estimate_;

@@ -11,7 +11,7 @@
 #include "brick/TBrick.h"
 #include "host/RecordingMessageBox.h"
 #include "language/CommandList.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 
 namespace zevo {
 
@@ -23,7 +23,7 @@ struct ScratchBrick {
   ScratchBrick& operator=(const ScratchBrick&) = delete;
 
   QueueHostLoop loop;
-  SimulatedBrick station;
+  BrickStation station;
   TBrick tbrick{station.Control()};
   FixedSlotChoice slot;
   RecordingMessageBox messages;

@@ -13,7 +13,7 @@
 #include "language/TextEditor.h"
 #include "preview/Surface.h"
 #include "qtcanvas/QImageCanvas.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 #include "workbench/Workbench.h"
 
 namespace zevo {
@@ -48,7 +48,7 @@ struct BrickWindowFixture {
   DialogJournal journal;
   ScriptedMessageBoxes boxes{journal};
   QueueHostLoop loop;
-  SimulatedBrick simulated{loop};
+  BrickStation simulated{loop};
   FixedSlotChoice slot;
   TextEditor editor{""};
   RecordingLogList log;

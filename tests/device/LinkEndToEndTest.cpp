@@ -20,7 +20,7 @@
 #include "language/TextEditor.h"
 #include "plotter/PlotterInstall.h"
 #include "preview/RecordingCanvas.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::test {
@@ -83,7 +83,7 @@ class VirtualWindow {
  public:
   void Install() { Run(&Workbench::PLOTTERprogram1Click); }
   void Download() { Run(&Workbench::Button2Click); }
-  SimulatedBrick& Station() { return station_; }
+  BrickStation& Station() { return station_; }
 
  private:
   void Run(void (Workbench::*action)()) {
@@ -93,7 +93,7 @@ class VirtualWindow {
   TextEditor editor_{kSquare};
   RecordingMessageBox messages_;
   QueueHostLoop loop_;
-  SimulatedBrick station_{loop_};
+  BrickStation station_{loop_};
   FixedSlotChoice slot_{0};
   RecordingLogList log_;
   std::ostream noDrawing_{nullptr};

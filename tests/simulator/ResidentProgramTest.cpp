@@ -36,7 +36,7 @@
 #include "plotter/ResidentParts.h"
 #include "plotter/SlopeTable.h"
 #include "preview/RecordingCanvas.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 #include "workbench/Workbench.h"
 
 namespace zevo::test {
@@ -130,7 +130,7 @@ class Station {
 
  private:
   QueueHostLoop loop_;
-  SimulatedBrick simulated_;
+  BrickStation simulated_;
   TBrick tbrick_{simulated_.Control()};
   FixedSlotChoice slot_;
   RecordingMessageBox messages_;

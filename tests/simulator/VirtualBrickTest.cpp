@@ -9,7 +9,7 @@
 #include "brick/MessageChannel.h"
 #include "brick/QueueHostLoop.h"
 #include "simulator/BrickBounds.h"
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 
 namespace zevo::test {
 namespace {
@@ -496,7 +496,7 @@ class RunningTest : public ::testing::Test {
     return simulated.Brick().Variables()[static_cast<std::size_t>(variable)];
   }
   mutable QueueHostLoop loop;
-  SimulatedBrick simulated{loop};
+  BrickStation simulated{loop};
 };
 
 TEST_F(RunningTest, ArithmeticWrapsAndDivisionTruncatesTowardZero) {

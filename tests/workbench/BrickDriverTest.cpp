@@ -40,7 +40,7 @@ struct Session {
   std::ostream nowhere{nullptr};
   RecordingCanvas canvas{nowhere};
   QueueHostLoop loop;
-  SimulatedBrick simulated{loop};
+  BrickStation simulated{loop};
   FixedSlotChoice slot;
   Workbench workbench{editor, messages, log, canvas, {simulated.Control(), loop, slot}};
   BrickDriver driver{simulated};

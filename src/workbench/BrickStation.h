@@ -16,18 +16,18 @@ namespace zevo {
 // The port bound to the virtual brick unless the host binds the ports otherwise.
 inline constexpr int kVirtualBrickPort = kFirstPort;
 
-class SimulatedBrick {
+class BrickStation {
  public:
   // Without devices: port 1 is the virtual brick, the other ports cannot be opened. kept: what
   // the control leaves alone as a brick's kept programs (see CompilingControl).
-  explicit SimulatedBrick(HostLoop& loop, PlotterDescription plotter = {},
-                          BrickDescription brick = {}, KeptVariables kept = {});
+  explicit BrickStation(HostLoop& loop, PlotterDescription plotter = {},
+                        BrickDescription brick = {}, KeptVariables kept = {});
   // Ports bound as the host chooses, their devices opened by devices; threading says where the
   // control sends over a device.
-  SimulatedBrick(HostLoop& loop, PortLinks::DeviceOpener devices, LinkThreading threading,
-                 KeptVariables kept);
-  SimulatedBrick(const SimulatedBrick&) = delete;
-  SimulatedBrick& operator=(const SimulatedBrick&) = delete;
+  BrickStation(HostLoop& loop, PortLinks::DeviceOpener devices, LinkThreading threading,
+               KeptVariables kept);
+  BrickStation(const BrickStation&) = delete;
+  BrickStation& operator=(const BrickStation&) = delete;
 
   CompilingControl& Control() { return control_; }
   VirtualBrick& Brick() { return brick_; }
@@ -35,8 +35,10 @@ class SimulatedBrick {
   PlotterModel& Plotter() { return plotter_; }
   const PlotterModel& Plotter() const { return plotter_; }
   VirtualBrickLink& Link() { return link_; }
-  PortLinks& Ports() { return ports_; }
   const PortLinks& Ports() const { return ports_; }
+  // Binds port anew; the control forgets the link it had opened there. Only while the control is
+  // not busy.
+  void Bind(int port, PortBinding binding);
   // The brick and the plotter switched off and on again; the brick keeps its memory.
   void PowerOn() {
     brick_.PowerOn();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wiring the control, the link, the virtual brick and the plotter together.
-#include "simulator/SimulatedBrick.h"
+#include "workbench/BrickStation.h"
 
 #include <utility>
 
@@ -14,8 +14,8 @@ std::unique_ptr<Link> NoDevice(const std::string&, Phrase&) {
 
 }  // namespace
 
-SimulatedBrick::SimulatedBrick(HostLoop& loop, PlotterDescription plotter, BrickDescription brick,
-                               KeptVariables kept)
+BrickStation::BrickStation(HostLoop& loop, PlotterDescription plotter, BrickDescription brick,
+                           KeptVariables kept)
     : plotter_(plotter),
       brick_(plotter_, brick),
       link_(brick_),
@@ -23,13 +23,19 @@ SimulatedBrick::SimulatedBrick(HostLoop& loop, PlotterDescription plotter, Brick
       control_(
           loop, [this](int port) { return ports_.Open(port); }, std::move(kept)) {}
 
-SimulatedBrick::SimulatedBrick(HostLoop& loop, PortLinks::DeviceOpener devices,
-                               LinkThreading threading, KeptVariables kept)
+BrickStation::BrickStation(HostLoop& loop, PortLinks::DeviceOpener devices, LinkThreading threading,
+                           KeptVariables kept)
     : plotter_(PlotterDescription{}),
       brick_(plotter_, BrickDescription{}),
       link_(brick_),
       ports_(&link_, std::move(devices)),
       control_(
           loop, [this](int port) { return ports_.Open(port); }, std::move(kept), threading) {}
+
+void BrickStation::Bind(int port, PortBinding binding) {
+  if (ports_.Binding(port) == binding) return;
+  control_.ForgetLink(port);
+  ports_.Bind(port, std::move(binding));
+}
 
 }  // namespace zevo
