@@ -670,6 +670,129 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ControlRefusalTexts</name>
+    <message>
+        <source>Task %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Subroutine %1</source>
+        <translation>Unterprogramm %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be sent to the brick: %2</source>
+        <translation>%1 kann nicht zum Baustein gesendet werden: %2</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2) has %3</source>
+        <translation>Operation %1 (%2) verwendet %3</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2) nests loops deeper than the brick&apos;s loop counter and the free scratch variables allow</source>
+        <translation>Operation %1 (%2) verschachtelt Schleifen tiefer, als der Schleifenzähler des Bausteins und die freien Hilfsvariablen erlauben</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2) needs a scratch variable for an operand, and none is free</source>
+        <translation>Operation %1 (%2) braucht eine Hilfsvariable für einen Operanden, aber keine ist frei</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2) calls a subroutine from a subroutine, which the brick cannot do</source>
+        <translation>Operation %1 (%2) ruft ein Unterprogramm aus einem Unterprogramm auf, was der Baustein nicht kann</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2) closes no open If, While or Loop of its kind</source>
+        <translation>Operation %1 (%2) schließt kein offenes If, While oder Loop ihrer Art</translation>
+    </message>
+    <message>
+        <source>operation %1 (%2) cannot be part of a task or subroutine</source>
+        <translation>Operation %1 (%2) kann nicht Teil eines Tasks oder Unterprogramms sein</translation>
+    </message>
+    <message>
+        <source>an If, While or Loop is not closed</source>
+        <translation>Ein If, While oder Loop ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>its byte code takes %1 bytes, more than the brick&apos;s %2 bytes of program memory</source>
+        <translation>Sein Bytecode belegt %1 Bytes, mehr als die %2 Bytes Programmspeicher des Bausteins</translation>
+    </message>
+    <message>
+        <source>%1 %2, which the brick cannot encode (%3 to %4)</source>
+        <translation>%1 %2, doch der Baustein kann nur %3 bis %4 kodieren</translation>
+    </message>
+    <message>
+        <source>motor list &quot;%1&quot;, which the brick cannot encode (digits 0 to 2, at least one)</source>
+        <translation>Motorliste „%1“, die der Baustein nicht kodieren kann (Ziffern 0 bis 2, mindestens eine)</translation>
+    </message>
+    <message>
+        <source>source kind %1, which the brick has no encoding for</source>
+        <translation>Quellart %1, für die der Baustein keine Kodierung hat</translation>
+    </message>
+    <message>
+        <source>source kind %1, which this place takes only inside a task or subroutine (through a scratch variable)</source>
+        <translation>Quellart %1, die diese Stelle nur innerhalb eines Tasks oder Unterprogramms annimmt (über eine Hilfsvariable)</translation>
+    </message>
+    <message>
+        <source>variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>subroutine</source>
+        <translation>Unterprogramm</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>sensor type</source>
+        <translation>Sensortyp</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>comparison code</source>
+        <translation>Vergleichscode</translation>
+    </message>
+    <message>
+        <source>program slot</source>
+        <translation>Programm-Slot</translation>
+    </message>
+    <message>
+        <source>%1 has %2</source>
+        <translation>%1 verwendet %2</translation>
+    </message>
+    <message>
+        <source>%1 was called with arguments that do not match its parameters</source>
+        <translation>%1 wurde mit Argumenten aufgerufen, die nicht zu seinen Parametern passen</translation>
+    </message>
+    <message>
+        <source>%1 can only be part of a task or subroutine</source>
+        <translation>%1 kann nur Teil eines Tasks oder Unterprogramms sein</translation>
+    </message>
+    <message>
+        <source>%1 was called with no task or subroutine open</source>
+        <translation>%1 wurde aufgerufen, ohne dass ein Task oder Unterprogramm offen ist</translation>
+    </message>
+    <message>
+        <source>%1 was called while %2 is still open; that definition was dropped and nothing of it was sent</source>
+        <translation>%1 wurde aufgerufen, während %2 noch offen ist; diese Definition wurde verworfen, und nichts davon wurde gesendet</translation>
+    </message>
+    <message>
+        <source>The brick control has no operation with DispID %1</source>
+        <translation>Die Bausteinsteuerung hat keine Operation mit der DispID %1</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTexts</name>
     <message>
         <source>no device %1: is the tower plugged in, and is this its name?</source>

@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "brick/ControlRefusal.h"
+#include "brick/ControlRefusalTexts.h"
 #include "brick/OperationEncoder.h"
 #include "brick/WireMessage.h"
 #include "host/ActionError.h"
 
 namespace zevo {
 namespace {
+
+namespace t = refusal_texts;
 
 std::int16_t ErrorCode(const MessageChannel::Reply& reply, CompilingControl::Replies replies) {
   if (reply.outcome == MessageChannel::Outcome::NoTower) return kDownloadNoTower;
@@ -117,22 +120,19 @@ void CompilingControl::CountMessagesQueued(int messages) {
 
 std::int16_t CompilingControl::Invoke(DispId dispId, const std::vector<BrickArgument>& arguments) {
   const std::optional<OperationInfo> info = FindOperation(static_cast<int>(dispId));
-  if (!info) throw ActionError(Phrase::Verbatim(UnknownOperation(static_cast<int>(dispId))));
-  if (!ArgumentsMatch(*info, arguments))
-    throw ActionError(Phrase::Verbatim(WrongArguments(info->name)));
+  if (!info) throw ActionError(UnknownOperation(static_cast<int>(dispId)));
+  if (!ArgumentsMatch(*info, arguments)) throw ActionError(WrongArguments(info->name));
   if (!open_) return Immediate(*info, arguments);
   if (dispId == DispId::BeginTask || dispId == DispId::BeginSubroutine) {
     const Definition dropped = *std::exchange(open_, std::nullopt);
-    throw ActionError(
-        Phrase::Verbatim(DefinitionStillOpen(info->name, dropped.kind, dropped.number)));
+    throw ActionError(DefinitionStillOpen(info->name, dropped.kind, dropped.number));
   }
   if (IsDefinitionEnd(dispId)) {
     const DefinitionKind closes =
         dispId == DispId::EndTask ? DefinitionKind::Task : DefinitionKind::Subroutine;
     if (closes == open_->kind) return Close();
     const Definition dropped = *std::exchange(open_, std::nullopt);
-    throw ActionError(
-        Phrase::Verbatim(DefinitionStillOpen(info->name, dropped.kind, dropped.number)));
+    throw ActionError(DefinitionStillOpen(info->name, dropped.kind, dropped.number));
   }
   open_->operations.push_back({dispId, arguments});
   return 1;
@@ -192,8 +192,7 @@ std::int16_t CompilingControl::Immediate(const OperationInfo& info,
     case DispId::SelectProgram:
       return SelectProgram(std::get<std::int16_t>(arguments[0]));
     default:
-      if (IsDefinitionEnd(info.dispId))
-        throw ActionError(Phrase::Verbatim(NoDefinitionOpen(info.name)));
+      if (IsDefinitionEnd(info.dispId)) throw ActionError(NoDefinitionOpen(info.name));
       return Direct(info, arguments);
   }
 }
@@ -204,9 +203,9 @@ std::int16_t CompilingControl::Open(DefinitionKind kind,
   const int number = std::get<std::int16_t>(arguments[0]);
   const int highest = (kind == DefinitionKind::Task ? kTasks : kSubroutines) - 1;
   try {
-    CheckedNumber(kind == DefinitionKind::Task ? "task" : "subroutine", number, 0, highest);
+    CheckedNumber(kind == DefinitionKind::Task ? t::kTask : t::kSubroutine, number, 0, highest);
   } catch (const OperandProblem& problem) {
-    throw ActionError(Phrase::Verbatim(Immediately(info.name, problem.text)));
+    throw ActionError(Immediately(info.name, problem.text));
   }
   open_ = Definition{kind, number, {}};
   return 1;
@@ -355,13 +354,13 @@ std::int16_t CompilingControl::Direct(const OperationInfo& info,
     };
     instructions = EncodeOperation({info.dispId, arguments}, noScratch);
   } catch (const OperandProblem& problem) {
-    throw ActionError(Phrase::Verbatim(Immediately(info.name, problem.text)));
+    throw ActionError(Immediately(info.name, problem.text));
   }
   const bool direct = !instructions.empty() && std::all_of(instructions.begin(), instructions.end(),
                                                            [](const Instruction& i) {
                                                              return IsDirectInstruction(i.opcode);
                                                            });
-  if (!direct) throw ActionError(Phrase::Verbatim(OnlyInsideDefinition(info.name)));
+  if (!direct) throw ActionError(OnlyInsideDefinition(info.name));
   std::vector<Message> messages;
   for (const Instruction& instruction : instructions) {
     Encode(instruction, messages.emplace_back());
@@ -392,9 +391,9 @@ void CompilingControl::Queue(const std::vector<Message>& messages) {
 
 std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
   try {
-    CheckedNumber("program slot", slot, 0, kProgramSlots - 1);
+    CheckedNumber(t::kProgramSlot, slot, 0, kProgramSlots - 1);
   } catch (const OperandProblem& problem) {
-    throw ActionError(Phrase::Verbatim(Immediately("SelectProgram", problem.text)));
+    throw ActionError(Immediately("SelectProgram", problem.text));
   }
   const Message message = SelectProgramMessage(slot);
   if (Threaded()) {

@@ -1,101 +1,111 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every refusal text of the compiling control, written once.
+// Every refusal of the compiling control, built from its text table: the pieces nest as phrases,
+// so that the window words each in the user's language; names and numbers go in as they are.
 #include "brick/ControlRefusal.h"
+
+#include <string>
+#include <utility>
+
+#include "brick/ControlRefusalTexts.h"
 
 namespace zevo {
 namespace {
 
-std::string Operation(int position, std::string_view name) {
-  return "operation " + std::to_string(position) + " (" + std::string(name) + ")";
+namespace t = refusal_texts;
+
+Phrase Name(std::string_view name) {
+  return Phrase::Verbatim(std::string(name));
+}
+
+// A reason about one operation, whose place and name the text's %1 and %2 take.
+Phrase AboutOperation(const TableText& text, int position, std::string_view name) {
+  return Phrase(text, {Phrase::Number(position), Name(name)});
+}
+
+// "Task 1" or "Subroutine 0".
+Phrase DefinitionName(DefinitionKind kind, int number) {
+  return Phrase(kind == DefinitionKind::Task ? t::kTaskName : t::kSubroutineName,
+                {Phrase::Number(number)});
 }
 
 }  // namespace
 
-std::string DefinitionName(DefinitionKind kind, int number) {
-  return (kind == DefinitionKind::Task ? "Task " : "Subroutine ") + std::to_string(number);
+Phrase DefinitionRefused(DefinitionKind kind, int number, Phrase reason) {
+  return Phrase(t::kDefinitionRefused, {DefinitionName(kind, number), std::move(reason)});
 }
 
-std::string DefinitionRefused(DefinitionKind kind, int number, const std::string& reason) {
-  return DefinitionName(kind, number) + " cannot be sent to the brick: " + reason;
+Phrase ValueOutOfRange(Phrase what, int value, int lowest, int highest) {
+  return Phrase(t::kValueOutOfRange, {std::move(what), Phrase::Number(value),
+                                      Phrase::Number(lowest), Phrase::Number(highest)});
 }
 
-std::string ValueOutOfRange(std::string_view what, int value, int lowest, int highest) {
-  return std::string(what) + " " + std::to_string(value) + ", which the brick cannot encode (" +
-         std::to_string(lowest) + " to " + std::to_string(highest) + ")";
+Phrase MotorListWithoutEncoding(std::string_view list) {
+  return Phrase(t::kMotorListWithoutEncoding, {Name(list)});
 }
 
-std::string MotorListWithoutEncoding(std::string_view list) {
-  return "motor list \"" + std::string(list) +
-         "\", which the brick cannot encode (digits 0 to 2, at least one)";
+Phrase SourceWithoutEncoding(int source) {
+  return Phrase(t::kSourceWithoutEncoding, {Phrase::Number(source)});
 }
 
-std::string SourceWithoutEncoding(int source) {
-  return "source kind " + std::to_string(source) + ", which the brick has no encoding for";
+Phrase SourceNeedsScratch(int source) {
+  return Phrase(t::kSourceNeedsScratch, {Phrase::Number(source)});
 }
 
-std::string SourceNeedsScratch(int source) {
-  return "source kind " + std::to_string(source) +
-         ", which this place takes only inside a task or subroutine (through a scratch variable)";
+Phrase AtOperation(int position, std::string_view name, Phrase problem) {
+  return Phrase(t::kAtOperation, {Phrase::Number(position), Name(name), std::move(problem)});
 }
 
-std::string AtOperation(int position, std::string_view name, const std::string& problem) {
-  return Operation(position, name) + " has " + problem;
+Phrase NestedTooDeep(int position, std::string_view name) {
+  return AboutOperation(t::kNestedTooDeep, position, name);
 }
 
-std::string NestedTooDeep(int position, std::string_view name) {
-  return Operation(position, name) +
-         " nests loops deeper than the brick's loop counter and the free scratch variables allow";
+Phrase NoScratchVariable(int position, std::string_view name) {
+  return AboutOperation(t::kNoScratchVariable, position, name);
 }
 
-std::string NoScratchVariable(int position, std::string_view name) {
-  return Operation(position, name) + " needs a scratch variable for an operand, and none is free";
+Phrase SubroutineCallsSubroutine(int position) {
+  return AboutOperation(t::kSubroutineCallsSubroutine, position, "CallSubroutine");
 }
 
-std::string SubroutineCallsSubroutine(int position) {
-  return Operation(position, "CallSubroutine") +
-         " calls a subroutine from a subroutine, which the brick cannot do";
+Phrase Unmatched(int position, std::string_view name) {
+  return AboutOperation(t::kUnmatched, position, name);
 }
 
-std::string Unmatched(int position, std::string_view name) {
-  return Operation(position, name) + " closes no open If, While or Loop of its kind";
+Phrase NotInsideDefinition(int position, std::string_view name) {
+  return AboutOperation(t::kNotInsideDefinition, position, name);
 }
 
-std::string NotInsideDefinition(int position, std::string_view name) {
-  return Operation(position, name) + " cannot be part of a task or subroutine";
+Phrase Unclosed() {
+  return t::kUnclosed;
 }
 
-std::string Unclosed() {
-  return "an If, While or Loop is not closed";
+Phrase TooBigForMemory(std::size_t bytes, std::size_t memory) {
+  return Phrase(t::kTooBigForMemory, {Phrase::Number(static_cast<long long>(bytes)),
+                                      Phrase::Number(static_cast<long long>(memory))});
 }
 
-std::string TooBigForMemory(std::size_t bytes, std::size_t memory) {
-  return "its byte code takes " + std::to_string(bytes) + " bytes, more than the brick's " +
-         std::to_string(memory) + " bytes of program memory";
+Phrase Immediately(std::string_view name, Phrase problem) {
+  return Phrase(t::kImmediately, {Name(name), std::move(problem)});
 }
 
-std::string Immediately(std::string_view name, const std::string& problem) {
-  return std::string(name) + " has " + problem;
+Phrase WrongArguments(std::string_view name) {
+  return Phrase(t::kWrongArguments, {Name(name)});
 }
 
-std::string WrongArguments(std::string_view name) {
-  return std::string(name) + " was called with arguments that do not match its parameters";
+Phrase OnlyInsideDefinition(std::string_view name) {
+  return Phrase(t::kOnlyInsideDefinition, {Name(name)});
 }
 
-std::string OnlyInsideDefinition(std::string_view name) {
-  return std::string(name) + " can only be part of a task or subroutine";
+Phrase NoDefinitionOpen(std::string_view name) {
+  return Phrase(t::kNoDefinitionOpen, {Name(name)});
 }
 
-std::string NoDefinitionOpen(std::string_view name) {
-  return std::string(name) + " was called with no task or subroutine open";
+Phrase DefinitionStillOpen(std::string_view name, DefinitionKind kind, int number) {
+  return Phrase(t::kDefinitionStillOpen, {Name(name), DefinitionName(kind, number)});
 }
 
-std::string DefinitionStillOpen(std::string_view name, DefinitionKind kind, int number) {
-  return std::string(name) + " was called while " + DefinitionName(kind, number) +
-         " is still open; that definition was dropped and nothing of it was sent";
-}
-
-std::string UnknownOperation(int dispId) {
-  return "The brick control has no operation with DispID " + std::to_string(dispId);
+Phrase UnknownOperation(int dispId) {
+  return Phrase(t::kUnknownOperation, {Phrase::Number(dispId)});
 }
 
 }  // namespace zevo

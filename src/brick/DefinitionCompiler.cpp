@@ -10,11 +10,14 @@
 
 #include "brick/CodeAssembler.h"
 #include "brick/ControlRefusal.h"
+#include "brick/ControlRefusalTexts.h"
 #include "brick/OperationEncoder.h"
 #include "host/ActionError.h"
 
 namespace zevo {
 namespace {
+
+namespace t = refusal_texts;
 
 using Label = CodeAssembler::Label;
 
@@ -33,7 +36,7 @@ std::string_view NameOf(DispId dispId) {
 }
 
 struct Refusal {
-  std::string reason;
+  Phrase reason;
 };
 
 class Compiler {
@@ -116,7 +119,7 @@ class Compiler {
   // The test of If and While, jumping to whenFalse when the relation does not hold.
   void EmitTest(const BrickOperation& operation, Label whenFalse) {
     int relation =
-        CheckedNumber("comparison code", IntegerArgument(operation, 2), kGreaterThan, kEqualTo);
+        CheckedNumber(t::kComparisonCode, IntegerArgument(operation, 2), kGreaterThan, kEqualTo);
     Operand first = CheckedOperand(IntegerArgument(operation, 0), IntegerArgument(operation, 1));
     Operand second = CheckedOperand(IntegerArgument(operation, 3), IntegerArgument(operation, 4));
     if (second.source == kSourceConstant && first.source != kSourceConstant) {
@@ -294,8 +297,7 @@ CompiledDefinition CompileDefinition(const Definition& definition,
   try {
     return Compiler(definition, freeScratch).Run();
   } catch (const Refusal& refusal) {
-    throw ActionError(
-        Phrase::Verbatim(DefinitionRefused(definition.kind, definition.number, refusal.reason)));
+    throw ActionError(DefinitionRefused(definition.kind, definition.number, refusal.reason));
   }
 }
 

@@ -4,9 +4,12 @@
 
 #include "brick/BrickResources.h"
 #include "brick/ControlRefusal.h"
+#include "brick/ControlRefusalTexts.h"
 
 namespace zevo {
 namespace {
+
+namespace t = refusal_texts;
 
 int IntegerArgument(const BrickOperation& operation, std::size_t index) {
   return std::get<std::int16_t>(operation.arguments[index]);
@@ -60,7 +63,8 @@ int DefaultMode(int type) {
 std::vector<Instruction> EncodeArithmetic(const BrickOperation& operation,
                                           const ScratchProvider& scratch) {
   std::vector<Instruction> code;
-  const int variable = CheckedNumber("variable", IntegerArgument(operation, 0), 0, kVariables - 1);
+  const int variable =
+      CheckedNumber(t::kVariable, IntegerArgument(operation, 0), 0, kVariables - 1);
   const Opcode opcode = ArithmeticOpcode(operation.dispId);
   const Operand operand = PlacedOperand(operation, 1, opcode, scratch, code);
   code.push_back(MakeInstruction(opcode, {variable, operand.source, operand.argument}));
@@ -72,7 +76,8 @@ std::vector<Instruction> EncodePower(const BrickOperation& operation,
   std::vector<Instruction> code;
   const int motors = MotorBits(ListArgument(operation, 0));
   const Operand operand = PlacedOperand(operation, 1, Opcode::SetPower, scratch, code);
-  if (operand.source == kSourceConstant) CheckedNumber("power", operand.argument, 0, kHighestPower);
+  if (operand.source == kSourceConstant)
+    CheckedNumber(t::kPower, operand.argument, 0, kHighestPower);
   code.push_back(MakeInstruction(Opcode::SetPower, {motors, operand.source, operand.argument}));
   return code;
 }
@@ -86,13 +91,14 @@ std::vector<Instruction> EncodeWait(const BrickOperation& operation,
 }
 
 std::vector<Instruction> EncodeSensorType(const BrickOperation& operation) {
-  const int sensor = CheckedNumber("sensor", IntegerArgument(operation, 0), 0, kSensors - 1);
-  const int type = CheckedNumber("sensor type", IntegerArgument(operation, 1), 0, kSensorTypes - 1);
+  const int sensor = CheckedNumber(t::kSensor, IntegerArgument(operation, 0), 0, kSensors - 1);
+  const int type =
+      CheckedNumber(t::kSensorType, IntegerArgument(operation, 1), 0, kSensorTypes - 1);
   return {MakeInstruction(Opcode::SensorType, {sensor, type}),
           MakeInstruction(Opcode::SensorMode, {sensor, DefaultMode(type)})};
 }
 
-Instruction EncodeNumbered(const BrickOperation& operation, Opcode opcode, std::string_view what,
+Instruction EncodeNumbered(const BrickOperation& operation, Opcode opcode, const Phrase& what,
                            int highest) {
   return MakeInstruction(opcode, {CheckedNumber(what, IntegerArgument(operation, 0), 0, highest)});
 }
@@ -103,7 +109,7 @@ Instruction EncodeMotors(const BrickOperation& operation, Opcode opcode, int act
 
 }  // namespace
 
-int CheckedNumber(std::string_view what, int value, int lowest, int highest) {
+int CheckedNumber(const Phrase& what, int value, int lowest, int highest) {
   if (value < lowest || value > highest) {
     throw OperandProblem{ValueOutOfRange(what, value, lowest, highest)};
   }
@@ -113,7 +119,8 @@ int CheckedNumber(std::string_view what, int value, int lowest, int highest) {
 Operand CheckedOperand(int source, int value) {
   const SourceInfo* info = FindSource(source);
   if (info == nullptr) throw OperandProblem{SourceWithoutEncoding(source)};
-  return {source, CheckedNumber(info->name, value, info->lowest, info->highest)};
+  return {source, CheckedNumber(Phrase::Verbatim(std::string(info->name)), value, info->lowest,
+                                info->highest)};
 }
 
 int MotorBits(std::string_view list) {
@@ -130,15 +137,15 @@ std::vector<Instruction> EncodeOperation(const BrickOperation& operation,
                                          const ScratchProvider& scratch) {
   switch (operation.dispId) {
     case DispId::StartTask:
-      return {EncodeNumbered(operation, Opcode::StartTask, "task", kTasks - 1)};
+      return {EncodeNumbered(operation, Opcode::StartTask, t::kTask, kTasks - 1)};
     case DispId::StopTask:
-      return {EncodeNumbered(operation, Opcode::StopTask, "task", kTasks - 1)};
+      return {EncodeNumbered(operation, Opcode::StopTask, t::kTask, kTasks - 1)};
     case DispId::CallSubroutine:
-      return {EncodeNumbered(operation, Opcode::CallSubroutine, "subroutine", kSubroutines - 1)};
+      return {EncodeNumbered(operation, Opcode::CallSubroutine, t::kSubroutine, kSubroutines - 1)};
     case DispId::PlaySystemSound:
-      return {EncodeNumbered(operation, Opcode::PlaySound, "sound", kSystemSounds - 1)};
+      return {EncodeNumbered(operation, Opcode::PlaySound, t::kSound, kSystemSounds - 1)};
     case DispId::ClearSensorValue:
-      return {EncodeNumbered(operation, Opcode::ClearSensor, "sensor", kSensors - 1)};
+      return {EncodeNumbered(operation, Opcode::ClearSensor, t::kSensor, kSensors - 1)};
     case DispId::HaltAll:
       return {MakeInstruction(Opcode::StopAll, {})};
     case DispId::MotorsOn:
@@ -153,7 +160,7 @@ std::vector<Instruction> EncodeOperation(const BrickOperation& operation,
       return EncodePower(operation, scratch);
     case DispId::SetVariable: {
       const int variable =
-          CheckedNumber("variable", IntegerArgument(operation, 0), 0, kVariables - 1);
+          CheckedNumber(t::kVariable, IntegerArgument(operation, 0), 0, kVariables - 1);
       const Operand operand =
           CheckedOperand(IntegerArgument(operation, 1), IntegerArgument(operation, 2));
       return {MakeInstruction(Opcode::SetVariable, {variable, operand.source, operand.argument})};

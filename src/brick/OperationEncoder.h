@@ -4,18 +4,18 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "brick/BrickOperation.h"
 #include "brick/InstructionSet.h"
+#include "host/Phrase.h"
 
 namespace zevo {
 
 // An argument the brick has no encoding for; text completes AtOperation or Immediately.
 struct OperandProblem {
-  std::string text;
+  Phrase text;
 };
 
 // An operand as the brick encodes it.
@@ -29,7 +29,8 @@ using ScratchProvider = std::function<int(int source)>;
 
 // The operand (source kind, value); throws OperandProblem for an unknown source or argument.
 Operand CheckedOperand(int source, int value);
-int CheckedNumber(std::string_view what, int value, int lowest, int highest);
+// what: the kind of argument, as the refusal names it.
+int CheckedNumber(const Phrase& what, int value, int lowest, int highest);
 // Motor bits of a motor list ("0", "02", ...); throws OperandProblem.
 int MotorBits(std::string_view list);
 

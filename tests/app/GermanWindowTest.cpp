@@ -111,6 +111,7 @@ class GermanWindowTest : public QObject {
  private slots:
   void NoTextIsLeftInEnglish();
   void QtsDialogsSpeakGerman();
+  void ARefusalOfTheBrickReadsInGerman();
 };
 
 void GermanWindowTest::NoTextIsLeftInEnglish() {
@@ -144,6 +145,28 @@ void GermanWindowTest::QtsDialogsSpeakGerman() {
   QVERIFY(german.HasQt());
   const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
   QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+}
+
+// A drawing too long for the brick's program memory: the refusal that the error box shows is
+// German in every piece, the definition's name, the sentence and its reason.
+void GermanWindowTest::ARefusalOfTheBrickReadsInGerman() {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const Translations german(QLocale(), QStringLiteral(ZEVO_TRANSLATIONS_FOLDER));
+  QVERIFY(german.HasZevo());
+  ProgramWindowsFixture windows;
+  windows.Type(QStringLiteral("PEN DOWN ") + QStringLiteral("FORWARD 5 RIGHT 90 ").repeated(500) +
+               QLatin1Char('*'));
+  windows.form.PLOTTERprogram1->trigger();
+  windows.form.Button2->click();
+  QCoreApplication::processEvents();
+  QLocale::setDefault(QLocale::c());
+  static const QRegularExpression refusal(QStringLiteral(
+      "^ZEVO: Task 1 kann nicht zum Baustein gesendet werden: Sein Bytecode belegt [0-9]+ Bytes, "
+      "mehr als die 6144 Bytes Programmspeicher des Bausteins$"));
+  const QStringList& shown = windows.journal.entries;
+  QVERIFY2(std::any_of(shown.begin(), shown.end(),
+                       [](const QString& entry) { return refusal.match(entry).hasMatch(); }),
+           qPrintable(shown.join(QStringLiteral("\n"))));
 }
 
 }  // namespace zevo

@@ -8,6 +8,7 @@
 #include "brick/BrickOperation.h"
 #include "brick/DefinitionCompiler.h"
 #include "brick/Disassembler.h"
+#include "host/Phrase.h"
 
 namespace zevo::test {
 
@@ -51,6 +52,20 @@ inline std::vector<std::string> Texts(const ByteCode& code) {
   std::vector<std::string> texts;
   for (const DisassembledLine& line : Disassemble(code)) texts.push_back(line.text);
   return texts;
+}
+
+// The verbatim pieces of a phrase that hold more than one word: English that the window could not
+// translate. Names and numbers are single words.
+inline std::vector<std::string> VerbatimSentences(const Phrase& phrase) {
+  if (phrase.IsVerbatim()) {
+    if (phrase.VerbatimText().find(' ') == std::string::npos) return {};
+    return {phrase.VerbatimText()};
+  }
+  std::vector<std::string> sentences;
+  for (const Phrase& argument : phrase.Arguments()) {
+    for (std::string& sentence : VerbatimSentences(argument)) sentences.push_back(sentence);
+  }
+  return sentences;
 }
 
 }  // namespace zevo::test

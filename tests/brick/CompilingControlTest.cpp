@@ -216,6 +216,113 @@ TEST_F(CompilingControlTest, OperationsWithoutADirectMessageAreRefusedOutsideADe
   EXPECT_TRUE(link.sent.empty());
 }
 
+struct ImmediateRefusalCase {
+  const char* name;
+  std::vector<BrickOperation> before;  // accepted calls that lead up to the refused one
+  BrickOperation refused;
+  const char* message;
+};
+
+// Names the case in test listings.
+void PrintTo(const ImmediateRefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ImmediateRefusal : public ::testing::TestWithParam<ImmediateRefusalCase> {};
+
+// Each call the control refuses outright says which call and why, and sends nothing.
+TEST_P(ImmediateRefusal, SaysWhichCallAndWhy) {
+  const ImmediateRefusalCase& c = GetParam();
+  ScriptedLink link;
+  QueueHostLoop loop;
+  CompilingControl control{loop, [&link](int) { return &link; }};
+  ASSERT_EQ(control.Invoke(D::OpenLink, {}), 1);
+  for (const BrickOperation& call : c.before) control.Invoke(call.dispId, call.arguments);
+  try {
+    control.Invoke(c.refused.dispId, c.refused.arguments);
+    FAIL() << "accepted";
+  } catch (const ActionError& error) {
+    EXPECT_EQ(std::string(error.what()), c.message);
+    EXPECT_EQ(VerbatimSentences(error.Text()), std::vector<std::string>{});
+  }
+  EXPECT_TRUE(link.sent.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlRefuses, ImmediateRefusal,
+    ::testing::Values(
+        ImmediateRefusalCase{"UnknownOperation",
+                             {},
+                             Op(static_cast<D>(999)),
+                             "The brick control has no operation with DispID 999"},
+        ImmediateRefusalCase{"WrongArguments",
+                             {},
+                             Op(D::MotorsOn, {std::int16_t{2}}),
+                             "MotorsOn was called with arguments that do not match its "
+                             "parameters"},
+        ImmediateRefusalCase{"BeginInsideADefinition",
+                             {Op(D::BeginTask, {std::int16_t{1}})},
+                             Op(D::BeginSubroutine, {std::int16_t{0}}),
+                             "BeginSubroutine was called while Task 1 is still open; that "
+                             "definition was dropped and nothing of it was sent"},
+        ImmediateRefusalCase{"EndOfTheOtherKind",
+                             {Op(D::BeginSubroutine, {std::int16_t{2}})},
+                             Op(D::EndTask),
+                             "EndTask was called while Subroutine 2 is still open; that "
+                             "definition was dropped and nothing of it was sent"},
+        ImmediateRefusalCase{"EndWithoutBegin",
+                             {},
+                             Op(D::EndSubroutine),
+                             "EndSubroutine was called with no task or subroutine open"},
+        ImmediateRefusalCase{"TaskOutOfRange",
+                             {},
+                             Op(D::BeginTask, {std::int16_t{10}}),
+                             "BeginTask has task 10, which the brick cannot encode (0 to 9)"},
+        ImmediateRefusalCase{"SubroutineOutOfRange",
+                             {},
+                             Op(D::BeginSubroutine, {std::int16_t{8}}),
+                             "BeginSubroutine has subroutine 8, which the brick cannot encode "
+                             "(0 to 7)"},
+        ImmediateRefusalCase{"SlotOutOfRange",
+                             {},
+                             Op(D::SelectProgram, {std::int16_t{5}}),
+                             "SelectProgram has program slot 5, which the brick cannot encode "
+                             "(0 to 4)"},
+        ImmediateRefusalCase{"SoundOutOfRange",
+                             {},
+                             Op(D::PlaySystemSound, {std::int16_t{6}}),
+                             "PlaySystemSound has sound 6, which the brick cannot encode (0 to 5)"},
+        ImmediateRefusalCase{"SensorTypeOutOfRange",
+                             {},
+                             Op(D::SetSensorType, {std::int16_t{0}, std::int16_t{9}}),
+                             "SetSensorType has sensor type 9, which the brick cannot encode "
+                             "(0 to 4)"},
+        ImmediateRefusalCase{
+            "OperandSourceOutOfRange",
+            {},
+            Op(D::SetVariable, {std::int16_t{1}, kSourceVariable, std::int16_t{40}}),
+            "SetVariable has var 40, which the brick cannot encode (0 to 31)"},
+        ImmediateRefusalCase{
+            "SourceWithoutEncoding",
+            {},
+            Op(D::SetVariable, {std::int16_t{1}, std::int16_t{5}, std::int16_t{0}}),
+            "SetVariable has source kind 5, which the brick has no encoding for"},
+        ImmediateRefusalCase{"SourceNeedsScratch",
+                             {},
+                             Op(D::SetPower, {std::string("0"), kSourceSensor, std::int16_t{1}}),
+                             "SetPower has source kind 9, which this place takes only inside a "
+                             "task or subroutine (through a scratch variable)"},
+        ImmediateRefusalCase{"MotorListWithoutEncoding",
+                             {},
+                             Op(D::MotorsOn, {std::string("3")}),
+                             "MotorsOn has motor list \"3\", which the brick cannot encode "
+                             "(digits 0 to 2, at least one)"},
+        ImmediateRefusalCase{"OnlyInsideADefinition",
+                             {},
+                             Op(D::Wait, {C, std::int16_t{10}}),
+                             "Wait can only be part of a task or subroutine"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(CompilingControlTest, ADefinitionIsSentAsStartAndNumberedBlocksAndReportedLater) {
   Open();
   Call(D::BeginTask, {std::int16_t{1}});

@@ -282,6 +282,7 @@ TEST_P(Refusal, SaysWhichOperationAndWhy) {
     FAIL() << "compiled";
   } catch (const ActionError& error) {
     EXPECT_EQ(std::string(error.what()), c.message);
+    EXPECT_EQ(VerbatimSentences(error.Text()), std::vector<std::string>{});
   }
 }
 
