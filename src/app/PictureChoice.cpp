@@ -15,12 +15,26 @@
 
 namespace zevo {
 
+namespace {
+
+// The format whose extension the name has, if any.
+std::optional<PictureFormat> FormatOfExtension(const QString& suffix) {
+  if (suffix.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0) return PictureFormat::kPng;
+  if (suffix.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) return PictureFormat::kSvg;
+  return std::nullopt;
+}
+
+}  // namespace
+
 PictureChoice ChoosePicture(const QString& fileName, int filterIndex) {
+  const QString suffix = QFileInfo(fileName).suffix();
+  if (const std::optional<PictureFormat> named = FormatOfExtension(suffix)) {
+    return {fileName, *named};
+  }
   const PictureFormat format = filterIndex == 1 ? PictureFormat::kSvg : PictureFormat::kPng;
   const QString extension =
       format == PictureFormat::kSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
-  const bool bare = QFileInfo(fileName).suffix().isEmpty();
-  return {bare ? fileName + extension : fileName, format};
+  return {suffix.isEmpty() ? fileName + extension : fileName, format};
 }
 
 void WritePicture(const QString& fileName, const QByteArray& bytes) {

@@ -19,8 +19,9 @@ struct PictureChoice {
   PictureFormat format = PictureFormat::kPng;
 };
 
-// The format of the filter chosen (its index in the dialog's list, PNG first), with the format's
-// extension added to a name that has none.
+// The format that the name's extension says (.png, .svg in any case), else that of the filter
+// chosen (its index in the dialog's list, PNG first), with the format's extension added to a
+// name that has none.
 PictureChoice ChoosePicture(const QString& fileName, int filterIndex);
 
 // Writes a picture's bytes whole or not at all; throws ActionError "Cannot create file NAME:

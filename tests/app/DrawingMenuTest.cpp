@@ -51,6 +51,8 @@ class DrawingMenuTest : public QObject {
   void HasItsItemsInOrder();
   void ZoomsAndScrollsWithoutChangingTheBitmap();
   void init() { QSettings(Settings().FileName(), QSettings::IniFormat).clear(); }
+  void ChoosesTheFormatTheNameSays_data();
+  void ChoosesTheFormatTheNameSays();
   void AsksBeforeReplacingByTheNameThePictureGets_data();
   void AsksBeforeReplacingByTheNameThePictureGets();
   void ProposesTheProgramsNameInTheLastPicturesFolder();
@@ -117,6 +119,31 @@ void DrawingMenuTest::ZoomsAndScrollsWithoutChangingTheBitmap() {
   QCOMPARE(view.Origin(), QPointF(0, 0));
   QCOMPARE(shown(), atOneToOne);
   QCOMPARE(window.form.Drawing(), drawn);
+}
+
+// A name with the extension of a picture format gets that format whatever the filter, so that
+// "x.png" never holds an SVG; any other name follows the filter.
+void DrawingMenuTest::ChoosesTheFormatTheNameSays_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("filter");
+  QTest::addColumn<QString>("saved");
+  QTest::addColumn<bool>("svg");
+  QTest::newRow("bare, PNG filter") << "x" << 0 << "x.png" << false;
+  QTest::newRow("bare, SVG filter") << "x" << 1 << "x.svg" << true;
+  QTest::newRow(".png, SVG filter") << "x.png" << 1 << "x.png" << false;
+  QTest::newRow(".svg, PNG filter") << "x.svg" << 0 << "x.svg" << true;
+  QTest::newRow(".SVG in capitals") << "x.SVG" << 0 << "x.SVG" << true;
+  QTest::newRow("another extension") << "x.pic" << 1 << "x.pic" << true;
+}
+
+void DrawingMenuTest::ChoosesTheFormatTheNameSays() {
+  QFETCH(QString, typed);
+  QFETCH(int, filter);
+  QFETCH(QString, saved);
+  QFETCH(bool, svg);
+  const PictureChoice choice = ChoosePicture(typed, filter);
+  QCOMPARE(choice.fileName, saved);
+  QCOMPARE(choice.format == PictureFormat::kSvg, svg);
 }
 
 // "keep.png" exists (a file of text): the name typed may gain its extension first.

@@ -100,8 +100,8 @@ class FormBrickTest : public QObject {
   void MarksWhereThePreviewLeavesTheTravelArea();
   void SaysHowFarTheCheckWentWhenThePathKeptOnlyPartOfItsStrokes();
   void ExportWritesAPngAndAnSvgThatOpen();
-  void ExportWritesTheChosenFiltersFormat_data();
-  void ExportWritesTheChosenFiltersFormat();
+  void ExportWritesTheFormatTheNameOrFilterSays_data();
+  void ExportWritesTheFormatTheNameOrFilterSays();
   void ListsASoundWhenItPlaysOnAClockThatRunsWhileIdle();
   void WarnsWhereThePlotterWillDoOtherwiseNamingTheLine();
   void NoticesHowFarThePlotterWillBeFromThePreview();
@@ -379,18 +379,19 @@ void FormBrickTest::ExportToAnUnwritablePlaceIsReported() {
            QStringLiteral("Cannot create file ") + path + QStringLiteral(": ") + reason);
 }
 
-void FormBrickTest::ExportWritesTheChosenFiltersFormat_data() {
+void FormBrickTest::ExportWritesTheFormatTheNameOrFilterSays_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<int>("filter");
   QTest::addColumn<QString>("written");
   QTest::addColumn<QByteArray>("begins");
   QTest::newRow("bare name, SVG") << "paper" << 1 << "paper.svg" << QByteArray("<?xml");
   QTest::newRow("bare name, PNG") << "paper" << 0 << "paper.png" << QByteArray("\x89PNG");
-  QTest::newRow("other extension kept") << "paper.PNG" << 1 << "paper.PNG" << QByteArray("<?xml");
+  QTest::newRow(".PNG says PNG") << "paper.PNG" << 1 << "paper.PNG" << QByteArray("\x89PNG");
+  QTest::newRow("other extension kept") << "paper.pic" << 1 << "paper.pic" << QByteArray("<?xml");
   QTest::newRow("dotted name") << "my.paper" << 0 << "my.paper" << QByteArray("\x89PNG");
 }
 
-void FormBrickTest::ExportWritesTheChosenFiltersFormat() {
+void FormBrickTest::ExportWritesTheFormatTheNameOrFilterSays() {
   QFETCH(QString, name);
   QFETCH(int, filter);
   QFETCH(QString, written);
