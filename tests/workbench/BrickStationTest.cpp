@@ -21,41 +21,42 @@ struct TowerBrick {
   }
 };
 
-std::int16_t AskAlive(CompilingControl& control) {
-  return control.Invoke(DispId::BrickAlive, {});
-}
+// A station whose port 2 leads to the tower's brick, opened as the control's link.
+class BrickStationTest : public ::testing::Test {
+ protected:
+  BrickStationTest() {
+    station.Bind(kTowerPort, kTower);
+    control.SetProperty(PropertyId::ComPortNo, kTowerPort);
+  }
+  std::int16_t OpenLink() { return control.Invoke(DispId::OpenLink, {}); }
+  std::int16_t AskAlive() { return control.Invoke(DispId::BrickAlive, {}); }
+
+  const PortBinding kTower{PortBinding::Device, "/dev/ttyUSB7"};
+  QueueHostLoop loop;
+  TowerBrick tower;
+  BrickStation station{loop, tower.Opener(), LinkThreading::None, {}};
+  CompilingControl& control = station.Control();
+};
 
 // The control kept the channel over the freed device link until the next OpenLink, so a message
 // in between went out over freed memory.
-TEST(BrickStation, APortBoundAnewLeavesNoChannelOverTheLinkItFreed) {
-  QueueHostLoop loop;
-  TowerBrick tower;
-  BrickStation station(loop, tower.Opener(), LinkThreading::None, {});
-  CompilingControl& control = station.Control();
-  station.Bind(kTowerPort, {PortBinding::Device, "/dev/ttyUSB7"});
-  control.SetProperty(PropertyId::ComPortNo, kTowerPort);
-  ASSERT_EQ(control.Invoke(DispId::OpenLink, {}), 1);
-  ASSERT_EQ(AskAlive(control), 1);
+TEST_F(BrickStationTest, APortBoundAnewLeavesNoChannelOverTheLinkItFreed) {
+  ASSERT_EQ(OpenLink(), 1);
+  ASSERT_EQ(AskAlive(), 1);
 
   station.Bind(kTowerPort, {});
-  EXPECT_EQ(AskAlive(control), 0);
+  EXPECT_EQ(AskAlive(), 0);
 
-  station.Bind(kTowerPort, {PortBinding::Device, "/dev/ttyUSB7"});
-  ASSERT_EQ(control.Invoke(DispId::OpenLink, {}), 1);
-  EXPECT_EQ(AskAlive(control), 1);
+  station.Bind(kTowerPort, kTower);
+  ASSERT_EQ(OpenLink(), 1);
+  EXPECT_EQ(AskAlive(), 1);
 }
 
 // Binding a port as it is bound keeps its link and channel.
-TEST(BrickStation, BindingAPortAsItIsKeepsItsLink) {
-  QueueHostLoop loop;
-  TowerBrick tower;
-  BrickStation station(loop, tower.Opener(), LinkThreading::None, {});
-  CompilingControl& control = station.Control();
-  station.Bind(kTowerPort, {PortBinding::Device, "/dev/ttyUSB7"});
-  control.SetProperty(PropertyId::ComPortNo, kTowerPort);
-  ASSERT_EQ(control.Invoke(DispId::OpenLink, {}), 1);
-  station.Bind(kTowerPort, {PortBinding::Device, "/dev/ttyUSB7"});
-  EXPECT_EQ(AskAlive(control), 1);
+TEST_F(BrickStationTest, BindingAPortAsItIsKeepsItsLink) {
+  ASSERT_EQ(OpenLink(), 1);
+  station.Bind(kTowerPort, kTower);
+  EXPECT_EQ(AskAlive(), 1);
 }
 
 }  // namespace
