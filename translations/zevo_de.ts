@@ -185,10 +185,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>ZEVO-Hilfe</source>
-        <translation>ZEVO-Hilfe</translation>
-    </message>
-    <message>
         <source>Brick</source>
         <translation>Baustein</translation>
     </message>
@@ -203,10 +199,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>free software under the GNU GPL, version 3 or later</source>
-        <translation>freie Software unter der GNU GPL, Version 3 oder später</translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -251,6 +243,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Resume the replay (Space)</source>
         <translation>Wiederholung fortsetzen (Leertaste)</translation>
+    </message>
+    <message>
+        <source>ZEVO-Hilfe %1, free software under the GNU GPL, version 3 or later</source>
+        <translation>ZEVO-Hilfe %1, freie Software unter der GNU GPL, Version 3 oder später</translation>
     </message>
 </context>
 <context>

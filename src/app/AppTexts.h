@@ -106,10 +106,10 @@ inline constexpr TableText kDefaultErrorCaption = ZEVO_TEXT("AppTexts", "ZEVO");
 inline constexpr TableText kOkButton = ZEVO_TEXT("AppTexts", "OK");
 
 // Help window.
-inline constexpr TableText kHelpCaption = ZEVO_TEXT("AppTexts", "ZEVO-Hilfe");
-// After the version in the help window's caption.
-inline constexpr TableText kHelpLicence =
-    ZEVO_TEXT("AppTexts", "free software under the GNU GPL, version 3 or later");
+// %1 the version: the caption carries it and the licence, as the help is where a user looks for
+// them.
+inline constexpr TableText kHelpCaption =
+    ZEVO_TEXT("AppTexts", "ZEVO-Hilfe %1, free software under the GNU GPL, version 3 or later");
 inline constexpr char kHelpFileName[] = "HELP1.txt";
 inline constexpr TableText kHelpTextName = ZEVO_TEXT("AppTexts", "Help text");
 

@@ -34,9 +34,7 @@ TFormHelp::TFormHelp(MessageBoxes& messageBoxes, QWidget* parent)
   InstallAccessibleControls();
   const DesignScale scale = DesignScale::OfPrimaryScreen();
   setObjectName(QStringLiteral("FormHelp"));
-  // The caption carries the version and the licence, as the help is where a user looks for them.
-  setWindowTitle(Translated(texts::kHelpCaption) + ' ' + QString::fromLatin1(build_info::kVersion) +
-                 QStringLiteral(", ") + Translated(texts::kHelpLicence));
+  setWindowTitle(Translated(texts::kHelpCaption).arg(QString::fromLatin1(build_info::kVersion)));
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(scale.SansSerif(14));
   Memo1->setObjectName(QStringLiteral("Memo1"));
