@@ -371,20 +371,23 @@ void TFormBrick::ShowDifferences() {
   DifferencesLabel->setVisible(!lines.isEmpty());
 }
 
-// A transfer on its way, and a brick found on a device, show with the port and what it leads to;
-// otherwise the lamp shows the virtual brick's state.
+// A transfer on its way, one that Cancel transfer ended, and a brick found on a device, show with
+// the port and what it leads to; otherwise the lamp shows the virtual brick's state. A cancelled
+// transfer is told until the next one starts, or the virtual brick runs or halts.
 void TFormBrick::ShowBrick1State() {
   if (brick1_ == nullptr) return;
   const CompilingControl& control = simulated_.Control();
   const TransferProgress progress = control.Progress();
-  const int port = progress.busy ? progress.port : control.BrickPort();
-  const PortBinding binding = port == 0 ? PortBinding{} : simulated_.Ports().Binding(port);
   const BrickActivity activity = driver_.Activity();
+  std::optional<QString> transfer = TransferStateText(control);
+  if (!progress.busy && activity != BrickActivity::Idle) transfer.reset();
+  const int port = transfer ? progress.port : control.BrickPort();
+  const PortBinding binding = port == 0 ? PortBinding{} : simulated_.Ports().Binding(port);
   QString tip = BrickStateTip(activity);
-  if (progress.busy || binding.kind == PortBinding::Device) {
-    const QString doing = progress.busy ? TransferText(progress, control.Log().Retrying())
-                                        : Translated(link_texts::kIdle);
-    tip = Translated(link_texts::kBrickOnPortTip).arg(port).arg(BindingName(binding), doing);
+  if (transfer || binding.kind == PortBinding::Device) {
+    tip = Translated(link_texts::kBrickOnPortTip)
+              .arg(port)
+              .arg(BindingName(binding), transfer.value_or(Translated(link_texts::kIdle)));
   }
   if (tip == shownTip_) return;
   shownTip_ = tip;

@@ -49,12 +49,17 @@ QString VersionsText(const std::optional<BrickVersions>& versions) {
            QString::fromStdString(VersionText(versions->firmwareMajor, versions->firmwareMinor)));
 }
 
-QString LinkStateText(const CompilingControl& control, const PortLinks& ports) {
+std::optional<QString> TransferStateText(const CompilingControl& control) {
   const TransferProgress progress = control.Progress();
   if (progress.busy) return TransferText(progress, control.Log().Retrying());
   if (progress.cancelled) {
     return Translated(t::kTransferCancelled).arg(progress.partsTaken).arg(progress.partsTotal);
   }
+  return std::nullopt;
+}
+
+QString LinkStateText(const CompilingControl& control, const PortLinks& ports) {
+  if (const std::optional<QString> transfer = TransferStateText(control)) return *transfer;
   const int port = control.BrickPort();
   if (port == 0) return Translated(t::kNoBrickFound);
   return Translated(t::kBrickFound).arg(port).arg(BindingName(ports.Binding(port)));

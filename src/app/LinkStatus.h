@@ -19,7 +19,10 @@ std::optional<double> SecondsLeft(const TransferProgress& progress);
 QString BindingName(const PortBinding& binding);
 // The versions of the brick found, as the Link page shows them; empty when none were told.
 QString VersionsText(const std::optional<BrickVersions>& versions);
-// The link's state line: the transfer on its way, or where the brick was found.
+// The transfer on its way ("sending block 3 of 92"), or the one that Cancel transfer ended
+// ("cancelled: 3 of 14 parts arrived") until the next starts; none otherwise.
+std::optional<QString> TransferStateText(const CompilingControl& control);
+// The link's state line: the transfer's state, or where the brick was found.
 QString LinkStateText(const CompilingControl& control, const PortLinks& ports);
 QString CancelTransferQuestion(const TransferProgress& progress);
 

@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
   zevo::QtMessageBoxes messageBoxes;
   zevo::ProgramWindows windows(messageBoxes);
   zevo::TFormZevo& FormZevo = windows.FormZevo;
+  // Transfers start from the main window: a box blocks it alone, and the brick window's "Cancel
+  // transfer" stays at hand.
+  messageBoxes.ShowOver(FormZevo);
   zevo::Settings settings;
   FormZevo.show();
   zevo::RestoreWindows(settings, windows);

@@ -3,7 +3,9 @@
 // the window's thread answers throughout a transfer, the outcomes arrive in order, a second
 // transfer and closing during one behave as the user is told, Brick1 and the Link page show the
 // transfer and the device; the bindings are kept in the settings.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 
 #include "ProgramWindowsFixture.h"
 #include "app/LinkPanel.h"
+#include "app/QtMessageBoxes.h"
 #include "app/Settings.h"
 #include "brick/BrickMessages.h"
 
@@ -24,11 +27,12 @@ namespace {
 constexpr int kInstallBlocks = 14;
 
 // zevoc brick on a pseudo-terminal, its event lines gathered. It answers at once unless
-// ZEVOC_BRICK_WIRE_TIME=real asks for the wire's pace (for the longest stall at 2400 baud).
+// ZEVOC_BRICK_WIRE_TIME=real asks for the wire's pace (for the longest stall at 2400 baud), or the
+// test does.
 class ZevocBrick {
  public:
-  ZevocBrick() {
-    const QString wireTime = qEnvironmentVariable("ZEVOC_BRICK_WIRE_TIME", QStringLiteral("none"));
+  explicit ZevocBrick(const QString& wireTime = qEnvironmentVariable("ZEVOC_BRICK_WIRE_TIME",
+                                                                     "none")) {
     process_.start(QStringLiteral(ZEVOC_PATH),
                    {QStringLiteral("brick"), QStringLiteral("--wire-time"), wireTime});
     QVERIFY(process_.waitForStarted());
@@ -57,11 +61,16 @@ class ZevocBrick {
   QStringList lines_;
 };
 
+// Port 1 bound to the device and the other ports to nothing.
+void BindPort1Only(LinkPanel& link, const QString& device) {
+  for (int port = kFirstPort; port <= kLastPort; ++port) link.Bind(port, {});
+  link.Bind(1, {PortBinding::Device, device.toStdString()});
+}
+
 // The program's windows, port 1 bound to the device and the other ports to nothing.
 struct LinkedWindows : ProgramWindowsFixture {
   explicit LinkedWindows(const QString& device) {
-    for (int port = kFirstPort; port <= kLastPort; ++port) brick.Link->Bind(port, {});
-    brick.Link->Bind(1, {PortBinding::Device, device.toStdString()});
+    BindPort1Only(*brick.Link, device);
     form.show();
   }
   CompilingControl& Control() { return form.Brick1Station().Control(); }
@@ -91,6 +100,7 @@ class FormZevoLinkTest : public QObject {
   void init() { QSettings(Settings().FileName(), QSettings::IniFormat).clear(); }
   void TheWindowAnswersThroughoutTheInstallAndEachBlockIsReportedInOrder();
   void ClosingDuringATransferAsksAndCancelsIt();
+  void CancelIsAtHandWhileABoxIsOpenAndTheLampTellsWhatArrived();
   void TheVirtualBricksExchangesAreLoggedToo();
   void TheLogShowsItsNewestLine();
   void BindingsAreKeptInTheSettings();
@@ -176,6 +186,61 @@ void FormZevoLinkTest::ClosingDuringATransferAsksAndCancelsIt() {
   QVERIFY(peer.TransferSounds() < kInstallBlocks);
   QCOMPARE(windows.journal.entries.size(), 1);
   QVERIFY(windows.journal.entries[0].startsWith(QStringLiteral("Confirm: ")));
+}
+
+// The real boxes, as the program shows them: while one is open during an install, a click on the
+// brick window's "Cancel transfer" reaches it. Afterwards the Link page and Brick1's tooltip and
+// description say that the transfer was cancelled and how many parts arrived.
+void FormZevoLinkTest::CancelIsAtHandWhileABoxIsOpenAndTheLampTellsWhatArrived() {
+  ZevocBrick peer(QStringLiteral("real"));
+  QtMessageBoxes boxes;
+  ProgramWindows windows(boxes);
+  boxes.ShowOver(windows.FormZevo);
+  TFormZevo& form = windows.FormZevo;
+  LinkPanel& link = *windows.FormBrick.Link;
+  BindPort1Only(link, peer.Device());
+  form.show();
+  windows.FormBrick.Brick1Click();
+  windows.FormBrick.Pages->setCurrentWidget(&link);
+  QVERIFY(QTest::qWaitForWindowExposed(&windows.FormBrick));
+  CompilingControl& control = form.Brick1Station().Control();
+  form.PLOTTERprogram1->trigger();
+  QTRY_VERIFY(control.Progress().messagesDone > 0);
+  // "Download" during the install opens the box that says it is still sending; while it is open,
+  // Cancel transfer is clicked as the window system delivers a click.
+  QString shown;
+  bool cancelledWhileShown = false;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    answer.stop();
+    shown = box->text();
+    link.Refresh();
+    QTest::mouseClick(
+        windows.FormBrick.windowHandle(), Qt::LeftButton, {},
+        link.CancelButton->mapTo(&windows.FormBrick, link.CancelButton->rect().center()));
+    cancelledWhileShown = control.Progress().cancelled;
+    box->defaultButton()->click();
+  });
+  answer.start();
+  form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
+  form.Button2->click();
+  QCOMPARE(shown, QString::fromUtf8(kStillSending.english));
+  QVERIFY(cancelledWhileShown);
+  QTRY_VERIFY(!control.Busy());
+  const TransferProgress ended = control.Progress();
+  QCOMPARE(ended.partsTotal, kInstallBlocks);
+  const QString cancelled = QStringLiteral("cancelled: %1 of %2 parts arrived")
+                                .arg(ended.partsTaken)
+                                .arg(ended.partsTotal);
+  link.Refresh();
+  QCOMPARE(link.StateLabel->text(), QStringLiteral("Link: ") + cancelled);
+  const QString tip = QStringLiteral("Brick on port 1 (%1): %2. Click to see the link.")
+                          .arg(peer.Device(), cancelled);
+  QTRY_COMPARE(form.Brick1->toolTip(), tip);
+  QCOMPARE(form.Brick1->accessibleDescription(), tip);
 }
 
 void FormZevoLinkTest::TheVirtualBricksExchangesAreLoggedToo() {
