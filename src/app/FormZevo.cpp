@@ -597,8 +597,9 @@ void TFormZevo::showEvent(QShowEvent* event) {
   }
 }
 
-// A transfer on its way is cancelled once the window may close; the transfer's report then has
-// no window to show in.
+// A transfer on its way is cancelled once the window may close, and a search for the brick under
+// way is called off (the close came while it let pending events through); the transfer's report
+// then has no window to show in.
 void TFormZevo::closeEvent(QCloseEvent* event) {
   if (!TransferMayEnd()) return event->ignore();
   // A save that fails or a prompt left without an answer keeps the window open, so that nothing is
@@ -606,6 +607,7 @@ void TFormZevo::closeEvent(QCloseEvent* event) {
   bool mayClose = false;
   if (RunGuarded(messageBoxes_, [this, &mayClose] { mayClose = FormClose(); }) && mayClose) {
     StopPreview();
+    workbench_.CallOffBrickSearch();
     CompilingControl& control = brick1Station_.Control();
     if (control.Busy()) {
       control.SetEventSink(nullptr);

@@ -49,10 +49,13 @@ bool BrickTransfer::FindBrickOrReport() {
     ~Searching() { flag = false; }
   } searching(finding_);
   goneTold_ = false;
-  const SearchOutcome outcome = FindBrick(tbrick_, loop_);
+  searchCalledOff_ = false;
+  const SearchOutcome outcome = FindBrick(tbrick_, loop_, [this] { return searchCalledOff_; });
   switch (outcome.search) {
     case BrickSearch::Found:
       return true;
+    case BrickSearch::CalledOff:
+      return false;
     case BrickSearch::NoFirmware:
       messages_.ShowError(Phrase(kNoFirmware, {Phrase::Number(outcome.port)}));
       return false;

@@ -29,6 +29,9 @@ class BrickTransfer {
   // earlier transfer is still on its way, or a search runs (pending messages are processed during
   // it), the brick is not searched: a box says so, and false.
   bool FindBrickOrReport();
+  // The host is going away (its window closed) while pending messages are processed during a
+  // search: the search ends before the next port, without a box, and nothing is sent after it.
+  void CallOffSearch() { searchCalledOff_ = true; }
   // An error box of a transfer that is refused before anything is sent.
   void Refuse(const Phrase& text) { messages_.ShowError(text); }
 
@@ -51,6 +54,7 @@ class BrickTransfer {
   const SlotChoice& slot_;
   MessageBox& messages_;
   bool finding_ = false;
+  bool searchCalledOff_ = false;
   void SendPass();
   void Report();
   void ShowNotTaken();

@@ -2,8 +2,6 @@
 // Probing serial ports 1 to 4 for the brick, then confirming the link when asked to.
 #include "brick/FindBrick.h"
 
-#include <optional>
-
 #include "brick/PortLinks.h"
 
 namespace zevo {
@@ -16,27 +14,30 @@ bool BrickAnswersOn(TBrick& tbrick, TBrick::Int16 port) {
   return tbrick.OpenLink() != 0 && tbrick.BrickAlive() != 0;
 }
 
-// The first port whose brick answers; nullopt when none does.
-std::optional<TBrick::Int16> AnsweringPort(TBrick& tbrick, HostLoop& loop) {
+// Found with the first port whose brick answers; otherwise why the search ended without one.
+SearchOutcome AnsweringPort(TBrick& tbrick, HostLoop& loop,
+                            const std::function<bool()>& calledOff) {
   for (auto port = static_cast<TBrick::Int16>(kFirstPort); port <= kLastPort; ++port) {
     loop.ProcessPendingMessages();
-    if (BrickAnswersOn(tbrick, port)) return port;
+    if (calledOff()) return {BrickSearch::CalledOff, tbrick.ComPortNo()};
+    if (BrickAnswersOn(tbrick, port)) return {BrickSearch::Found, port};
   }
-  return std::nullopt;
+  return {BrickSearch::NotFound, static_cast<TBrick::Int16>(kLastPort)};
 }
 
 }  // namespace
 
-SearchOutcome FindBrick(TBrick& tbrick, HostLoop& loop) {
-  const std::optional<TBrick::Int16> port = AnsweringPort(tbrick, loop);
-  if (!port) return {BrickSearch::NotFound, static_cast<TBrick::Int16>(kLastPort)};
+SearchOutcome FindBrick(TBrick& tbrick, HostLoop& loop, const std::function<bool()>& calledOff) {
+  const SearchOutcome answering = AnsweringPort(tbrick, loop, calledOff);
+  if (answering.search != BrickSearch::Found) return answering;
+  const TBrick::Int16 port = answering.port;
   // A brick without firmware answers only alive and the versions: the battery asked by the link
   // check would get no reply.
   const std::optional<BrickVersions> versions = tbrick.Versions();
-  if (versions && !versions->HasFirmware()) return {BrickSearch::NoFirmware, *port};
+  if (versions && !versions->HasFirmware()) return {BrickSearch::NoFirmware, port};
   // LinkConfirm decides only when LinkQuery asks for it.
   const bool confirmed = tbrick.LinkQuery() == 0 || tbrick.LinkConfirm() != 0;
-  return {confirmed ? BrickSearch::Found : BrickSearch::NotFound, *port};
+  return {confirmed ? BrickSearch::Found : BrickSearch::NotFound, port};
 }
 
 }  // namespace zevo

@@ -2,6 +2,8 @@
 // Brick discovery: the serial ports 1 to 4 probed in turn until the brick answers.
 #pragma once
 
+#include <functional>
+
 #include "brick/HostLoop.h"
 #include "brick/TBrick.h"
 
@@ -9,15 +11,18 @@ namespace zevo {
 
 // Found: some port opened and its brick answered, and then LinkQuery answered false or
 // LinkConfirm true. NoFirmware: the brick that answered says its firmware is gone; it takes no
-// program, so the link is not checked.
-enum class BrickSearch { Found, NotFound, NoFirmware };
+// program, so the link is not checked. CalledOff: the host called the search off while its pending
+// messages were processed (its window closed); the ports after are not probed.
+enum class BrickSearch { Found, NotFound, NoFirmware, CalledOff };
 
 struct SearchOutcome {
   BrickSearch search;
   TBrick::Int16 port;  // the last port tried: the brick's port when it answered
 };
 
-// Pending messages are processed before each port; ComPortNo is left at the last port tried.
-SearchOutcome FindBrick(TBrick& tbrick, HostLoop& loop);
+// Pending messages are processed before each port, and then calledOff asked; ComPortNo is left at
+// the last port tried.
+SearchOutcome FindBrick(
+    TBrick& tbrick, HostLoop& loop, const std::function<bool()>& calledOff = [] { return false; });
 
 }  // namespace zevo

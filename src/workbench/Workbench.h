@@ -66,6 +66,9 @@ class Workbench : private TestRunHooks {
   void PLOTTERprogram1Click();
   // The transfers of Download and PLO&TTER-program: the plan of the last one, its passes and parts.
   const BrickTransfer& Transfer() const { return transfer_; }
+  // The window closes: a search for the brick under way (its pending messages are being processed)
+  // ends before the next port, and nothing is sent after it.
+  void CallOffBrickSearch() { transfer_.CallOffSearch(); }
   // The handler of Brick1's OnDownloadDone, for every transfer that the control reports.
   void Brick1DownloadDone(TBrick& sender, std::int16_t errorCode, std::int16_t downloadNo);
   // Called with the error code (0: the block arrived) after each transfer's report is handled.

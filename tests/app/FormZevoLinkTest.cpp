@@ -20,6 +20,7 @@
 #include "app/QtMessageBoxes.h"
 #include "app/Settings.h"
 #include "brick/BrickMessages.h"
+#include "device/PseudoTerminal.h"
 
 namespace zevo {
 namespace {
@@ -101,6 +102,8 @@ class FormZevoLinkTest : public QObject {
   void TheWindowAnswersThroughoutTheInstallAndEachBlockIsReportedInOrder();
   void ClosingDuringATransferAsksAndCancelsIt();
   void CancelIsAtHandWhileABoxIsOpenAndTheLampTellsWhatArrived();
+  void ClosingMidTransferEndsItPromptly_data();
+  void ClosingMidTransferEndsItPromptly();
   void TheVirtualBricksExchangesAreLoggedToo();
   void TheLogShowsItsNewestLine();
   void BindingsAreKeptInTheSettings();
@@ -241,6 +244,52 @@ void FormZevoLinkTest::CancelIsAtHandWhileABoxIsOpenAndTheLampTellsWhatArrived()
                           .arg(peer.Device(), cancelled);
   QTRY_COMPARE(form.Brick1->toolTip(), tip);
   QCOMPARE(form.Brick1->accessibleDescription(), tip);
+}
+
+void FormZevoLinkTest::ClosingMidTransferEndsItPromptly_data() {
+  QTest::addColumn<bool>("searching");
+  QTest::newRow("while the blocks go out") << false;
+  // Port 1 leads to a device that nothing answers on, the brick is on port 2: the window closes
+  // while port 1 is probed.
+  QTest::newRow("while the brick is looked for") << true;
+}
+
+// Over `zevoc brick` at the wire's pace, the main window closes during an install: within half a
+// second the link is idle, and nothing more goes out from the window that is now hidden.
+void FormZevoLinkTest::ClosingMidTransferEndsItPromptly() {
+  QFETCH(bool, searching);
+  ZevocBrick peer(QStringLiteral("real"));
+  const device::PseudoTerminal silent;
+  LinkedWindows windows(peer.Device());
+  if (searching) {
+    windows.brick.Link->Bind(1, {PortBinding::Device, silent.DevicePath()});
+    windows.brick.Link->Bind(2, {PortBinding::Device, peer.Device().toStdString()});
+  }
+  windows.boxes.AnswerCancelTransfer(true);
+  QElapsedTimer sinceClose;
+  const auto close = [&] {
+    QVERIFY(windows.form.close());
+    sinceClose.start();
+  };
+  if (searching) QTimer::singleShot(100, close);
+  windows.form.PLOTTERprogram1->trigger();
+  if (!searching) {
+    QTRY_VERIFY(windows.Control().Progress().messagesDone > 0);
+    close();
+  }
+  QVERIFY(sinceClose.isValid());
+  while (windows.Control().Busy() && sinceClose.elapsed() < 5000) QTest::qWait(5);
+  const qint64 ended = sinceClose.elapsed();
+  qInfo("idle %lld ms after the close", ended);
+  QVERIFY2(ended < 500, qPrintable(QString::number(ended)));
+  QVERIFY(windows.form.isHidden());
+  const std::size_t logged = windows.Control().Log().Text().size();
+  QTest::qWait(1000);
+  QCOMPARE(windows.Control().Log().Text().size(), logged);
+  QVERIFY(!windows.Control().Busy());
+  QVERIFY(windows.Control().Progress().partsTaken < kInstallBlocks);
+  // Found on port 2 after the close, the brick would have got the whole install.
+  if (searching) QCOMPARE(windows.Control().Progress().partsTotal, 0);
 }
 
 void FormZevoLinkTest::TheVirtualBricksExchangesAreLoggedToo() {

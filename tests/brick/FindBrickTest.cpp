@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FindBrick: the ports probed in turn, the final link check, and pending messages before probes.
+// FindBrick: the ports probed in turn, the final link check, pending messages before probes, and a
+// search called off.
 #include "brick/FindBrick.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,17 @@ TEST(FindBrick, LetsPendingMessagesThroughBeforeEachPortProbe) {
   TBrick tbrick(control);
   EXPECT_EQ(FindBrick(tbrick, loop).search, BrickSearch::Found);
   EXPECT_EQ(loop.callsSoFar, (std::vector<std::size_t>{0, 3, 6}));
+}
+
+// The host's window closed while the loop ran before port 2: no port after it is probed.
+TEST(FindBrick, ACallOffWhilePendingMessagesRunEndsTheSearchBeforeTheNextPort) {
+  test::BrickFixture brick({.brickPort = 3});
+  int asked = 0;
+  const SearchOutcome outcome =
+      FindBrick(brick.tbrick, brick.loop, [&asked] { return ++asked == 2; });
+  EXPECT_EQ(outcome.search, BrickSearch::CalledOff);
+  EXPECT_EQ(outcome.port, 1);
+  EXPECT_EQ(brick.control.Calls(), Probe(1));
 }
 
 TEST(FindBrick, HandlesAnEarlierTransfersReportBeforeTheFirstProbe) {
