@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/ActionError.h"
 #include "language/ErrorSink.h"
 #include "plotter/ResidentLayout.h"
 #include "preview/NullCanvas.h"
@@ -106,15 +108,20 @@ std::optional<std::vector<MoveEnd>> PreviewEnds(const CommandList& list, std::in
 }
 
 // Where the carriage stands each time the forward subroutine returns to the drawing task, on the
-// paper; none when the drawing does not end in time. The brick is looked at after every
-// instruction, so that no return goes unseen.
+// paper; none when the drawing does not reach the brick or does not end in time. The brick is
+// looked at after every instruction, so that no return goes unseen.
 std::optional<std::vector<PaperPoint>> PlotterEnds(const CommandList& list,
                                                    std::int32_t commandCount,
                                                    const std::atomic<bool>* cancel) {
-  ScratchBrick scratch(list, commandCount);
-  if (!scratch.messages.Shown().empty()) return std::nullopt;
-  VirtualBrick& brick = scratch.station.Brick();
-  const PlotterModel& plotter = scratch.station.Plotter();
+  std::optional<ScratchBrick> scratch;
+  try {
+    scratch.emplace(list, commandCount);
+  } catch (const ActionError&) {
+    return std::nullopt;  // the control refuses the drawing, as Download will tell the user
+  }
+  if (!scratch->messages.Shown().empty()) return std::nullopt;
+  VirtualBrick& brick = scratch->station.Brick();
+  const PlotterModel& plotter = scratch->station.Plotter();
   const TaskState& drawing = brick.Tasks()[resident::kDrawingTask];
   const TaskState& startUp = brick.Tasks()[resident::kStartUpTask];
   const SimTime instruction = BrickDescription{}.instructionTime;

@@ -17,7 +17,8 @@ namespace zevo {
 
 struct ScratchBrick {
   // "PLO&TTER-program" and the Download of records 1 to commandCount into slot 1, their events
-  // delivered; a message box shown says that a transfer failed.
+  // delivered; a message box shown says that a transfer failed. Throws ActionError when the
+  // control refuses the drawing (one the brick cannot hold).
   ScratchBrick(const CommandList& list, std::int32_t commandCount);
   ScratchBrick(const ScratchBrick&) = delete;
   ScratchBrick& operator=(const ScratchBrick&) = delete;

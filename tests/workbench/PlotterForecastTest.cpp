@@ -75,14 +75,24 @@ TEST(PlotterForecast, MeasuresHowFarThePlotterIsFromThePreview) {
   }
 }
 
+// A square's edge and corner so many times over: 500 take more than the brick's program memory.
+std::string SquareEdges(int count) {
+  std::string program = "PEN DOWN ";
+  for (int edge = 0; edge < count; ++edge) program += "FORWARD 5 RIGHT 90 ";
+  return program + "*";
+}
+
 TEST(PlotterForecast, NoneWithoutADrawingThatBothEnd) {
-  const char* const cases[] = {
+  const std::string cases[] = {
       "DIRECTION E FORWARD 30 *",                       // the pen never marks the paper
       "PEN DOWN FORWARD 10 REPEAT -1 [ FORWARD 1 ] *",  // the preview reports error 32
       "PEN DOWN FORWARD 150 *",                         // the brick's safety stop ends it early
       "PEN DOWN FORWARD 10 REPEAT 0 [ RIGHT 1 ] *",     // the brick repeats without end
+      SquareEdges(500),                                 // the brick refuses the drawing
   };
-  for (const char* program : cases) EXPECT_FALSE(Forecast(program).has_value()) << program;
+  for (const std::string& program : cases) {
+    EXPECT_FALSE(Forecast(program).has_value()) << program.substr(0, 60);
+  }
 }
 
 TEST(PlotterForecast, ACancelEndsIt) {
