@@ -3,7 +3,6 @@
 #include "brick/BrickTransfer.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "brick/BrickMessages.h"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr std::int16_t kTransferredSound = 3;
 
-// Why the last part was not taken, in words that say what to do.
+// Why a part was not taken, from the error code of its last try, in words that say what to do.
 Phrase ReasonPhrase(std::int16_t errorCode, int port) {
   switch (errorCode) {
     case kDownloadBrickGone:
@@ -33,6 +32,20 @@ Phrase ReasonPhrase(std::int16_t errorCode, int port) {
     default:
       return Phrase(kReasonRefused, {Phrase::Number(errorCode)});
   }
+}
+
+Phrase PartName(const TransferPart& part) {
+  return Phrase(part.kind == DefinitionKind::Task ? kTaskPart : kSubroutinePart,
+                {Phrase::Number(part.number)});
+}
+
+// "task 0, task 4, subroutine 2": the parts in the order given; there is at least one.
+Phrase PartList(const std::vector<NotTakenPart>& parts) {
+  Phrase list = PartName(*parts.back().part);
+  for (auto entry = parts.rbegin() + 1; entry != parts.rend(); ++entry) {
+    list = Phrase(kPartList, {PartName(*entry->part), list});
+  }
+  return list;
 }
 
 }  // namespace
@@ -125,23 +138,28 @@ void BrickTransfer::Report() {
   if (!resumable_) takenOfPartial_.erase(planSlot_);
 }
 
-// One box: the parts the brick did not take, how many it holds, and why.
+// One report: the parts the brick did not take, how many it holds, and why (the last failure);
+// beside it each part not taken with the reason of its own last try, for a host that tells the
+// parts one by one.
 void BrickTransfer::ShowNotTaken() {
-  const std::vector<const TransferPart*> missing = plan_.NotTaken();
-  std::optional<Phrase> list;
-  for (auto part = missing.rbegin(); part != missing.rend(); ++part) {
-    const Phrase named((*part)->kind == DefinitionKind::Task ? kTaskPart : kSubroutinePart,
-                       {Phrase::Number((*part)->number)});
-    list = list ? Phrase(kPartList, {named, *list}) : named;
+  const std::vector<NotTakenPart> missing = plan_.NotTaken();
+  const int port = tbrick_.ComPortNo();
+  TransferReport report;
+  for (const NotTakenPart& entry : missing) {
+    report.parts.emplace_back(
+        kTransmitErrorBecause,
+        std::vector{PartName(*entry.part), ReasonPhrase(entry.errorCode, port)});
   }
-  const Phrase reason = ReasonPhrase(plan_.LastError(), tbrick_.ComPortNo());
+  const Phrase list = PartList(missing);
+  const Phrase reason = ReasonPhrase(plan_.LastError(), port);
   if (plan_.Total() == 1) {
-    messages_.ShowError(Phrase(kTransmitErrorBecause, {*list, reason}));
-    return;
+    report.summary = Phrase(kTransmitErrorBecause, {list, reason});
+  } else {
+    report.summary = Phrase(kPartsNotTaken,
+                            {Phrase::Number(static_cast<long long>(missing.size())),
+                             Phrase::Number(static_cast<long long>(plan_.Total())), list, reason});
   }
-  messages_.ShowError(Phrase(
-      kPartsNotTaken, {Phrase::Number(static_cast<long long>(missing.size())),
-                       Phrase::Number(static_cast<long long>(plan_.Total())), *list, reason}));
+  messages_.ShowReport(report);
 }
 
 // Once the brick or the tower's device went away, every transfer after it fails at once: that is

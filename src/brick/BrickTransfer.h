@@ -37,10 +37,10 @@ class BrickTransfer {
 
   // Sends the parts as one transfer, after FindBrickOrReport and anything sent before them. Once
   // every part was tried, those the brick did not take go again, up to TransferPlan::kPasses
-  // passes, and then comes one report when any part is missing: one box with what the brick does
-  // not hold, and why (each part it took plays sound 3 as it arrives). resumable: the parts the
-  // brick took when the same parts last went to this slot without all of them arriving are not sent
-  // again.
+  // passes, and then comes one report (MessageBox::ShowReport) when any part is missing: what the
+  // brick does not hold, and why (each part it took plays sound 3 as it arrives). resumable: the
+  // parts the brick took when the same parts last went to this slot without all of them arriving
+  // are not sent again.
   void SendParts(std::vector<TransferPart> parts, bool resumable = false);
   const TransferPlan& Plan() const { return plan_; }
 

@@ -9,7 +9,7 @@
 namespace zevo {
 
 TransferPlan::TransferPlan(std::vector<TransferPart> parts)
-    : parts_(std::move(parts)), taken_(parts_.size(), false) {}
+    : parts_(std::move(parts)), outcomes_(parts_.size(), 0), taken_(parts_.size(), false) {}
 
 std::vector<const TransferPart*> TransferPlan::StartPass() {
   ++pass_;
@@ -28,6 +28,7 @@ const TransferPart* TransferPlan::Record(std::int16_t errorCode) {
   if (!Awaiting()) return nullptr;
   const std::size_t index = sent_[awaited_++];
   taken_[index] = errorCode == 0;
+  outcomes_[index] = errorCode;
   if (errorCode != 0) lastError_ = errorCode;
   return &parts_[index];
 }
@@ -45,10 +46,10 @@ std::size_t TransferPlan::Taken() const {
   return static_cast<std::size_t>(std::count(taken_.begin(), taken_.end(), true));
 }
 
-std::vector<const TransferPart*> TransferPlan::NotTaken() const {
-  std::vector<const TransferPart*> parts;
+std::vector<NotTakenPart> TransferPlan::NotTaken() const {
+  std::vector<NotTakenPart> parts;
   for (std::size_t index = 0; index < parts_.size(); ++index) {
-    if (!taken_[index]) parts.push_back(&parts_[index]);
+    if (!taken_[index]) parts.push_back({&parts_[index], outcomes_[index]});
   }
   return parts;
 }

@@ -25,6 +25,12 @@ struct TransferPart {
   friend bool operator==(const TransferPart&, const TransferPart&) = default;
 };
 
+// A part the brick did not take, and the error code of its last try.
+struct NotTakenPart {
+  const TransferPart* part;
+  std::int16_t errorCode;
+};
+
 class TransferPlan {
  public:
   static constexpr int kPasses = 3;
@@ -46,13 +52,15 @@ class TransferPlan {
   int Pass() const { return pass_; }
   std::size_t Total() const { return parts_.size(); }
   std::size_t Taken() const;
-  std::vector<const TransferPart*> NotTaken() const;
+  // In the order of the plan.
+  std::vector<NotTakenPart> NotTaken() const;
   // The error code of the last part not taken, 0 when every part was taken.
   std::int16_t LastError() const { return lastError_; }
   bool Ended() const;  // cancelled, or the brick or its tower gone
 
  private:
   std::vector<TransferPart> parts_;
+  std::vector<std::int16_t> outcomes_;  // by part: 0 taken (or not tried yet), else its error
   std::vector<bool> taken_;
   std::vector<std::size_t> sent_;  // of this pass, by index into parts_
   std::size_t awaited_ = 0;

@@ -28,7 +28,8 @@ class BrickWindow {
   // standard error.
   void Run(const std::function<void(Workbench&)>& action);
   // After the action: a message box it showed (no brick found, a block that failed) means it did
-  // not reach its end on the brick; throws ActionError with the first box's text.
+  // not reach its end on the brick; throws ActionError with the first box's text, or with the
+  // summary of a transfer's report.
   void ThrowOnMessage() const { ports_.ThrowOnMessage(); }
   const Workbench& Bench() const { return workbench_; }
 

@@ -7,7 +7,7 @@
 namespace zevo::cli {
 
 void HeadlessPorts::ThrowOnMessage() const {
-  if (messages.First()) throw ActionError(*messages.First());
+  if (messages.Failure()) throw ActionError(*messages.Failure());
 }
 
 }  // namespace zevo::cli

@@ -19,7 +19,8 @@ struct HeadlessPorts {
   HeadlessPorts(std::int16_t slotIndex, std::ostream& boxes) : slot(slotIndex), messages(boxes) {}
 
   // After an action: a message box it showed (no brick found, a block that failed) means it did
-  // not reach its end on the brick; throws ActionError with the first box's text.
+  // not reach its end on the brick; throws ActionError with the first box's text, or with the
+  // summary of a transfer's report.
   void ThrowOnMessage() const;
 
   QueueHostLoop loop;

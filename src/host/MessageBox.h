@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/Phrase.h"
+#include "host/TransferReport.h"
 
 namespace zevo {
 
@@ -11,6 +12,9 @@ class MessageBox {
  public:
   virtual ~MessageBox() = default;
   virtual void ShowError(const Phrase& text) = 0;
+  // The end of a transfer whose parts did not all arrive. One error box with the summary, unless
+  // the host tells the report in another form (zevoc gives each part a line of its own).
+  virtual void ShowReport(const TransferReport& report) { ShowError(report.summary); }
 };
 
 }  // namespace zevo

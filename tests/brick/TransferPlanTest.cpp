@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "brick/CompilingControl.h"
 
 namespace zevo::test {
@@ -28,24 +30,38 @@ struct PlanCase {
   // The error code of each part in each pass that sends it, pass after pass.
   std::vector<std::vector<std::int16_t>> passes;
   std::vector<std::vector<int>> sent;  // the parts each pass sends
-  std::vector<int> notTaken;
+  // The parts not taken, each with the error code of its last try.
+  std::vector<std::pair<int, std::int16_t>> notTaken;
 };
+
+std::vector<std::pair<int, std::int16_t>> NumbersAndErrors(const std::vector<NotTakenPart>& parts) {
+  std::vector<std::pair<int, std::int16_t>> entries;
+  for (const NotTakenPart& entry : parts) entries.emplace_back(entry.part->number, entry.errorCode);
+  return entries;
+}
 
 TEST(TransferPlanTest, SendsAgainOnlyWhatWasNotTakenUpToThreePasses) {
   constexpr std::int16_t kNo = kDownloadNoReply;
+  constexpr std::int16_t kBad = kDownloadBadReply;
   const std::vector<PlanCase> cases{
       {"all taken at once", {{0, 0, 0}}, {{0, 1, 2}}, {}},
       {"one part taken at the second pass", {{0, kNo, 0}, {0}}, {{0, 1, 2}, {1}}, {}},
-      {"a part never taken: three passes, then it is left",
-       {{kNo, 0, kNo}, {kNo, 0}, {kNo}},
+      {"a part never taken: three passes, then it is left with the reason of its last try",
+       {{kNo, 0, kNo}, {kNo, 0}, {kBad}},
        {{0, 1, 2}, {0, 2}, {0}},
-       {0}},
-      {"the brick gone: no pass after it", {{0, kNo, kDownloadBrickGone}}, {{0, 1, 2}}, {1, 2}},
-      {"cancelled: no pass after it", {{kDownloadCancelled, 0, 0}}, {{0, 1, 2}}, {0}},
+       {{0, kBad}}},
+      {"the brick gone: no pass after it",
+       {{0, kNo, kDownloadBrickGone}},
+       {{0, 1, 2}},
+       {{1, kNo}, {2, kDownloadBrickGone}}},
+      {"cancelled: no pass after it",
+       {{kDownloadCancelled, 0, 0}},
+       {{0, 1, 2}},
+       {{0, kDownloadCancelled}}},
       {"the tower's device gone",
        {{kDownloadDeviceGone, kDownloadDeviceGone, 0}},
        {{0, 1, 2}},
-       {0, 1}},
+       {{0, kDownloadDeviceGone}, {1, kDownloadDeviceGone}}},
   };
   for (const PlanCase& c : cases) {
     TransferPlan plan(Parts(3));
@@ -58,7 +74,7 @@ TEST(TransferPlanTest, SendsAgainOnlyWhatWasNotTakenUpToThreePasses) {
     }
     EXPECT_FALSE(plan.AnotherPassDue()) << c.name;
     EXPECT_EQ(sent, c.sent) << c.name;
-    EXPECT_EQ(Numbers(plan.NotTaken()), c.notTaken) << c.name;
+    EXPECT_EQ(NumbersAndErrors(plan.NotTaken()), c.notTaken) << c.name;
     EXPECT_EQ(plan.Taken(), 3 - c.notTaken.size()) << c.name;
   }
 }
