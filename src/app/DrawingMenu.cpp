@@ -67,6 +67,8 @@ void DrawingMenu::CreateMenu() {
   PrintPictureAction = item(Menu, texts::kPrintPictureItem, [this] {
     QPrinter printer;
     QPrintDialog dialog(&printer, view_.window());
+    // Modal to the main window alone: the brick window's "Cancel transfer" stays at hand.
+    dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() == QDialog::Accepted) PrintPicture(printer);
   });
   CopyPictureAction = item(Menu, texts::kCopyPictureItem, [this] { CopyPicture(); });

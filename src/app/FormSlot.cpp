@@ -21,6 +21,8 @@ TFormSlot::TFormSlot(QWidget* parent)
       items_(new QButtonGroup(this)) {
   const DesignScale scale = DesignScale::OfPrimaryScreen();
   setObjectName(QStringLiteral("FormSlot"));
+  // Modal to the main window alone: the brick window's "Cancel transfer" stays at hand.
+  if (parent != nullptr) setWindowModality(Qt::WindowModal);
   setWindowTitle(Translated(texts::kSlotCaption));
   setFont(scale.SansSerif(14));
   setFixedSize(scale.Size(388, 210));

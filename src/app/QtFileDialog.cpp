@@ -15,6 +15,8 @@ namespace zevo {
 QtFileDialog::QtFileDialog(QWidget& parent, Kind kind, const QString& objectName)
     : dialog_(new QFileDialog(&parent)) {
   dialog_->setObjectName(objectName);
+  // Modal to its window alone: the brick window's "Cancel transfer" stays at hand.
+  dialog_->setWindowModality(Qt::WindowModal);
   dialog_->setDefaultSuffix(QString::fromLatin1(texts::kDefaultExtension));
   // The filter shows its own description; the pattern behind it stays hidden.
   dialog_->setOption(QFileDialog::HideNameFilterDetails);

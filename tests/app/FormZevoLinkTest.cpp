@@ -4,8 +4,8 @@
 // transfer and closing during one behave as the user is told, Brick1 and the Link page show the
 // transfer and the device; the bindings are kept in the settings.
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollBar>
@@ -101,7 +101,8 @@ class FormZevoLinkTest : public QObject {
   void init() { QSettings(Settings().FileName(), QSettings::IniFormat).clear(); }
   void TheWindowAnswersThroughoutTheInstallAndEachBlockIsReportedInOrder();
   void ClosingDuringATransferAsksAndCancelsIt();
-  void CancelIsAtHandWhileABoxIsOpenAndTheLampTellsWhatArrived();
+  void CancelIsAtHandWhileTheMainWindowIsBlockedAndTheLampTellsWhatArrived_data();
+  void CancelIsAtHandWhileTheMainWindowIsBlockedAndTheLampTellsWhatArrived();
   void ClosingMidTransferEndsItPromptly_data();
   void ClosingMidTransferEndsItPromptly();
   void TheVirtualBricksExchangesAreLoggedToo();
@@ -191,10 +192,21 @@ void FormZevoLinkTest::ClosingDuringATransferAsksAndCancelsIt() {
   QVERIFY(windows.journal.entries[0].startsWith(QStringLiteral("Confirm: ")));
 }
 
-// The real boxes, as the program shows them: while one is open during an install, a click on the
-// brick window's "Cancel transfer" reaches it. Afterwards the Link page and Brick1's tooltip and
-// description say that the transfer was cancelled and how many parts arrived.
-void FormZevoLinkTest::CancelIsAtHandWhileABoxIsOpenAndTheLampTellsWhatArrived() {
+void FormZevoLinkTest::CancelIsAtHandWhileTheMainWindowIsBlockedAndTheLampTellsWhatArrived_data() {
+  // The window's name, or its class when it has none.
+  QTest::addColumn<QString>("opened");
+  // "Download" during the install opens the box that says it is still sending.
+  QTest::newRow("message box") << QStringLiteral("QMessageBox");
+  QTest::newRow("slot dialog") << QStringLiteral("FormSlot");
+  QTest::newRow("open dialog") << QStringLiteral("OpenDialog1");
+}
+
+// The real boxes and dialogs, as the program shows them: while one of the main window's is open
+// during an install, a click on the brick window's "Cancel transfer", as the window system
+// delivers it, reaches it. Afterwards the Link page and Brick1's tooltip and description say that
+// the transfer was cancelled and how many parts arrived.
+void FormZevoLinkTest::CancelIsAtHandWhileTheMainWindowIsBlockedAndTheLampTellsWhatArrived() {
+  QFETCH(QString, opened);
   ZevocBrick peer(QStringLiteral("real"));
   QtMessageBoxes boxes;
   ProgramWindows windows(boxes);
@@ -209,28 +221,31 @@ void FormZevoLinkTest::CancelIsAtHandWhileABoxIsOpenAndTheLampTellsWhatArrived()
   CompilingControl& control = form.Brick1Station().Control();
   form.PLOTTERprogram1->trigger();
   QTRY_VERIFY(control.Progress().messagesDone > 0);
-  // "Download" during the install opens the box that says it is still sending; while it is open,
-  // Cancel transfer is clicked as the window system delivers a click.
   QString shown;
   bool cancelledWhileShown = false;
   QTimer answer;
   answer.setInterval(10);
   QObject::connect(&answer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (modal == nullptr) return;
     answer.stop();
-    shown = box->text();
+    shown = modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                          : modal->objectName();
     link.Refresh();
     QTest::mouseClick(
         windows.FormBrick.windowHandle(), Qt::LeftButton, {},
         link.CancelButton->mapTo(&windows.FormBrick, link.CancelButton->rect().center()));
     cancelledWhileShown = control.Progress().cancelled;
-    box->defaultButton()->click();
+    modal->reject();
   });
   answer.start();
-  form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
-  form.Button2->click();
-  QCOMPARE(shown, QString::fromUtf8(kStillSending.english));
+  if (opened == QStringLiteral("QMessageBox")) {
+    form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
+    form.Button2->click();
+  } else {
+    (opened == QStringLiteral("OpenDialog1") ? form.Open1 : form.Slot1)->trigger();
+  }
+  QCOMPARE(shown, opened);
   QVERIFY(cancelledWhileShown);
   QTRY_VERIFY(!control.Busy());
   const TransferProgress ended = control.Progress();
