@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick behind a pseudo-terminal on a thread of its own, as zevoc brick runs it but
 // without waiting out the wire's time; at a seeded rate the line between loses, corrupts or holds
-// back the bytes that cross it.
+// back the bytes that cross it; and the brick can be switched off part-way through a transfer.
 #pragma once
 
 #include <poll.h>
@@ -10,9 +10,12 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <random>
 #include <thread>
+#include <vector>
 
+#include "brick/MessageTable.h"
 #include "device/PseudoTerminal.h"
 #include "simulator/BrickPeer.h"
 
@@ -31,6 +34,9 @@ class TerminalPeer {
  public:
   TerminalPeer(VirtualBrick& brick, LineFaults faults = {})
       : peer_(brick, true, false), faults_(faults), random_(faults.seed) {
+    peer_.SetWatcher([this](const Message& request, const std::optional<Message>&) {
+      if (StartsPart(request) && partsBeforeOff_.fetch_sub(1) == 0) off_ = true;
+    });
     thread_ = std::thread([this] { Serve(); });
   }
   ~TerminalPeer() { Stop(); }
@@ -42,6 +48,10 @@ class TerminalPeer {
     if (thread_.joinable()) thread_.join();
   }
   int Faults() const { return faultsMade_; }
+  // The brick takes the first `parts` parts whose download starts from now on; at the start of
+  // the next one it is switched off: that message and every one after it get no reply, while the
+  // tower still echoes.
+  void SwitchOffAtPart(int parts) { partsBeforeOff_ = parts; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -49,6 +59,12 @@ class TerminalPeer {
     Clock::time_point at;
     std::uint8_t byte;
   };
+
+  static bool StartsPart(const Message& request) {
+    const std::uint8_t opcode = BaseOpcode(request[0]);
+    return opcode == static_cast<std::uint8_t>(MessageCode::StartTaskDownload) ||
+           opcode == static_cast<std::uint8_t>(MessageCode::StartSubroutineDownload);
+  }
 
   void Serve() {
     while (running_) {
@@ -59,8 +75,15 @@ class TerminalPeer {
           (ready.revents & POLLIN) != 0 ? read(terminal_.Fd(), buffer, sizeof buffer) : 0;
       for (ssize_t i = 0; i < count; ++i) Cross(buffer[i], toBrick_);
       Deliver(toBrick_, [this](std::uint8_t byte) {
-        for (const BrickPeer::Outgoing& out : peer_.Receive(std::span(&byte, 1))) {
-          for (std::uint8_t sent : out.bytes) Cross(sent, toComputer_);
+        if (off_) {
+          Cross(byte, toComputer_);  // the tower's echo alone
+          return;
+        }
+        // The echo comes first, then the brick's reply, which a brick switched off by this very
+        // message never sends.
+        const std::vector<BrickPeer::Outgoing> outgoing = peer_.Receive(std::span(&byte, 1));
+        for (std::size_t index = 0; index < outgoing.size() && (index == 0 || !off_); ++index) {
+          for (std::uint8_t sent : outgoing[index].bytes) Cross(sent, toComputer_);
         }
       });
       Deliver(toComputer_, [this](std::uint8_t byte) {
@@ -107,6 +130,8 @@ class TerminalPeer {
   std::deque<Held> toBrick_;
   std::deque<Held> toComputer_;
   int faultsMade_ = 0;
+  std::atomic<int> partsBeforeOff_{-1};  // below 0: never switched off
+  bool off_ = false;
   std::atomic<bool> running_{true};
   std::thread thread_;
 };
