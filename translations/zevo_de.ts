@@ -1016,6 +1016,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Brick: ROM %1, no firmware: load it with the tools that came with the brick</source>
         <translation>Baustein: ROM %1, keine Firmware: Laden Sie sie mit den Werkzeugen, die dem Baustein beilagen</translation>
     </message>
+    <message>
+        <source>%1 of %2 parts not taken</source>
+        <translation>%1 von %2 Teilen nicht übernommen</translation>
+    </message>
 </context>
 <context>
     <name>PlotterTexts</name>

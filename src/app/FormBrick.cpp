@@ -74,7 +74,7 @@ TFormBrick::TFormBrick(BrickStation& simulated, Workbench& workbench, MessageBox
   Pages = new QTabWidget(this);
   Pages->setObjectName(QStringLiteral("Pages"));
   Pages->addTab(StateTree, Translated(link_texts::kBrickPage));
-  Link = new LinkPanel(simulated, messageBoxes, Pages);
+  Link = new LinkPanel(simulated, workbench.Transfer(), messageBoxes, Pages);
   Pages->addTab(Link, Translated(link_texts::kLinkPage));
   body->addWidget(Pages, 2);
   layout->addLayout(body);
@@ -371,15 +371,16 @@ void TFormBrick::ShowDifferences() {
   DifferencesLabel->setVisible(!lines.isEmpty());
 }
 
-// A transfer on its way, one that Cancel transfer ended, and a brick found on a device, show with
-// the port and what it leads to; otherwise the lamp shows the virtual brick's state. A cancelled
-// transfer is told until the next one starts, or the virtual brick runs or halts.
+// A transfer on its way, one that ended short (cancelled, or parts not taken), and a brick found on
+// a device, show with the port and what it leads to; otherwise the lamp shows the virtual brick's
+// state. A transfer that ended short is told until the next one starts, or the virtual brick runs
+// or halts.
 void TFormBrick::ShowBrick1State() {
   if (brick1_ == nullptr) return;
   const CompilingControl& control = simulated_.Control();
   const TransferProgress progress = control.Progress();
   const BrickActivity activity = driver_.Activity();
-  std::optional<QString> transfer = TransferStateText(control);
+  std::optional<QString> transfer = TransferStateText(control, workbench_.Transfer().Plan());
   if (!progress.busy && activity != BrickActivity::Idle) transfer.reset();
   const int port = transfer ? progress.port : control.BrickPort();
   const PortBinding binding = port == 0 ? PortBinding{} : simulated_.Ports().Binding(port);

@@ -51,8 +51,9 @@ QStringList TowerDevices(const QString& devices) {
   return found;
 }
 
-LinkPanel::LinkPanel(BrickStation& station, MessageBoxes& messageBoxes, QWidget* parent)
-    : QWidget(parent), station_(station), messageBoxes_(messageBoxes) {
+LinkPanel::LinkPanel(BrickStation& station, const BrickTransfer& transfer,
+                     MessageBoxes& messageBoxes, QWidget* parent)
+    : QWidget(parent), station_(station), transfer_(transfer), messageBoxes_(messageBoxes) {
   setObjectName(QStringLiteral("LinkPanel"));
   AskDevice = [this] {
     return QInputDialog::getText(this, Translated(t::kOtherDeviceCaption),
@@ -192,15 +193,17 @@ void LinkPanel::Bind(int port, const PortBinding& binding) {
 void LinkPanel::Refresh() {
   const CompilingControl& control = station_.Control();
   const PortLinks& ports = station_.Ports();
-  StateLabel->setText(Translated(t::kStateLabel).arg(LinkStateText(control, ports)));
+  StateLabel->setText(
+      Translated(t::kStateLabel).arg(LinkStateText(control, transfer_.Plan(), ports)));
   const QString versions = VersionsText(control.BrickVersionsTold());
   VersionsLabel->setText(versions);
   VersionsLabel->setVisible(!versions.isEmpty());
   const TransferProgress progress = control.Progress();
-  // After a cancel the bar shows the parts that arrived, not the messages given up.
-  Progress->setRange(
-      0, std::max(progress.cancelled ? progress.partsTotal : progress.messagesTotal, 1));
-  Progress->setValue(progress.cancelled ? progress.partsTaken : progress.messagesDone);
+  // After a transfer that ended short the bar shows the parts that arrived, not the messages
+  // given up.
+  const std::optional<ShortTransfer> ended = EndedShort(progress, transfer_.Plan());
+  Progress->setRange(0, std::max(ended ? ended->total : progress.messagesTotal, 1));
+  Progress->setValue(ended ? ended->taken : progress.messagesDone);
   const std::optional<double> left = progress.busy ? SecondsLeft(progress) : std::nullopt;
   TimeLeftLabel->setText(left ? Translated(t::kTimeLeft).arg(QString::number(*left, 'f', 0))
                               : QString());

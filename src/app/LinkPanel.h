@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "app/MessageBoxes.h"
+#include "brick/BrickTransfer.h"
 #include "brick/PortLinks.h"
 #include "workbench/BrickStation.h"
 
@@ -25,7 +26,9 @@ QStringList TowerDevices(const QString& devices = QStringLiteral("/dev"));
 
 class LinkPanel : public QWidget {
  public:
-  LinkPanel(BrickStation& station, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
+  // transfer: the plan of the last transfer, whose parts the page counts once it ended short.
+  LinkPanel(BrickStation& station, const BrickTransfer& transfer, MessageBoxes& messageBoxes,
+            QWidget* parent = nullptr);
 
   // Binds the port, keeps the binding in the settings and shows it; while a transfer runs, the
   // bindings stay as they are.
@@ -62,6 +65,7 @@ class LinkPanel : public QWidget {
   void SaveLogClick();
 
   BrickStation& station_;
+  const BrickTransfer& transfer_;
   MessageBoxes& messageBoxes_;
   QStringList devices_;
   std::size_t logShown_ = 0;

@@ -49,17 +49,31 @@ QString VersionsText(const std::optional<BrickVersions>& versions) {
            QString::fromStdString(VersionText(versions->firmwareMajor, versions->firmwareMinor)));
 }
 
-std::optional<QString> TransferStateText(const CompilingControl& control) {
-  const TransferProgress progress = control.Progress();
-  if (progress.busy) return TransferText(progress, control.Log().Retrying());
-  if (progress.cancelled) {
-    return Translated(t::kTransferCancelled).arg(progress.partsTaken).arg(progress.partsTotal);
-  }
+std::optional<ShortTransfer> EndedShort(const TransferProgress& progress,
+                                        const TransferPlan& plan) {
+  if (progress.busy) return std::nullopt;
+  const auto taken = static_cast<int>(plan.Taken());
+  const auto total = static_cast<int>(plan.Total());
+  // A cancelled plan never hears of the parts that were dropped: it still awaits them.
+  if (progress.cancelled) return ShortTransfer{true, taken, total};
+  if (!plan.Awaiting() && taken < total) return ShortTransfer{false, taken, total};
   return std::nullopt;
 }
 
-QString LinkStateText(const CompilingControl& control, const PortLinks& ports) {
-  if (const std::optional<QString> transfer = TransferStateText(control)) return *transfer;
+std::optional<QString> TransferStateText(const CompilingControl& control,
+                                         const TransferPlan& plan) {
+  const TransferProgress progress = control.Progress();
+  if (progress.busy) return TransferText(progress, control.Log().Retrying());
+  const std::optional<ShortTransfer> ended = EndedShort(progress, plan);
+  if (!ended) return std::nullopt;
+  if (ended->cancelled)
+    return Translated(t::kTransferCancelled).arg(ended->taken).arg(ended->total);
+  return Translated(t::kPartsNotTaken).arg(ended->total - ended->taken).arg(ended->total);
+}
+
+QString LinkStateText(const CompilingControl& control, const TransferPlan& plan,
+                      const PortLinks& ports) {
+  if (const std::optional<QString> transfer = TransferStateText(control, plan)) return *transfer;
   const int port = control.BrickPort();
   if (port == 0) return Translated(t::kNoBrickFound);
   return Translated(t::kBrickFound).arg(port).arg(BindingName(ports.Binding(port)));

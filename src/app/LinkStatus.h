@@ -8,6 +8,7 @@
 
 #include "brick/CompilingControl.h"
 #include "brick/PortLinks.h"
+#include "brick/TransferPlan.h"
 
 namespace zevo {
 
@@ -19,11 +20,20 @@ std::optional<double> SecondsLeft(const TransferProgress& progress);
 QString BindingName(const PortBinding& binding);
 // The versions of the brick found, as the Link page shows them; empty when none were told.
 QString VersionsText(const std::optional<BrickVersions>& versions);
-// The transfer on its way ("sending block 3 of 92"), or the one that Cancel transfer ended
-// ("cancelled: 3 of 14 parts arrived") until the next starts; none otherwise.
-std::optional<QString> TransferStateText(const CompilingControl& control);
+// The last transfer, ended without all of its parts: by Cancel transfer, or with parts the brick
+// did not take after its last pass. The plan counts the parts, also those a later pass took.
+struct ShortTransfer {
+  bool cancelled;
+  int taken;
+  int total;
+};
+std::optional<ShortTransfer> EndedShort(const TransferProgress& progress, const TransferPlan& plan);
+// The transfer on its way ("sending block 3 of 92"), or, until the next starts, the last one that
+// ended short ("cancelled: 3 of 14 parts arrived", "3 of 14 parts not taken"); none otherwise.
+std::optional<QString> TransferStateText(const CompilingControl& control, const TransferPlan& plan);
 // The link's state line: the transfer's state, or where the brick was found.
-QString LinkStateText(const CompilingControl& control, const PortLinks& ports);
+QString LinkStateText(const CompilingControl& control, const TransferPlan& plan,
+                      const PortLinks& ports);
 QString CancelTransferQuestion(const TransferProgress& progress);
 
 }  // namespace zevo

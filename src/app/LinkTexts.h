@@ -16,6 +16,9 @@ inline constexpr TableText kBrickFound = ZEVO_TEXT("LinkTexts", "brick found on 
 // After Cancel transfer: %1 the parts the brick took, %2 of how many.
 inline constexpr TableText kTransferCancelled =
     ZEVO_TEXT("LinkTexts", "cancelled: %1 of %2 parts arrived");
+// After a transfer whose last pass left parts missing: %1 the parts the brick does not hold, %2 of
+// how many.
+inline constexpr TableText kPartsNotTaken = ZEVO_TEXT("LinkTexts", "%1 of %2 parts not taken");
 inline constexpr TableText kNoBrickFound = ZEVO_TEXT("LinkTexts", "no brick found yet");
 // The versions of the brick found: %1 its ROM's, %2 its firmware's (MAJOR.MINOR).
 inline constexpr TableText kBrickVersions = ZEVO_TEXT("LinkTexts", "Brick: ROM %1, firmware %2");

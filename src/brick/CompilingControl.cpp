@@ -256,10 +256,6 @@ CompilingControl::Pending CompilingControl::Reserve(const Definition& definition
 // event raised, in the order the definitions were handed over.
 void CompilingControl::QueueTransfer(const std::vector<Message>& messages, const Pending& pending) {
   CountMessagesQueued(static_cast<int>(messages.size()));
-  {
-    const std::lock_guard lock(progressMutex_);
-    ++progress_.partsTotal;
-  }
   MessageChannel& channel = *channel_;
   thread_->Queue({[this, &channel, messages, pending](std::stop_token stop) {
                     {
@@ -269,10 +265,6 @@ void CompilingControl::QueueTransfer(const std::vector<Message>& messages, const
                     }
                     const std::int16_t errorCode =
                         Transfer(channel, messages, stop, Replies::WithStatus, true);
-                    if (errorCode == 0) {
-                      const std::lock_guard lock(progressMutex_);
-                      ++progress_.partsTaken;
-                    }
                     PostWhileAlive([this, pending, errorCode] {
                       SettleReservation(pending, errorCode == 0);
                       const auto downloadNo = static_cast<std::int16_t>(pending.key.second);

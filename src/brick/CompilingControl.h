@@ -63,10 +63,7 @@ struct TransferProgress {
   int messagesDone = 0;
   int messagesTotal = 0;
   int retries = 0;
-  Duration elapsed{};  // since the first of them went out
-  // Of the definitions among them: those the brick took, and all.
-  int partsTaken = 0;
-  int partsTotal = 0;
+  Duration elapsed{};      // since the first of them went out
   bool cancelled = false;  // CancelTransfers ended them
 };
 

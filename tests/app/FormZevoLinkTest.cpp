@@ -47,6 +47,11 @@ class ZevocBrick {
     if (!process_.waitForFinished(10000)) process_.kill();
   }
   const QString& Device() const { return device_; }
+  // The brick's program ends, and its end of the pseudo-terminal closes: the tower's device goes.
+  void Kill() {
+    process_.kill();
+    process_.waitForFinished();
+  }
   // The lines it has written so far.
   QStringList Lines() {
     lines_ += QString::fromUtf8(process_.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -103,6 +108,7 @@ class FormZevoLinkTest : public QObject {
   void ClosingDuringATransferAsksAndCancelsIt();
   void CancelIsAtHandWhileTheMainWindowIsBlockedAndTheLampTellsWhatArrived_data();
   void CancelIsAtHandWhileTheMainWindowIsBlockedAndTheLampTellsWhatArrived();
+  void AfterPartsWereNotTakenTheLinkPageAndTheLampSaySo();
   void ClosingMidTransferEndsItPromptly_data();
   void ClosingMidTransferEndsItPromptly();
   void TheVirtualBricksExchangesAreLoggedToo();
@@ -248,17 +254,40 @@ void FormZevoLinkTest::CancelIsAtHandWhileTheMainWindowIsBlockedAndTheLampTellsW
   QCOMPARE(shown, opened);
   QVERIFY(cancelledWhileShown);
   QTRY_VERIFY(!control.Busy());
-  const TransferProgress ended = control.Progress();
-  QCOMPARE(ended.partsTotal, kInstallBlocks);
-  const QString cancelled = QStringLiteral("cancelled: %1 of %2 parts arrived")
-                                .arg(ended.partsTaken)
-                                .arg(ended.partsTotal);
+  const TransferPlan& plan = form.Bench().Transfer().Plan();
+  QCOMPARE(plan.Total(), std::size_t{kInstallBlocks});
+  const QString cancelled = QStringLiteral("cancelled: %1 of 14 parts arrived").arg(plan.Taken());
   link.Refresh();
   QCOMPARE(link.StateLabel->text(), QStringLiteral("Link: ") + cancelled);
   const QString tip = QStringLiteral("Brick on port 1 (%1): %2. Click to see the link.")
                           .arg(peer.Device(), cancelled);
   QTRY_COMPARE(form.Brick1->toolTip(), tip);
   QCOMPARE(form.Brick1->accessibleDescription(), tip);
+}
+
+// The tower's device goes away during an install: after its one report the Link page, its bar and
+// Brick1's tooltip tell the parts the brick does not hold, where they said "brick found" at 100 %.
+void FormZevoLinkTest::AfterPartsWereNotTakenTheLinkPageAndTheLampSaySo() {
+  ZevocBrick peer(QStringLiteral("real"));
+  LinkedWindows windows(peer.Device());
+  windows.form.PLOTTERprogram1->trigger();
+  QTRY_VERIFY(windows.Control().Progress().messagesDone > 0);
+  peer.Kill();
+  QTRY_COMPARE(windows.journal.entries.size(), 1);
+  QVERIFY(!windows.Control().Busy());
+  const TransferPlan& plan = windows.form.Bench().Transfer().Plan();
+  QVERIFY(plan.Taken() < kInstallBlocks);
+  const QString missing =
+      QStringLiteral("%1 of 14 parts not taken").arg(kInstallBlocks - plan.Taken());
+  LinkPanel& link = *windows.brick.Link;
+  link.Refresh();
+  QCOMPARE(link.StateLabel->text(), QStringLiteral("Link: ") + missing);
+  QCOMPARE(link.Progress->maximum(), kInstallBlocks);
+  QCOMPARE(link.Progress->value(), static_cast<int>(plan.Taken()));
+  const QString tip = QStringLiteral("Brick on port 1 (%1): %2. Click to see the link.")
+                          .arg(peer.Device(), missing);
+  QTRY_COMPARE(windows.form.Brick1->toolTip(), tip);
+  QCOMPARE(windows.form.Brick1->accessibleDescription(), tip);
 }
 
 void FormZevoLinkTest::ClosingMidTransferEndsItPromptly_data() {
@@ -302,9 +331,10 @@ void FormZevoLinkTest::ClosingMidTransferEndsItPromptly() {
   QTest::qWait(1000);
   QCOMPARE(windows.Control().Log().Text().size(), logged);
   QVERIFY(!windows.Control().Busy());
-  QVERIFY(windows.Control().Progress().partsTaken < kInstallBlocks);
+  const TransferPlan& plan = windows.form.Bench().Transfer().Plan();
+  QVERIFY(plan.Taken() < kInstallBlocks);
   // Found on port 2 after the close, the brick would have got the whole install.
-  if (searching) QCOMPARE(windows.Control().Progress().partsTotal, 0);
+  if (searching) QCOMPARE(plan.Total(), std::size_t{0});
 }
 
 void FormZevoLinkTest::TheVirtualBricksExchangesAreLoggedToo() {

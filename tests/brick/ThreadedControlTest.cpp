@@ -211,11 +211,9 @@ TEST_F(ThreadedControlTest, ACancelStopsTheTransferOnItsWayAndDropsTheRest) {
   EXPECT_EQ(outcomes.done, (std::vector<Done>{{kDownloadCancelled, 3}}));
   EXPECT_EQ(link.Sent().size(), 1U);
   // What was given up counts as done: the next transfer's count starts afresh. The progress says
-  // cancelled, and that none of the three parts arrived.
+  // cancelled; the transfer's plan counts the parts that arrived.
   EXPECT_EQ(control.Progress().messagesDone, control.Progress().messagesTotal);
   EXPECT_TRUE(control.Progress().cancelled);
-  EXPECT_EQ(control.Progress().partsTaken, 0);
-  EXPECT_EQ(control.Progress().partsTotal, 3);
   for (int task : {3, 1, 5}) EXPECT_EQ(control.SentCode(0, DefinitionKind::Task, task), nullptr);
 }
 
