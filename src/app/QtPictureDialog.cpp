@@ -11,15 +11,21 @@
 
 namespace zevo {
 
+// Modal to its window alone: asked from the main window, it leaves the brick window's "Cancel
+// transfer" at hand.
 std::optional<PictureAnswer> QtPictureDialog::Execute(const QString& caption,
                                                       const QString& proposed) {
   const QString filterList = Translated(texts::kPictureFilter);
   const QStringList filters = filterList.split(QStringLiteral(";;"));
-  QString filter = filters.front();
-  const QString fileName = QFileDialog::getSaveFileName(&parent_, caption, proposed, filterList,
-                                                        &filter, QFileDialog::DontConfirmOverwrite);
-  if (fileName.isEmpty()) return std::nullopt;
-  return PictureAnswer{fileName, static_cast<int>(filters.indexOf(filter))};
+  QFileDialog dialog(&parent_, caption, proposed, filterList);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.selectNameFilter(filters.front());
+  dialog.setWindowModality(Qt::WindowModal);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return PictureAnswer{dialog.selectedFiles().front(),
+                       static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
 }  // namespace zevo

@@ -205,6 +205,7 @@ void FormZevoLinkTest::CancelIsAtHandWhileTheMainWindowIsBlockedAndTheLampTellsW
   QTest::newRow("message box") << QStringLiteral("QMessageBox");
   QTest::newRow("slot dialog") << QStringLiteral("FormSlot");
   QTest::newRow("open dialog") << QStringLiteral("OpenDialog1");
+  QTest::newRow("picture dialog") << QStringLiteral("QFileDialog");
 }
 
 // The real boxes and dialogs, as the program shows them: while one of the main window's is open
@@ -248,6 +249,8 @@ void FormZevoLinkTest::CancelIsAtHandWhileTheMainWindowIsBlockedAndTheLampTellsW
   if (opened == QStringLiteral("QMessageBox")) {
     form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
     form.Button2->click();
+  } else if (opened == QStringLiteral("QFileDialog")) {
+    form.Image1Menu->SavePictureAction->trigger();
   } else {
     (opened == QStringLiteral("OpenDialog1") ? form.Open1 : form.Slot1)->trigger();
   }
