@@ -18,8 +18,14 @@ PlotterForecastJob::~PlotterForecastJob() {
   Wait();
 }
 
+// Nothing may leave the worker: a forecast that fails, for want of memory for instance, is no
+// forecast, and the Test goes on without it.
 void PlotterForecastJob::Run() {
-  result_ = ForecastPlotter(list_, commandCount_, layout_, &cancel_);
+  try {
+    result_ = ForecastPlotter(list_, commandCount_, layout_, &cancel_);
+  } catch (...) {
+    result_.reset();
+  }
   if (done_ && !cancel_.load()) done_();
   const std::lock_guard lock(finishing_);
   finished_ = true;

@@ -3,65 +3,8 @@
 // program's text stays, and the next action works again.
 #include <QPushButton>
 #include <QTest>
-#include <atomic>
-#include <cstdint>
-#include <cstdlib>
-#include <new>
-
+#include "LimitedAllocation.h"
 #include "ProgramWindowsFixture.h"
-
-namespace {
-
-// Every allocation through operator new larger than this fails while it is lowered, as when the
-// memory is used up: small ones still succeed, so that the error box can be shown.
-std::atomic<std::size_t> largestAllocation{SIZE_MAX};
-
-void* Allocate(std::size_t size) {
-  if (size > largestAllocation.load(std::memory_order_relaxed)) throw std::bad_alloc();
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-
-void* AllocateOrNull(std::size_t size) noexcept {
-  try {
-    return Allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return AllocateOrNull(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return AllocateOrNull(size);
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-  std::free(memory);
-}
 
 namespace zevo {
 
@@ -83,9 +26,9 @@ void OutOfMemoryTest::TestWhosePreviewCannotFitShowsTheBoxAndGoesOn() {
   form.Memo1->setPlainText(program);
   form.FormPaint();
 
-  largestAllocation = 64 * 1024;
+  test::largestAllocation = 64 * 1024;
   form.Button1->click();
-  largestAllocation = SIZE_MAX;
+  test::largestAllocation = SIZE_MAX;
   QCOMPARE(journal.entries, QStringList({"ZEVO: out of memory"}));
   QCOMPARE(form.Memo1->toPlainText(), program);
 
