@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual brick behind a pseudo-terminal on a thread of its own, as zevoc brick runs it but
 // without waiting out the wire's time; at a seeded rate the line between loses, corrupts or holds
-// back the bytes that cross it; and the brick can be switched off part-way through a transfer.
+// back the bytes that cross it; and the brick can be switched off, or the device closed under the
+// link, part-way through a transfer.
 #pragma once
 
 #include <poll.h>
@@ -12,6 +13,7 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,13 +37,15 @@ class TerminalPeer {
   TerminalPeer(VirtualBrick& brick, LineFaults faults = {})
       : peer_(brick, true, false), faults_(faults), random_(faults.seed) {
     peer_.SetWatcher([this](const Message& request, const std::optional<Message>&) {
-      if (StartsPart(request) && partsBeforeOff_.fetch_sub(1) == 0) off_ = true;
+      if (!StartsPart(request) || partsBeforeOff_.fetch_sub(1) != 0) return;
+      goneAt_ = Clock::now();
+      off_ = true;
     });
     thread_ = std::thread([this] { Serve(); });
   }
   ~TerminalPeer() { Stop(); }
 
-  const std::string& DevicePath() const { return terminal_.DevicePath(); }
+  const std::string& DevicePath() const { return path_; }
   // Ends the thread; the brick is the caller's again.
   void Stop() {
     running_ = false;
@@ -52,6 +56,13 @@ class TerminalPeer {
   // the next one it is switched off: that message and every one after it get no reply, while the
   // tower still echoes.
   void SwitchOffAtPart(int parts) { partsBeforeOff_ = parts; }
+  // As SwitchOffAtPart, but then the pseudo-terminal is closed: the device goes away.
+  void CloseDeviceAtPart(int parts) {
+    closing_ = true;
+    SwitchOffAtPart(parts);
+  }
+  // When the brick was switched off or the device closed; read after Stop.
+  std::optional<std::chrono::steady_clock::time_point> GoneAt() const { return goneAt_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -67,12 +78,12 @@ class TerminalPeer {
   }
 
   void Serve() {
-    while (running_) {
-      pollfd ready{terminal_.Fd(), POLLIN, 0};
+    while (running_ && terminal_) {
+      pollfd ready{terminal_->Fd(), POLLIN, 0};
       poll(&ready, 1, 2);
       std::uint8_t buffer[256];
       const ssize_t count =
-          (ready.revents & POLLIN) != 0 ? read(terminal_.Fd(), buffer, sizeof buffer) : 0;
+          (ready.revents & POLLIN) != 0 ? read(terminal_->Fd(), buffer, sizeof buffer) : 0;
       for (ssize_t i = 0; i < count; ++i) Cross(buffer[i], toBrick_);
       Deliver(toBrick_, [this](std::uint8_t byte) {
         if (off_) {
@@ -86,8 +97,12 @@ class TerminalPeer {
           for (std::uint8_t sent : outgoing[index].bytes) Cross(sent, toComputer_);
         }
       });
+      if (off_ && closing_) {
+        terminal_.reset();
+        return;
+      }
       Deliver(toComputer_, [this](std::uint8_t byte) {
-        if (write(terminal_.Fd(), &byte, 1) != 1) return;
+        if (write(terminal_->Fd(), &byte, 1) != 1) return;
       });
     }
   }
@@ -123,7 +138,8 @@ class TerminalPeer {
     }
   }
 
-  device::PseudoTerminal terminal_;
+  std::optional<device::PseudoTerminal> terminal_{std::in_place};
+  std::string path_ = terminal_->DevicePath();
   BrickPeer peer_;
   LineFaults faults_;
   std::mt19937 random_;
@@ -132,6 +148,8 @@ class TerminalPeer {
   int faultsMade_ = 0;
   std::atomic<int> partsBeforeOff_{-1};  // below 0: never switched off
   bool off_ = false;
+  std::atomic<bool> closing_{false};  // the device is closed once the brick is off
+  std::optional<Clock::time_point> goneAt_;
   std::atomic<bool> running_{true};
   std::thread thread_;
 };
