@@ -43,9 +43,15 @@ int SerialLink::TriesOf(const Message& request) const {
   return 2 * timing_.triesPerForm;
 }
 
+// The wait that no reply to request is given less of: the shortest wait and the reply's own time
+// on the wire.
+SerialLink::Duration SerialLink::ShortestWaitFor(const Message& request) const {
+  return timing_.shortestReplyWait +
+         timing_.byteTime * static_cast<int>(FramedSize(ReplyLength(request[0])));
+}
+
 SerialLink::Duration SerialLink::ReplyWaitFor(const Message& request) const {
-  const auto replyOnWire = timing_.byteTime * static_cast<int>(FramedSize(ReplyLength(request[0])));
-  return std::max(replyWait_, timing_.shortestReplyWait + replyOnWire);
+  return std::max(replyWait_, ShortestWaitFor(request));
 }
 
 // Written, echoed and answered: the message's bytes and the reply's wait after them, or the echo's
@@ -55,11 +61,11 @@ SerialLink::Duration SerialLink::TryTime(const Message& request) const {
   return timing_.pause + written + std::max(timing_.echoWait, ReplyWaitFor(request));
 }
 
+// A long reply's own time on the wire keeps the wait from shrinking for it, but does not raise
+// the wait of the short replies after it.
 void SerialLink::Learn(const Message& request, bool firstTry) {
   if (firstTry) {
-    const auto replyOnWire =
-        timing_.byteTime * static_cast<int>(FramedSize(ReplyLength(request[0])));
-    replyWait_ = std::max(replyWait_ * 9 / 10, timing_.shortestReplyWait + replyOnWire);
+    replyWait_ = std::max(replyWait_ * 9 / 10, std::min(replyWait_, ShortestWaitFor(request)));
   } else {
     replyWait_ = std::min(replyWait_ * 2, timing_.longestReplyWait);
   }
@@ -133,57 +139,78 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
   });
   const Duration replyWait = ReplyWaitFor(form);
   const auto bothWaits = timing_.echoWait + replyWait;
-  TimePoint deadline =
-      std::min(written + (echo_ == TowerEcho::Echoes ? timing_.echoWait : bothWaits), limit);
-  bool echoed = false;
-  bool heard = false;
-  bool bad = false;
+  Hearing hearing{
+      std::min(written + (echo_ == TowerEcho::Echoes ? timing_.echoWait : bothWaits), limit)};
   for (;;) {
-    const Bytes bytes = port_.Read(deadline);
+    // A broken reply ends the try once the line has fallen quiet after it.
+    const TimePoint until =
+        hearing.replyBroken ? std::min(hearing.deadline, quietUntil_) : hearing.deadline;
+    const Bytes bytes = port_.Read(until);
     if (port_.Gone()) return {Try::DeviceGone, {}};
     if (interruptions_ != interruptionsAtStart_) return {Try::Interrupted, {}};
     // A read may end before its deadline (a wake-up that was not for this message).
-    if (bytes.empty() && clock_.Now() < deadline) continue;
+    if (bytes.empty() && clock_.Now() < until) continue;
     if (bytes.empty()) {
       // Something that was not the echo came: the tower is there, so the reply may yet come.
       const TimePoint longest = std::min(written + bothWaits, limit);
-      if (heard && !echoed && deadline < longest && clock_.Now() < longest) {
-        deadline = longest;
+      if (hearing.heard && !hearing.echoCame && hearing.deadline < longest &&
+          clock_.Now() < longest) {
+        hearing.deadline = longest;
         continue;
       }
       break;
     }
-    heard = true;
+    hearing.heard = true;
     quietUntil_ = clock_.Now() + timing_.pause;
     for (std::uint8_t byte : bytes) {
       std::optional<FrameRead> frame = reader.Feed(byte);
       if (!frame) continue;
-      if (frame->good && !echoed && frame->message == form) {
-        echoed = true;
-        Tell(LinkEvent::Echo, frame->message);
-        deadline = std::min(clock_.Now() + replyWait, limit);
-      } else if (frame->good && frame->message[0] == replyOpcode &&
-                 frame->message.size() == ReplyLength(form[0])) {
-        Tell(LinkEvent::Reply, frame->message);
-        if (echo_ == TowerEcho::Unknown) echo_ = echoed ? TowerEcho::Echoes : TowerEcho::Silent;
-        return {Try::Answered, std::move(frame->message)};
-      } else {
-        bad = bad || !frame->good || frame->message[0] == replyOpcode;
-        Tell(LinkEvent::Noise, frame->message);
+      if (std::optional<Message> reply =
+              Heard(std::move(*frame), form, replyWait, limit, hearing)) {
+        return {Try::Answered, std::move(*reply)};
       }
     }
     // Still sending at the deadline: a device that never pauses ends the try here.
-    if (clock_.Now() >= deadline) {
+    if (clock_.Now() >= hearing.deadline) {
       Tell(LinkEvent::NoReply);
       return {Try::Flooded, {}};
     }
   }
-  if (!heard && echo_ == TowerEcho::Echoes) {
+  if (!hearing.heard && echo_ == TowerEcho::Echoes) {
     Tell(LinkEvent::NoEcho);
     return {Try::NoEcho, {}};
   }
   Tell(LinkEvent::NoReply);
-  return {bad ? Try::BadReply : Try::NoReply, {}};
+  return {hearing.bad ? Try::BadReply : Try::NoReply, {}};
+}
+
+// One frame of a try: the echo starts the reply's wait, the reply ends the try; a broken frame in
+// place of the echo starts the reply's wait as well (the message may have reached the brick whole
+// and only its echo broken), one after the whole echo is the reply broken on its way.
+std::optional<Message> SerialLink::Heard(FrameRead frame, const Message& form, Duration replyWait,
+                                         TimePoint limit, Hearing& hearing) {
+  const std::uint8_t replyOpcode = ReplyOpcode(form[0]);
+  if (frame.good && !hearing.echoed && frame.message == form) {
+    hearing.echoed = hearing.echoCame = true;
+    Tell(LinkEvent::Echo, frame.message);
+    hearing.deadline = std::min(clock_.Now() + replyWait, limit);
+    return std::nullopt;
+  }
+  if (frame.good && frame.message[0] == replyOpcode &&
+      frame.message.size() == ReplyLength(form[0])) {
+    Tell(LinkEvent::Reply, frame.message);
+    if (echo_ == TowerEcho::Unknown) echo_ = hearing.echoed ? TowerEcho::Echoes : TowerEcho::Silent;
+    return std::move(frame.message);
+  }
+  hearing.bad = hearing.bad || !frame.good || frame.message[0] == replyOpcode;
+  Tell(LinkEvent::Noise, frame.message);
+  if (hearing.echoed && !frame.good) {
+    hearing.replyBroken = true;
+  } else if (!hearing.echoCame && (!frame.good || frame.message[0] == form[0])) {
+    hearing.echoCame = true;
+    hearing.deadline = std::min(clock_.Now() + replyWait, limit);
+  }
+  return std::nullopt;
 }
 
 // Whatever is left of earlier replies (a late one, a repeated one) must not pass for this one;

@@ -72,16 +72,29 @@ class SerialLink : public Link {
     Message reply;
   };
   using Duration = LinkTiming::Duration;
+  // What one try has heard so far, and until when it listens.
+  struct Hearing {
+    LinkClock::TimePoint deadline;
+    bool heard = false;        // any byte
+    bool echoed = false;       // the whole echo
+    bool echoCame = false;     // the echo, whole or broken: the reply's wait runs from it
+    bool bad = false;          // a broken frame, or one with the reply's opcode that is no reply
+    bool replyBroken = false;  // a broken frame after the whole echo
+  };
 
   Message FormOfTry(const Message& request, int attempt) const;
   int TriesOf(const Message& request) const;
   // The wait for the reply to request after its echo, and what one try of it takes at most.
+  Duration ShortestWaitFor(const Message& request) const;
   Duration ReplyWaitFor(const Message& request) const;
   Duration TryTime(const Message& request) const;
   void Learn(const Message& request, bool firstTry);
   LinkFault FaultOf(Try last, int silentTries, bool badReply) const;
   Attempt Send(const Message& form, LinkClock::TimePoint limit);
   Attempt Listen(const Message& form, LinkClock::TimePoint written, LinkClock::TimePoint limit);
+  // The reply when frame is it.
+  std::optional<Message> Heard(FrameRead frame, const Message& form, Duration replyWait,
+                               LinkClock::TimePoint limit, Hearing& hearing);
   bool Drain(LinkClock::TimePoint limit);
   void Tell(LinkEvent::Kind kind, Bytes bytes = {});
 

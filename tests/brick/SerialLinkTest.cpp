@@ -113,6 +113,20 @@ TEST(SerialLinkTest, TellsEveryOutcomeOfScriptedStreams) {
        LinkFault::None,
        1,
        40},
+      {"the reply broken after the whole echo: the next try once the line is quiet",
+       kBlock,
+       {{Echo(), Changed(Reply(40, {0x00}), BreakComplement)}, {Echo(), Reply(40, {0x00})}},
+       Message{0xBA, 0x00},
+       LinkFault::None,
+       2,
+       150},
+      {"the echo broken and no reply: the next try a reply's wait after the broken echo",
+       kBlock,
+       {{Changed(Echo(), BreakComplement)}, {Echo(), Reply(40, {0x00})}},
+       Message{0xBA, 0x00},
+       LinkFault::None,
+       2,
+       600},
       {"the reply too late, the second try, in the other form, answered",
        kAlive,
        {{Echo(), Reply(1200)}, answered},
@@ -193,12 +207,19 @@ TEST(SerialLinkTest, TriesEachKindOfMessageInTheFormsItTakes) {
 
 // The wait after the echo shrinks by a tenth with every message answered at once, down to 0.15 s
 // and the reply's time on the wire, and doubles after a message that needed another try, up to
-// 1 s; every try of a message waits as long.
+// 1 s; every try of a message waits as long. A long reply's time on the wire (the memory map's
+// 1.8 s) lengthens its own wait only.
 TEST(SerialLinkTest, TheReplyWaitAdaptsToTheLine) {
   ManualClock clock;
   ScriptedPort port(clock);
   SerialLink link(port, clock, TowerEcho::Echoes);
   EXPECT_EQ(link.ReplyWait(), milliseconds{500});
+  port.scripts.assign(1, {Echo(), Reply(1000, Message(188, 0x00))});
+  ASSERT_TRUE(link.Transact({0x20}));
+  EXPECT_EQ(port.writes.size(), 1U);
+  EXPECT_EQ(link.ReplyWait(), milliseconds{500});
+  port.writes.clear();
+  port.writeTimes.clear();
   port.scripts.assign(1, {Echo(), Reply(10)});
   ASSERT_TRUE(link.Transact(kAlive));
   EXPECT_EQ(link.ReplyWait(), milliseconds{450});
