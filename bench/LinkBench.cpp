@@ -180,11 +180,18 @@ using Action = void (Workbench::*)();
 struct Row {
   std::string program;
   Action action;
+  // A Download into a slot without the plotter program is refused: its brick holds the program,
+  // installed over a faultless link, before the row's transfer.
+  bool installedFirst;
 };
 
 Row RowOf(const std::string& example) {
-  if (example.empty()) return {"", &Workbench::PLOTTERprogram1Click};
-  return {ExampleText(example), &Workbench::Button2Click};
+  if (example.empty()) return {"", &Workbench::PLOTTERprogram1Click, false};
+  return {ExampleText(example), &Workbench::Button2Click, true};
+}
+
+void Prepare(const Row& row, VirtualBrick& brick) {
+  if (row.installedFirst) Compiled("", &Workbench::PLOTTERprogram1Click, brick);
 }
 
 double Rate(const benchmark::State& state) {
@@ -197,13 +204,22 @@ void Transfer(benchmark::State& state, const std::string& example) {
   const Row row = RowOf(example);
   PlotterModel referencePlotter;
   VirtualBrick reference(referencePlotter);
+  Prepare(row, reference);
+  PlotterModel preparedPlotter;
+  VirtualBrick prepared(preparedPlotter);
+  Prepare(row, prepared);
   Compiled(row.program, row.action, reference);
+  if (SameMemory(reference, prepared)) {
+    state.SkipWithError("even over a faultless link the transfer leaves the brick as it was");
+    return;
+  }
   double messages = 0, retries = 0, seconds = 0, wireBytes = 0, whole = 0, wrongOk = 0;
   double partsBegun = 0, lostTries = 0, lostUnechoed = 0, lostSeconds = 0;
   std::uint32_t seed = firstSeed;
   for (auto _ : state) {
     PlotterModel plotter;
     VirtualBrick brick(plotter);
+    Prepare(row, brick);
     test::TerminalPeer peer(brick,
                             {Rate(state), seed++, std::chrono::milliseconds(0), false, false});
     CountingLink link(peer.DevicePath());
