@@ -46,8 +46,11 @@ int SerialLink::TriesOf(const Message& request) const {
 // The wait that no reply to request is given less of: the shortest wait and the reply's own time
 // on the wire.
 SerialLink::Duration SerialLink::ShortestWaitFor(const Message& request) const {
-  return timing_.shortestReplyWait +
-         timing_.byteTime * static_cast<int>(FramedSize(ReplyLength(request[0])));
+  return timing_.shortestReplyWait + ReplyOnWire(request);
+}
+
+SerialLink::Duration SerialLink::ReplyOnWire(const Message& request) const {
+  return timing_.byteTime * static_cast<int>(FramedSize(ReplyLength(request[0])));
 }
 
 SerialLink::Duration SerialLink::ReplyWaitFor(const Message& request) const {
@@ -139,12 +142,16 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
   });
   const Duration replyWait = ReplyWaitFor(form);
   const auto bothWaits = timing_.echoWait + replyWait;
+  const TimePoint longest = std::min(written + bothWaits, limit);
   Hearing hearing{
       std::min(written + (echo_ == TowerEcho::Echoes ? timing_.echoWait : bothWaits), limit)};
   for (;;) {
-    // A broken reply ends the try once the line has fallen quiet after it.
+    // A broken reply ends the try once the whole reply would have come and the line has fallen
+    // quiet after it.
     const TimePoint until =
-        hearing.replyBroken ? std::min(hearing.deadline, quietUntil_) : hearing.deadline;
+        hearing.replyBroken
+            ? std::min(hearing.deadline, std::max(quietUntil_, hearing.echoAt + ReplyOnWire(form)))
+            : hearing.deadline;
     const Bytes bytes = port_.Read(until);
     if (port_.Gone()) return {Try::DeviceGone, {}};
     if (interruptions_ != interruptionsAtStart_) return {Try::Interrupted, {}};
@@ -152,7 +159,6 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
     if (bytes.empty() && clock_.Now() < until) continue;
     if (bytes.empty()) {
       // Something that was not the echo came: the tower is there, so the reply may yet come.
-      const TimePoint longest = std::min(written + bothWaits, limit);
       if (hearing.heard && !hearing.echoCame && hearing.deadline < longest &&
           clock_.Now() < longest) {
         hearing.deadline = longest;
@@ -169,6 +175,11 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
               Heard(std::move(*frame), form, replyWait, limit, hearing)) {
         return {Try::Answered, std::move(*reply)};
       }
+    }
+    // After a broken echo the reply's wait runs from the last byte heard: the rest of the echo
+    // may still have been on its way.
+    if (hearing.echoCame && !hearing.echoed) {
+      hearing.deadline = std::max(hearing.deadline, std::min(clock_.Now() + replyWait, longest));
     }
     // Still sending at the deadline: a device that never pauses ends the try here.
     if (clock_.Now() >= hearing.deadline) {
@@ -192,6 +203,7 @@ std::optional<Message> SerialLink::Heard(FrameRead frame, const Message& form, D
   const std::uint8_t replyOpcode = ReplyOpcode(form[0]);
   if (frame.good && !hearing.echoed && frame.message == form) {
     hearing.echoed = hearing.echoCame = true;
+    hearing.echoAt = clock_.Now();
     Tell(LinkEvent::Echo, frame.message);
     hearing.deadline = std::min(clock_.Now() + replyWait, limit);
     return std::nullopt;

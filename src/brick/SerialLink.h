@@ -75,9 +75,10 @@ class SerialLink : public Link {
   // What one try has heard so far, and until when it listens.
   struct Hearing {
     LinkClock::TimePoint deadline;
-    bool heard = false;        // any byte
-    bool echoed = false;       // the whole echo
-    bool echoCame = false;     // the echo, whole or broken: the reply's wait runs from it
+    LinkClock::TimePoint echoAt{};  // of the whole echo
+    bool heard = false;             // any byte
+    bool echoed = false;            // the whole echo
+    bool echoCame = false;          // the echo, whole or broken: the reply's wait runs from it
     bool bad = false;          // a broken frame, or one with the reply's opcode that is no reply
     bool replyBroken = false;  // a broken frame after the whole echo
   };
@@ -86,6 +87,7 @@ class SerialLink : public Link {
   int TriesOf(const Message& request) const;
   // The wait for the reply to request after its echo, and what one try of it takes at most.
   Duration ShortestWaitFor(const Message& request) const;
+  Duration ReplyOnWire(const Message& request) const;
   Duration ReplyWaitFor(const Message& request) const;
   Duration TryTime(const Message& request) const;
   void Learn(const Message& request, bool firstTry);

@@ -327,6 +327,39 @@ TEST(SerialLinkTest, PausesAfterAReplyAndIgnoresWhatWasLeftOfIt) {
   EXPECT_GE(port.writeTimes[1] - replied, milliseconds{30});
 }
 
+// The bytes of piece from..to only, at another moment.
+Piece Part(Piece piece, int afterMs, std::size_t from, std::size_t to) {
+  return {afterMs, [piece, from, to](const Message& written) {
+            const Bytes bytes = piece.bytes(written);
+            return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(from, bytes.size())),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(std::min(to, bytes.size())));
+          }};
+}
+
+// A frame broken early does not end the wait for what is still on its way: the rest of a broken
+// echo and the reply after it, or the rest of a long reply broken at its start (the next try
+// would go out over it).
+TEST(SerialLinkTest, ABrokenFrameWaitsForTheBytesStillOnTheirWay) {
+  ManualClock clock;
+  ScriptedPort port(clock);
+  SerialLink link(port, clock, TowerEcho::Echoes);
+  port.scripts.assign(30, {Echo(), Reply(10)});
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(link.Transact(kSound));
+  ASSERT_LT(link.ReplyWait(), milliseconds{200});
+  const Piece brokenEcho = Changed(Echo(), BreakComplement);
+  port.scripts = {{Part(brokenEcho, 0, 0, 8), Part(brokenEcho, 150, 8, 100), Reply(300)}};
+  EXPECT_EQ(link.Transact(kSound), (Message{0xAE}));
+  EXPECT_EQ(port.writes.size(), 31U);
+
+  const Piece brokenMap = Changed(Reply(10, Message(188, 0x00)), BreakComplement);
+  port.scripts = {{Echo(), Part(brokenMap, 10, 0, 20), Part(brokenMap, 200, 20, 400)},
+                  {Echo(), Reply(10, Message(188, 0x00))}};
+  const auto start = clock.now;
+  EXPECT_TRUE(link.Transact({0x20}));
+  ASSERT_EQ(port.writes.size(), 33U);
+  EXPECT_GE(port.writeTimes[32] - start, milliseconds{200});
+}
+
 TEST(SerialLinkTest, FindsOutThatATowerDoesNotEcho) {
   ManualClock clock;
   ScriptedPort port(clock);

@@ -225,6 +225,7 @@ void InstallInProcess(VirtualBrick& brick) {
 TEST(LinkEndToEndTest, AFaultyLineNeverPassesForATransferTheBrickDidNotTake) {
   int succeeded = 0;
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
     PlotterModel plotter;
     VirtualBrick brick(plotter,
                        {.repeats = seed <= 4 ? RepeatAnswer::FirstReply : RepeatAnswer::Silence});
