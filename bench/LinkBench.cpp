@@ -263,12 +263,15 @@ std::string ReportOfGoing(Going way) {
 }
 
 // An install whose far end goes away at the start of a seeded part, the 2nd to the 13th: the
-// seconds from then until the install has ended (and with the wire's time of the messages that
-// ended after it), whether its report says why (told), and for a device gone whether the link
-// names the device's path (named). state.range(0): the line's rate as in Transfer.
+// seconds from then until the install has ended, whether its report says why (told), and for a
+// device gone whether the link names the device's path (named). After a brick switched off the
+// tries still go out: the wire's time of the messages that ended after it is added (the one under
+// way counted whole); a device gone takes none, its writes fail at once. state.range(0): the
+// line's rate as in Transfer.
 void FarEndGone(benchmark::State& state, Going way) {
   const Row row = RowOf("");
-  double seconds = 0, longest = 0, wireSeconds = 0, told = 0, named = 0, wrongOk = 0;
+  double seconds = 0, longest = 0, longestWithWire = 0, wireSeconds = 0, told = 0, named = 0,
+         wrongOk = 0;
   std::uint32_t seed = firstSeed;
   for (auto _ : state) {
     const int partsTaken = 1 + static_cast<int>(std::mt19937(seed)() % 12);
@@ -295,7 +298,8 @@ void FarEndGone(benchmark::State& state, Going way) {
     seconds += after;
     const double wire = WireSeconds(static_cast<double>(link.WireBytesEndedAfter(*peer.GoneAt())));
     wireSeconds += wire;
-    longest = std::max(longest, after + wire);
+    longest = std::max(longest, after);
+    longestWithWire = std::max(longestWithWire, after + wire);
     const std::string report = ReportOfGoing(way);
     told +=
         std::any_of(shown.begin(), shown.end(),
@@ -307,10 +311,14 @@ void FarEndGone(benchmark::State& state, Going way) {
   }
   const auto each = [&](double total) { return total / static_cast<double>(state.iterations()); };
   state.counters["secondsToFail"] = each(seconds);
-  state.counters["wireSeconds"] = each(wireSeconds);
-  state.counters["longestWithWire"] = longest;
+  state.counters["longestSeconds"] = longest;
+  if (way == Going::BrickOff) {
+    state.counters["wireSeconds"] = each(wireSeconds);
+    state.counters["longestWithWire"] = longestWithWire;
+  } else {
+    state.counters["named"] = each(named);
+  }
   state.counters["told"] = each(told);
-  if (way == Going::DeviceClosed) state.counters["named"] = each(named);
   state.counters["wrongOk"] = wrongOk;
 }
 
