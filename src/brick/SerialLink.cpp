@@ -197,7 +197,8 @@ SerialLink::Attempt SerialLink::Listen(const Message& form, TimePoint written, T
 
 // One frame of a try: the echo starts the reply's wait, the reply ends the try; a broken frame in
 // place of the echo starts the reply's wait as well (the message may have reached the brick whole
-// and only its echo broken), one after the whole echo is the reply broken on its way.
+// and only its echo broken) but is no reply, so that a brick switched off is told from a bad
+// line; a broken frame after the whole echo is the reply broken on its way.
 std::optional<Message> SerialLink::Heard(FrameRead frame, const Message& form, Duration replyWait,
                                          TimePoint limit, Hearing& hearing) {
   const std::uint8_t replyOpcode = ReplyOpcode(form[0]);
@@ -214,14 +215,17 @@ std::optional<Message> SerialLink::Heard(FrameRead frame, const Message& form, D
     if (echo_ == TowerEcho::Unknown) echo_ = hearing.echoed ? TowerEcho::Echoes : TowerEcho::Silent;
     return std::move(frame.message);
   }
-  hearing.bad = hearing.bad || !frame.good || frame.message[0] == replyOpcode;
   Tell(LinkEvent::Noise, frame.message);
-  if (hearing.echoed && !frame.good) {
-    hearing.replyBroken = true;
-  } else if (!hearing.echoCame && (!frame.good || frame.message[0] == form[0])) {
+  // Before the echo of a tower that echoes, a frame not opened by the reply's opcode is the echo
+  // broken: no reply, good or bad, has come yet.
+  const bool opensReply = !frame.message.empty() && frame.message[0] == replyOpcode;
+  if (!hearing.echoCame && echo_ != TowerEcho::Silent && !opensReply) {
     hearing.echoCame = true;
     hearing.deadline = std::min(clock_.Now() + replyWait, limit);
+    return std::nullopt;
   }
+  hearing.bad = hearing.bad || !frame.good || opensReply;
+  hearing.replyBroken = hearing.replyBroken || (hearing.echoed && !frame.good);
   return std::nullopt;
 }
 
