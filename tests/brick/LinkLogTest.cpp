@@ -28,6 +28,81 @@ TEST(LinkLogTest, ALineHasItsTimeWhatHappenedItsWordsAndItsBytes) {
   EXPECT_EQ(log.Text(), sent + '\n' + LinkLog::LineText(lines[1]) + '\n');
 }
 
+// Every kind of line and every message, from the time on: the kind takes 10 characters, the words
+// of a line with bytes 34 at least, longer words push the bytes along, a line without bytes ends
+// with its words.
+TEST(LinkLogTest, LinesOfEachKindAndMessageLineUp) {
+  struct Case {
+    LinkEvent::Kind kind;
+    Bytes bytes;
+    const char* text;
+  };
+  const std::vector<Case> cases{
+      {LinkEvent::Sent, {0x10}, "  sent      alive?                              10"},
+      {LinkEvent::Echo, {0x18}, "  echo      alive?                              18"},
+      {LinkEvent::Sent, {0x91, 0x02}, "  sent      select program slot 2               91 02"},
+      {LinkEvent::Sent,
+       {0x12, 0x09, 0x03},
+       "  sent      read source 9 value 3               12 09 03"},
+      {LinkEvent::Sent,
+       {0x1D, 0x01, 0x03, 0x05, 0x07, 0x0B},
+       "  sent      versions?                           1D 01 03 05 07 0B"},
+      {LinkEvent::Sent, {0x20}, "  sent      memory map?                         20"},
+      {LinkEvent::Sent,
+       {0x25, 0x00, 0x01, 0x00, 0x2A, 0x00},
+       "  sent      start downloading task 1, 42 bytes  25 00 01 00 2A 00"},
+      {LinkEvent::Sent,
+       {0x35, 0x00, 0x00, 0x00, 0x01, 0x00},
+       "  sent      start downloading subroutine 0, 1 byte  35 00 00 00 01 00"},
+      {LinkEvent::Sent, {0x30}, "  sent      battery?                            30"},
+      {LinkEvent::Sent, {0x40}, "  sent      delete all tasks                    40"},
+      {LinkEvent::Sent,
+       {0x4D, 0x23, 0x00, 0x02, 0x00, 0xAA, 0xBB, 0x65},
+       "  sent      download block 35, 2 bytes          4D 23 00 02 00 AA BB 65"},
+      {LinkEvent::Sent,
+       {0x45, 0x00, 0x00, 0x01, 0x00, 0x07, 0x07},
+       "  sent      download last block, 1 byte         45 00 00 01 00 07 07"},
+      {LinkEvent::Sent, {0x70}, "  sent      delete all subroutines              70"},
+      {LinkEvent::Sent, {0x58}, "  sent      stop all tasks                      58"},
+      {LinkEvent::Sent,
+       {0x14, 0x00, 0x02, 0x0A, 0x00},
+       "  sent      set var 0, const 10                 14 00 02 0A 00"},
+      {LinkEvent::Sent, {0x01, 0x03}, "  sent      unknown message                     01 03"},
+      {LinkEvent::Sent, {}, "  sent      empty message"},
+      {LinkEvent::Reply, {0xEF}, "  reply     alive                               EF"},
+      {LinkEvent::Reply, {0xBA, 0x00}, "  reply     done                                BA 00"},
+      {LinkEvent::Reply, {0xDA, 0x01}, "  reply     not enough memory                   DA 01"},
+      {LinkEvent::Reply, {0xCA, 0x02}, "  reply     bad task or subroutine number       CA 02"},
+      {LinkEvent::Reply, {0xB2, 0x03}, "  reply     block checksum wrong                B2 03"},
+      {LinkEvent::Reply, {0xBA, 0x04}, "  reply     block out of order                  BA 04"},
+      {LinkEvent::Reply, {0xBA, 0x05}, "  reply     status 5                            BA 05"},
+      {LinkEvent::Reply, {0xBA, 0x06}, "  reply     no download started                 BA 06"},
+      {LinkEvent::Reply, {0xBA, 0xC8}, "  reply     status 200                          BA C8"},
+      {LinkEvent::Reply, {0xBA}, "  reply     reply without status                BA"},
+      {LinkEvent::Reply,
+       {0xCF, 0x78, 0x1E},
+       "  reply     battery 7800 mV                     CF 78 1E"},
+      {LinkEvent::Reply,
+       {0xED, 0xFF, 0xFF},
+       "  reply     value -1                            ED FF FF"},
+      {LinkEvent::Reply,
+       {0xEA, 0x00, 0x03, 0x00, 0x01, 0x00, 0x03, 0x00, 0x09},
+       "  reply     ROM 3.1, firmware 3.9               EA 00 03 00 01 00 03 00 09"},
+      {LinkEvent::Reply, {0xDF, 0x00}, "  reply     memory map                          DF 00"},
+      {LinkEvent::Reply, {0x6E}, "  reply     done                                6E"},
+      {LinkEvent::Reply, {}, "  reply     empty reply"},
+      {LinkEvent::Noise,
+       {0x55, 0xFF},
+       "  noise     bytes that make no message of this exchange  55 FF"},
+      {LinkEvent::NoEcho, {}, "  no echo   the tower did not echo the message"},
+      {LinkEvent::NoReply, {}, "  no reply  the brick gave no proper reply"},
+  };
+  for (const Case& c : cases) {
+    const LinkLogLine line{std::chrono::system_clock::now(), c.kind, c.bytes};
+    EXPECT_EQ(LinkLog::LineText(line).substr(12), c.text);
+  }
+}
+
 TEST(LinkLogTest, AnExchangeWithoutAWireIsTheMessageAndItsReplyOrNone) {
   LinkLog log;
   log.AddExchange({0x91, 0x02}, Message{0x6E});
