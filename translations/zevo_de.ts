@@ -895,6 +895,169 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>LinkLogTexts</name>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>noise</source>
+        <translation>Störung</translation>
+    </message>
+    <message>
+        <source>no echo</source>
+        <translation>kein Echo</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>bytes that make no message of this exchange</source>
+        <translation>Bytes, die keine Nachricht dieses Austauschs ergeben</translation>
+    </message>
+    <message>
+        <source>the tower did not echo the message</source>
+        <translation>der Tower hat die Nachricht nicht als Echo zurückgegeben</translation>
+    </message>
+    <message>
+        <source>the brick gave no proper reply</source>
+        <translation>der Baustein gab keine gültige Antwort</translation>
+    </message>
+    <message>
+        <source>alive?</source>
+        <translation>Lebenszeichen?</translation>
+    </message>
+    <message>
+        <source>read source %1 value %2</source>
+        <translation>Quelle %1 Wert %2 lesen</translation>
+    </message>
+    <message>
+        <source>versions?</source>
+        <translation>Versionen?</translation>
+    </message>
+    <message>
+        <source>memory map?</source>
+        <translation>Speicherbelegung?</translation>
+    </message>
+    <message>
+        <source>start downloading task %1, %2</source>
+        <translation>Übertragung von Task %1 beginnen, %2</translation>
+    </message>
+    <message>
+        <source>start downloading subroutine %1, %2</source>
+        <translation>Übertragung von Unterprogramm %1 beginnen, %2</translation>
+    </message>
+    <message>
+        <source>battery?</source>
+        <translation>Batterie?</translation>
+    </message>
+    <message>
+        <source>delete all tasks</source>
+        <translation>alle Tasks löschen</translation>
+    </message>
+    <message>
+        <source>download block %1, %2</source>
+        <translation>Block %1 senden, %2</translation>
+    </message>
+    <message>
+        <source>download last block, %1</source>
+        <translation>letzten Block senden, %1</translation>
+    </message>
+    <message>
+        <source>delete all subroutines</source>
+        <translation>alle Unterprogramme löschen</translation>
+    </message>
+    <message>
+        <source>select program slot %1</source>
+        <translation>Programm-Slot %1 wählen</translation>
+    </message>
+    <message>
+        <source>stop all tasks</source>
+        <translation>alle Tasks anhalten</translation>
+    </message>
+    <message>
+        <source>empty message</source>
+        <translation>leere Nachricht</translation>
+    </message>
+    <message>
+        <source>unknown message</source>
+        <translation>unbekannte Nachricht</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>alive</source>
+        <translation>Lebenszeichen</translation>
+    </message>
+    <message>
+        <source>battery %1 mV</source>
+        <translation>Batterie %1 mV</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>Wert %1</translation>
+    </message>
+    <message>
+        <source>ROM %1.%2, firmware %3.%4</source>
+        <translation>ROM %1.%2, Firmware %3.%4</translation>
+    </message>
+    <message>
+        <source>memory map</source>
+        <translation>Speicherbelegung</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>leere Antwort</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>bad task or subroutine number</source>
+        <translation>ungültige Task- oder Unterprogrammnummer</translation>
+    </message>
+    <message>
+        <source>block checksum wrong</source>
+        <translation>Prüfsumme des Blocks falsch</translation>
+    </message>
+    <message>
+        <source>block out of order</source>
+        <translation>Block in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>no download started</source>
+        <translation>keine Übertragung begonnen</translation>
+    </message>
+    <message>
+        <source>status %1</source>
+        <translation>Status %1</translation>
+    </message>
+    <message>
+        <source>reply without status</source>
+        <translation>Antwort ohne Status</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>sending block %1 of %2</source>

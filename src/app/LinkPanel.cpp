@@ -53,7 +53,11 @@ QStringList TowerDevices(const QString& devices) {
 
 LinkPanel::LinkPanel(BrickStation& station, const BrickTransfer& transfer,
                      MessageBoxes& messageBoxes, QWidget* parent)
-    : QWidget(parent), station_(station), transfer_(transfer), messageBoxes_(messageBoxes) {
+    : QWidget(parent),
+      station_(station),
+      transfer_(transfer),
+      messageBoxes_(messageBoxes),
+      logLayout_([](const TableText& text) { return Translated(text).toStdString(); }) {
   setObjectName(QStringLiteral("LinkPanel"));
   AskDevice = [this] {
     return QInputDialog::getText(this, Translated(t::kOtherDeviceCaption),
@@ -218,7 +222,7 @@ void LinkPanel::Refresh() {
   ProblemLabel->setText(problems.join(QLatin1Char('\n')));
   ProblemLabel->setVisible(!problems.isEmpty());
   for (const LinkLogLine& line : control.Log().Since(logShown_, logShown_)) {
-    LogView->appendPlainText(QString::fromStdString(LinkLog::LineText(line)));
+    LogView->appendPlainText(QString::fromStdString(LogLine(line)));
     // The newest line in view from its start, where its time and words are.
     LogView->horizontalScrollBar()->setValue(0);
   }
@@ -243,9 +247,15 @@ void LinkPanel::SaveLogClick() {
 }
 
 void LinkPanel::SaveLog(const QString& fileName) {
-  const std::optional<std::string> failure =
-      WriteWholeFile(QFile::encodeName(fileName).toStdString(), station_.Control().Log().Text());
+  const std::optional<std::string> failure = WriteWholeFile(
+      QFile::encodeName(fileName).toStdString(),
+      station_.Control().Log().Text([this](const LinkLogLine& line) { return LogLine(line); }));
   if (failure) ThrowCannotCreate(fileName, Phrase::Verbatim(*failure));
+}
+
+// The columns are padded after translation, so that they line up in the window's language.
+std::string LinkPanel::LogLine(const LinkLogLine& line) const {
+  return logLayout_.Line(line, Translated(LinkLog::LineWords(line)).toStdString());
 }
 
 }  // namespace zevo

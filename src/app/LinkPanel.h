@@ -13,9 +13,11 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "app/MessageBoxes.h"
 #include "brick/BrickTransfer.h"
+#include "brick/LinkLogLayout.h"
 #include "brick/PortLinks.h"
 #include "workbench/BrickStation.h"
 
@@ -37,7 +39,8 @@ class LinkPanel : public QWidget {
   void LookAgain();
   // Shows the link's state, the transfer's progress and the log's new lines.
   void Refresh();
-  // Writes every line of the log kept, whole or not at all; throws ActionError when it cannot.
+  // Writes every line of the log kept as the page shows it, whole or not at all; throws
+  // ActionError when it cannot.
   void SaveLog(const QString& fileName);
 
   std::array<QComboBox*, kLastPort - kFirstPort + 1> PortBoxes;
@@ -63,11 +66,14 @@ class LinkPanel : public QWidget {
   void ShowBinding(int port);
   void Chosen(int port, int index);
   void SaveLogClick();
+  // A line of the log in the window's language.
+  std::string LogLine(const LinkLogLine& line) const;
 
   BrickStation& station_;
   const BrickTransfer& transfer_;
   MessageBoxes& messageBoxes_;
   QStringList devices_;
+  const LinkLogLayout logLayout_;
   std::size_t logShown_ = 0;
   bool followLog_ = true;  // the log shows its newest line
 };

@@ -1,49 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times are taken on the steady clock by the link and shown on the wall clock.
+// Times are taken on the steady clock by the link and kept on the wall clock.
 #include "brick/LinkLog.h"
 
-#include <array>
-#include <cstdio>
-#include <ctime>
-
+#include "brick/LinkLogLayout.h"
+#include "brick/LinkLogTexts.h"
 #include "brick/MessageWords.h"
 
 namespace zevo {
 namespace {
 
-std::string KindText(LinkEvent::Kind kind) {
-  static constexpr std::array<const char*, 6> kKinds{"sent",  "echo",    "reply",
-                                                     "noise", "no echo", "no reply"};
-  return kKinds[static_cast<std::size_t>(kind)];
-}
+namespace t = link_log_texts;
 
-std::string Words(const LinkLogLine& line) {
-  switch (line.kind) {
-    case LinkEvent::Sent:
-    case LinkEvent::Echo:
-      return RequestWords(line.bytes);
-    case LinkEvent::Reply:
-      return ReplyWords(line.bytes);
-    case LinkEvent::Noise:
-      return "bytes that make no message of this exchange";
-    case LinkEvent::NoEcho:
-      return "the tower did not echo the message";
-    case LinkEvent::NoReply:
-      return "the brick gave no proper reply";
-  }
-  return {};
-}
-
-std::string TimeText(std::chrono::system_clock::time_point when) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()) % 1000;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
-                static_cast<int>(millis.count()));
-  return text;
+const LinkLogLayout& EnglishLayout() {
+  static const LinkLogLayout layout(
+      [](const TableText& text) { return std::string(text.English()); });
+  return layout;
 }
 
 }  // namespace
@@ -87,20 +58,41 @@ bool LinkLog::Retrying() const {
 }
 
 std::string LinkLog::Text() const {
+  return Text(LineText);
+}
+
+std::string LinkLog::Text(const std::function<std::string(const LinkLogLine&)>& lineText) const {
   std::size_t next = 0;
   std::string text;
-  for (const LinkLogLine& line : Since(0, next)) text += LineText(line) + '\n';
+  for (const LinkLogLine& line : Since(0, next)) text += lineText(line) + '\n';
   return text;
 }
 
 std::string LinkLog::LineText(const LinkLogLine& line) {
-  std::string kind = KindText(line.kind);
-  kind.resize(10, ' ');
-  std::string words = Words(line);
-  if (!line.bytes.empty() && words.size() < kWordsWidth) words.resize(kWordsWidth, ' ');
-  std::string text = TimeText(line.when) + "  " + kind + words;
-  if (!line.bytes.empty()) text += "  " + HexBytes(line.bytes);
-  return text;
+  return EnglishLayout().Line(line, LineWords(line).English());
+}
+
+const std::array<TableText, LinkLog::kKinds>& LinkLog::KindTexts() {
+  static constexpr std::array<TableText, kKinds> kTexts{t::kSent,  t::kEcho,   t::kReply,
+                                                        t::kNoise, t::kNoEcho, t::kNoReply};
+  return kTexts;
+}
+
+Phrase LinkLog::LineWords(const LinkLogLine& line) {
+  switch (line.kind) {
+    case LinkEvent::Sent:
+    case LinkEvent::Echo:
+      return RequestWords(line.bytes);
+    case LinkEvent::Reply:
+      return ReplyWords(line.bytes);
+    case LinkEvent::Noise:
+      return t::kNoiseWords;
+    case LinkEvent::NoEcho:
+      return t::kNoEchoWords;
+    case LinkEvent::NoReply:
+      return t::kNoReplyWords;
+  }
+  return {};
 }
 
 }  // namespace zevo

@@ -3,15 +3,18 @@
 // told from the link's thread and read by the window's.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "brick/SerialLink.h"
+#include "host/Phrase.h"
 
 namespace zevo {
 
@@ -39,13 +42,22 @@ class LinkLog {
   bool Retrying() const;
   // The message's tries are over, answered or not: the next message is no retry.
   void MessageDone();
-  // Every line kept, as LineText writes it, each ending in a line break.
+  // Every line kept, as lineText writes it, each ending in a line break; in English without one.
   std::string Text() const;
+  std::string Text(const std::function<std::string(const LinkLogLine&)>& lineText) const;
 
-  // "07:58:03.123  reply     alive        EF": the local time, what happened, in words and the
-  // bytes in hex; the words take kWordsWidth characters at least, so that the bytes line up.
+  // "07:58:03.123  reply     alive                               EF": the local time, what
+  // happened, in words and the bytes in hex; the words take kWordsWidth characters at least, so
+  // that the bytes line up (LinkLogLayout). In English; a window words kind and words in its own
+  // language.
   static constexpr std::size_t kWordsWidth = 34;
   static std::string LineText(const LinkLogLine& line);
+
+  static constexpr std::size_t kKinds = LinkEvent::NoReply + 1;
+  // What happened, for each LinkEvent::Kind in its order.
+  static const std::array<TableText, kKinds>& KindTexts();
+  // The line's words: its message or reply, or what went wrong.
+  static Phrase LineWords(const LinkLogLine& line);
 
  private:
   mutable std::mutex mutex_;

@@ -7,10 +7,12 @@
 #include <stdexcept>
 
 #include "brick/Frame.h"
+#include "brick/LinkLogTexts.h"
 
 namespace zevo {
 namespace {
 
+namespace t = link_log_texts;
 using S = RequestSizing;
 
 constexpr std::uint8_t Code(MessageCode code) {
@@ -27,31 +29,31 @@ constexpr std::size_t kBlockFrame = kBlockHead + 1;
 // An instruction taken as a message: its reply is the bare complement, and only stopping every
 // task does no harm when carried out twice.
 constexpr MessageInfo Direct(Opcode opcode, bool harmlessTwice = false,
-                             std::string_view words = {}) {
+                             TableText words = {nullptr, nullptr}) {
   return {Code(opcode), words, S::ByInstruction, 0, 1, false, harmlessTwice, false};
 }
 
 constexpr std::array kMessages{
-    MessageInfo{Code(MessageCode::Alive), "alive?", S::Fixed, 1, 1, false, true, true},
-    MessageInfo{Code(MessageCode::ReadValue), "read source", S::Fixed, 3, 3, false, true, false},
-    MessageInfo{Code(MessageCode::Versions), "versions?", S::Fixed, 1 + sizeof kVersionsKey, 9,
-                false, true, true},
-    MessageInfo{Code(MessageCode::MemoryMap), "memory map?", S::Fixed, 1, 1 + 94 * 2, false, true,
-                false},
-    MessageInfo{Code(MessageCode::StartTaskDownload), "start downloading task", S::Fixed, 6, 2,
-                true, false, false},
-    MessageInfo{Code(MessageCode::Battery), "battery?", S::Fixed, 1, 3, false, true, false},
-    MessageInfo{Code(MessageCode::StartSubroutineDownload), "start downloading subroutine",
-                S::Fixed, 6, 2, true, false, false},
-    MessageInfo{Code(MessageCode::DeleteTasks), "delete all tasks", S::Fixed, 1, 1, false, true,
-                false},
-    MessageInfo{Code(MessageCode::DownloadBlock), "download block", S::ByBlockCount, kBlockFrame, 2,
-                true, false, false},
-    MessageInfo{Code(MessageCode::DeleteSubroutines), "delete all subroutines", S::Fixed, 1, 1,
-                false, true, false},
-    MessageInfo{Code(MessageCode::SelectProgram), "select program slot", S::Fixed, 2, 1, false,
+    MessageInfo{Code(MessageCode::Alive), t::kAliveQuery, S::Fixed, 1, 1, false, true, true},
+    MessageInfo{Code(MessageCode::ReadValue), t::kReadSource, S::Fixed, 3, 3, false, true, false},
+    MessageInfo{Code(MessageCode::Versions), t::kVersionsQuery, S::Fixed, 1 + sizeof kVersionsKey,
+                9, false, true, true},
+    MessageInfo{Code(MessageCode::MemoryMap), t::kMemoryMapQuery, S::Fixed, 1, 1 + 94 * 2, false,
                 true, false},
-    Direct(Opcode::StopAll, true, "stop all tasks"),
+    MessageInfo{Code(MessageCode::StartTaskDownload), t::kStartTaskDownload, S::Fixed, 6, 2, true,
+                false, false},
+    MessageInfo{Code(MessageCode::Battery), t::kBatteryQuery, S::Fixed, 1, 3, false, true, false},
+    MessageInfo{Code(MessageCode::StartSubroutineDownload), t::kStartSubroutineDownload, S::Fixed,
+                6, 2, true, false, false},
+    MessageInfo{Code(MessageCode::DeleteTasks), t::kDeleteTasks, S::Fixed, 1, 1, false, true,
+                false},
+    MessageInfo{Code(MessageCode::DownloadBlock), t::kDownloadBlock, S::ByBlockCount, kBlockFrame,
+                2, true, false, false},
+    MessageInfo{Code(MessageCode::DeleteSubroutines), t::kDeleteSubroutines, S::Fixed, 1, 1, false,
+                true, false},
+    MessageInfo{Code(MessageCode::SelectProgram), t::kSelectProgram, S::Fixed, 2, 1, false, true,
+                false},
+    Direct(Opcode::StopAll, true, t::kStopAllTasks),
     Direct(Opcode::SetVariable),
     Direct(Opcode::MotorsOnOff),
     Direct(Opcode::Direction),

@@ -8,10 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "brick/InstructionSet.h"
+#include "host/TableText.h"
 
 namespace zevo {
 
@@ -45,9 +45,9 @@ enum class RequestSizing : std::uint8_t {
 
 struct MessageInfo {
   std::uint8_t code;  // the first form
-  // The request in the link's log; empty for an instruction, which reads as the disassembler
-  // writes it.
-  std::string_view words;
+  // The request in the link's log (link_log_texts), its placeholders filled by RequestWords; no
+  // text for an instruction, which reads as the disassembler writes it.
+  TableText words;
   RequestSizing sizing;
   std::size_t requestLength;  // see RequestSizing; 0 for ByInstruction
   std::size_t replyLength;    // the whole reply, its opcode included

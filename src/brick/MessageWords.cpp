@@ -6,26 +6,26 @@
 #include <cstdio>
 
 #include "brick/Disassembler.h"
+#include "brick/LinkLogTexts.h"
 
 namespace zevo {
 namespace {
+
+namespace t = link_log_texts;
 
 int Word16(const Message& message, std::size_t at) {
   if (message.size() < at + 2) return 0;
   return message[at] | (message[at + 1] << 8);
 }
 
-std::string StatusWords(const Message& reply) {
-  static constexpr std::array<const char*, 7> kStatus{"done",
-                                                      "not enough memory",
-                                                      "bad task or subroutine number",
-                                                      "block checksum wrong",
-                                                      "block out of order",
-                                                      "status 5",
-                                                      "no download started"};
-  if (reply.size() < 2) return "reply without status";
-  if (reply[1] < kStatus.size()) return kStatus[reply[1]];
-  return "status " + std::to_string(reply[1]);
+Phrase StatusWords(const Message& reply) {
+  // By the status's number; 5 has no meaning of its own.
+  static constexpr std::array<TableText, 7> kKnown{
+      t::kDone,       t::kNotEnoughMemory,         t::kBadNumber,        t::kChecksumWrong,
+      t::kOutOfOrder, TableText{nullptr, nullptr}, t::kNoDownloadStarted};
+  if (reply.size() < 2) return t::kNoStatus;
+  if (reply[1] < kKnown.size() && kKnown[reply[1]].english != nullptr) return kKnown[reply[1]];
+  return {t::kStatus, {Phrase::Number(reply[1])}};
 }
 
 // The versions and the memory map carry their numbers high byte first.
@@ -34,70 +34,69 @@ int BigWord16(const Message& message, std::size_t at) {
   return (message[at] << 8) | message[at + 1];
 }
 
-// An instruction that acts at once, as the disassembler writes it.
-std::string InstructionWords(const Message& request) {
+// An instruction that acts at once, as the disassembler writes it: the byte code's own words,
+// the same in every language.
+Phrase InstructionWords(const Message& request) {
   Message instruction = request;
   instruction[0] = BaseOpcode(request[0]);
   const std::vector<DisassembledLine> lines = Disassemble(instruction);
   const bool known = lines.size() == 1 && !lines[0].text.starts_with("byte ");
-  return known ? lines[0].text : "unknown message";
+  return known ? Phrase::Verbatim(lines[0].text) : Phrase(t::kUnknownMessage);
 }
 
-std::string Count(int count, const char* what) {
-  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+Phrase ByteCount(int count) {
+  return count == 1 ? Phrase(t::kOneByte) : Phrase(t::kBytes, {Phrase::Number(count)});
 }
 
 }  // namespace
 
-std::string RequestWords(const Message& request) {
-  if (request.empty()) return "empty message";
+Phrase RequestWords(const Message& request) {
+  if (request.empty()) return t::kEmptyMessage;
   const MessageInfo* info = FindMessage(request[0]);
-  if (info == nullptr || info->words.empty()) return InstructionWords(request);
-  const std::string words(info->words);
+  if (info == nullptr || info->words.english == nullptr) return InstructionWords(request);
   const int at1 = request.size() > 1 ? request[1] : 0;
   switch (static_cast<MessageCode>(info->code)) {
     case MessageCode::SelectProgram:
-      return words + " " + std::to_string(at1);
+      return {info->words, {Phrase::Number(at1)}};
     case MessageCode::ReadValue:
-      return words + " " + std::to_string(at1) + " value " +
-             std::to_string(request.size() > 2 ? request[2] : 0);
+      return {info->words,
+              {Phrase::Number(at1), Phrase::Number(request.size() > 2 ? request[2] : 0)}};
     case MessageCode::StartTaskDownload:
     case MessageCode::StartSubroutineDownload:
-      return words + " " + std::to_string(Word16(request, 2)) + ", " +
-             Count(Word16(request, 4), "byte");
+      return {info->words, {Phrase::Number(Word16(request, 2)), ByteCount(Word16(request, 4))}};
     case MessageCode::DownloadBlock: {
       const int number = Word16(request, 1);
-      return (number == 0 ? words.substr(0, words.find(' ')) + " last block"
-                          : words + " " + std::to_string(number)) +
-             ", " + Count(Word16(request, 3), "byte");
+      const Phrase bytes = ByteCount(Word16(request, 3));
+      if (number == 0) return {t::kDownloadLastBlock, {bytes}};
+      return {info->words, {Phrase::Number(number), bytes}};
     }
     default:
-      return words;
+      return info->words;
   }
 }
 
-std::string ReplyWords(const Message& reply) {
-  if (reply.empty()) return "empty reply";
+Phrase ReplyWords(const Message& reply) {
+  if (reply.empty()) return t::kEmptyReply;
   const MessageInfo* info = FindMessage(ReplyOpcode(reply[0]));
   switch (static_cast<MessageCode>(info != nullptr ? info->code : 0)) {
     case MessageCode::Alive:
-      return "alive";
+      return t::kAlive;
     case MessageCode::Battery:
-      return "battery " + std::to_string(Word16(reply, 1)) + " mV";
+      return {t::kBattery, {Phrase::Number(Word16(reply, 1))}};
     case MessageCode::ReadValue:
-      return "value " + std::to_string(static_cast<std::int16_t>(Word16(reply, 1)));
+      return {t::kValue, {Phrase::Number(static_cast<std::int16_t>(Word16(reply, 1)))}};
     case MessageCode::Versions:
-      return "ROM " + std::to_string(BigWord16(reply, 1)) + "." +
-             std::to_string(BigWord16(reply, 3)) + ", firmware " +
-             std::to_string(BigWord16(reply, 5)) + "." + std::to_string(BigWord16(reply, 7));
+      return {t::kVersions,
+              {Phrase::Number(BigWord16(reply, 1)), Phrase::Number(BigWord16(reply, 3)),
+               Phrase::Number(BigWord16(reply, 5)), Phrase::Number(BigWord16(reply, 7))}};
     case MessageCode::MemoryMap:
-      return "memory map";
+      return t::kMemoryMap;
     case MessageCode::StartTaskDownload:
     case MessageCode::StartSubroutineDownload:
     case MessageCode::DownloadBlock:
       return StatusWords(reply);
     default:
-      return "done";
+      return t::kDone;
   }
 }
 

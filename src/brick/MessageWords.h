@@ -5,14 +5,15 @@
 #include <string>
 
 #include "brick/WireMessage.h"
+#include "host/Phrase.h"
 
 namespace zevo {
 
 // "select program slot 2", "download block 3, 20 bytes", "set var 0, const 10", ...
-std::string RequestWords(const Message& request);
+Phrase RequestWords(const Message& request);
 // "alive", "done", "block checksum wrong", "battery 7400 mV", ...; from the reply alone, whose
 // first byte names the request it answers.
-std::string ReplyWords(const Message& reply);
+Phrase ReplyWords(const Message& reply);
 // The bytes as two hex digits each, apart.
 std::string HexBytes(const Message& bytes);
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -112,6 +114,7 @@ class GermanWindowTest : public QObject {
   void NoTextIsLeftInEnglish();
   void QtsDialogsSpeakGerman();
   void ARefusalOfTheBrickReadsInGerman();
+  void TheLinkLogReadsInGerman();
 };
 
 void GermanWindowTest::NoTextIsLeftInEnglish() {
@@ -167,6 +170,44 @@ void GermanWindowTest::ARefusalOfTheBrickReadsInGerman() {
   QVERIFY2(std::any_of(shown.begin(), shown.end(),
                        [](const QString& entry) { return refusal.match(entry).hasMatch(); }),
            qPrintable(shown.join(QStringLiteral("\n"))));
+}
+
+// The virtual brick's exchanges of "PLO&TTER-program" on the Link page: what happened and the
+// words of each line in German, the bytes in one column all the same, and the log saved as shown.
+void GermanWindowTest::TheLinkLogReadsInGerman() {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const Translations german(QLocale(), QStringLiteral(ZEVO_TRANSLATIONS_FOLDER));
+  QVERIFY(german.HasZevo());
+  ProgramWindowsFixture windows;
+  windows.form.PLOTTERprogram1->trigger();
+  QLocale::setDefault(QLocale::c());
+  LinkPanel& link = *windows.brick.Link;
+  link.Refresh();
+  const QString shown = link.LogView->toPlainText();
+  const QStringList lines = shown.split(QLatin1Char('\n'));
+  // Where the words and the bytes start on the first line that reads so; -1 for none.
+  const auto columns = [&](const char* kind, const char* words, const char* bytes) {
+    const QRegularExpression line(
+        QStringLiteral("^[0-9:.]{12}  %1 +(%2) +(%3)$")
+            .arg(QString::fromUtf8(kind), QString::fromUtf8(words), QString::fromUtf8(bytes)));
+    for (const QString& text : lines) {
+      if (const QRegularExpressionMatch match = line.match(text); match.hasMatch()) {
+        return std::pair{match.capturedStart(1), match.capturedStart(2)};
+      }
+    }
+    return std::pair<qsizetype, qsizetype>{-1, -1};
+  };
+  const auto select = columns("gesendet", "Programm-Slot 0 wählen", "91 00");
+  QVERIFY2(select.first > 0, qPrintable(shown));
+  // Padded after translation, by characters: the columns agree whatever the words' letters.
+  QCOMPARE(columns("gesendet", "Block 1 senden, [0-9]+ Bytes", "45 01 00 .*"), select);
+  QCOMPARE(columns("Antwort", "erledigt", "BA 00"), select);
+  QTemporaryDir folder;
+  const QString saved = folder.filePath(QStringLiteral("link.txt"));
+  link.SaveLog(saved);
+  QFile file(saved);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(QString::fromUtf8(file.readAll()), shown + QLatin1Char('\n'));
 }
 
 }  // namespace zevo

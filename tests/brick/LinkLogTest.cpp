@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "brick/LinkLogLayout.h"
+#include "brick/LinkLogTexts.h"
+
 namespace zevo::test {
 namespace {
 
@@ -101,6 +104,25 @@ TEST(LinkLogTest, LinesOfEachKindAndMessageLineUp) {
     const LinkLogLine line{std::chrono::system_clock::now(), c.kind, c.bytes};
     EXPECT_EQ(LinkLog::LineText(line).substr(12), c.text);
   }
+}
+
+// Kinds and words in another language: the kind column as wide as the language's widest kind and
+// a gap, the words padded to kWordsWidth letters (not bytes, which a letter beyond ASCII has more
+// of) when bytes follow.
+TEST(LinkLogTest, ColumnsLineUpInAnyLanguage) {
+  const LinkLogLayout layout([](const TableText& text) -> std::string {
+    if (text == link_log_texts::kSent) return "gesendet";
+    if (text == link_log_texts::kNoReply) return "keine Antwort";
+    return std::string(text.English());
+  });
+  const auto now = std::chrono::system_clock::now();
+  const std::string checksum = "Prüfsumme falsch";  // 16 letters
+  EXPECT_EQ(layout.Line({now, LinkEvent::Sent, {0xB2, 0x03}}, checksum).substr(12),
+            "  gesendet       " + checksum + std::string(18, ' ') + "  B2 03");
+  EXPECT_EQ(layout.Line({now, LinkEvent::Reply, {0xBA, 0x00}}, "erledigt").substr(12),
+            "  reply          erledigt" + std::string(26, ' ') + "  BA 00");
+  EXPECT_EQ(layout.Line({now, LinkEvent::NoReply, {}}, "keine gültige Antwort").substr(12),
+            "  keine Antwort  keine gültige Antwort");
 }
 
 TEST(LinkLogTest, AnExchangeWithoutAWireIsTheMessageAndItsReplyOrNone) {

@@ -28,7 +28,8 @@ TEST(MessageWordsTest, RequestsReadAsTheyAct) {
       {{0x20}, "memory map?"},
       {{0x01, 0x03}, "unknown message"},
   };
-  for (const WordsCase& c : cases) EXPECT_EQ(RequestWords(c.bytes), c.words) << HexBytes(c.bytes);
+  for (const WordsCase& c : cases)
+    EXPECT_EQ(RequestWords(c.bytes).English(), c.words) << HexBytes(c.bytes);
 }
 
 TEST(MessageWordsTest, RepliesReadByTheRequestTheyAnswer) {
@@ -45,7 +46,8 @@ TEST(MessageWordsTest, RepliesReadByTheRequestTheyAnswer) {
       {{0x6E}, "done"},
       {{0xEA, 0x00, 0x03, 0x00, 0x01, 0x00, 0x03, 0x00, 0x09}, "ROM 3.1, firmware 3.9"},
   };
-  for (const WordsCase& c : cases) EXPECT_EQ(ReplyWords(c.bytes), c.words) << HexBytes(c.bytes);
+  for (const WordsCase& c : cases)
+    EXPECT_EQ(ReplyWords(c.bytes).English(), c.words) << HexBytes(c.bytes);
   EXPECT_EQ(HexBytes({0x55, 0xFF, 0x00}), "55 FF 00");
 }
 
