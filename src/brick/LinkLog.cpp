@@ -57,10 +57,6 @@ bool LinkLog::Retrying() const {
   return retrying_;
 }
 
-std::string LinkLog::Text() const {
-  return Text(LineText);
-}
-
 std::string LinkLog::Text(const std::function<std::string(const LinkLogLine&)>& lineText) const {
   std::size_t next = 0;
   std::string text;

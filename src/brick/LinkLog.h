@@ -42,8 +42,7 @@ class LinkLog {
   bool Retrying() const;
   // The message's tries are over, answered or not: the next message is no retry.
   void MessageDone();
-  // Every line kept, as lineText writes it, each ending in a line break; in English without one.
-  std::string Text() const;
+  // Every line kept, as lineText writes it (LineText: in English), each ending in a line break.
   std::string Text(const std::function<std::string(const LinkLogLine&)>& lineText) const;
 
   // "07:58:03.123  reply     alive                               EF": the local time, what

@@ -330,9 +330,9 @@ void FormZevoLinkTest::ClosingMidTransferEndsItPromptly() {
   qInfo("idle %lld ms after the close", ended);
   QVERIFY2(ended < 500, qPrintable(QString::number(ended)));
   QVERIFY(windows.form.isHidden());
-  const std::size_t logged = windows.Control().Log().Text().size();
+  const std::size_t logged = windows.Control().Log().Text(LinkLog::LineText).size();
   QTest::qWait(1000);
-  QCOMPARE(windows.Control().Log().Text().size(), logged);
+  QCOMPARE(windows.Control().Log().Text(LinkLog::LineText).size(), logged);
   QVERIFY(!windows.Control().Busy());
   const TransferPlan& plan = windows.form.Bench().Transfer().Plan();
   QVERIFY(plan.Taken() < kInstallBlocks);

@@ -28,7 +28,7 @@ TEST(LinkLogTest, ALineHasItsTimeWhatHappenedItsWordsAndItsBytes) {
   EXPECT_EQ(sent[2], ':');
   EXPECT_EQ(sent[8], '.');
   EXPECT_EQ(LinkLog::LineText(lines[1]).substr(12), "  no reply  the brick gave no proper reply");
-  EXPECT_EQ(log.Text(), sent + '\n' + LinkLog::LineText(lines[1]) + '\n');
+  EXPECT_EQ(log.Text(LinkLog::LineText), sent + '\n' + LinkLog::LineText(lines[1]) + '\n');
 }
 
 // Every kind of line and every message, from the time on: the kind takes 10 characters, the words
