@@ -1183,6 +1183,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 of %2 parts not taken</source>
         <translation>%1 von %2 Teilen nicht übernommen</translation>
     </message>
+    <message>
+        <source>looking for the brick on port %1</source>
+        <translation>Baustein wird an Port %1 gesucht</translation>
+    </message>
+    <message>
+        <source>search for the brick called off</source>
+        <translation>Suche nach dem Baustein abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>PlotterTexts</name>

@@ -380,9 +380,12 @@ void TFormBrick::ShowBrick1State() {
   const CompilingControl& control = simulated_.Control();
   const TransferProgress progress = control.Progress();
   const BrickActivity activity = driver_.Activity();
-  std::optional<QString> transfer = TransferStateText(control, workbench_.Transfer().Plan());
+  const BrickTransfer& brickTransfer = workbench_.Transfer();
+  std::optional<QString> transfer = TransferStateText(control, brickTransfer);
   if (!progress.busy && activity != BrickActivity::Idle) transfer.reset();
-  const int port = transfer ? progress.port : control.BrickPort();
+  // A search tells of the port it probes, or probed last.
+  const bool search = brickTransfer.Searching() || brickTransfer.SearchCalledOff();
+  const int port = !transfer ? control.BrickPort() : search ? control.ComPortNo() : progress.port;
   const PortBinding binding = port == 0 ? PortBinding{} : simulated_.Ports().Binding(port);
   QString tip = BrickStateTip(activity);
   if (transfer || binding.kind == PortBinding::Device) {

@@ -444,7 +444,8 @@ std::unique_ptr<Link> TFormZevo::OpenDevice(const std::string& path, Phrase& pro
 
 bool TFormZevo::TransferMayEnd() {
   CompilingControl& control = brick1Station_.Control();
-  if (!control.Busy()) return true;
+  // Nothing has gone out while the brick is looked for: the close calls the search off.
+  if (!control.Busy() || workbench_.Transfer().Searching()) return true;
   return messageBoxes_.ConfirmCancelTransfer(CancelTransferQuestion(control.Progress()));
 }
 

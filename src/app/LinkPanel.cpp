@@ -51,8 +51,8 @@ QStringList TowerDevices(const QString& devices) {
   return found;
 }
 
-LinkPanel::LinkPanel(BrickStation& station, const BrickTransfer& transfer,
-                     MessageBoxes& messageBoxes, QWidget* parent)
+LinkPanel::LinkPanel(BrickStation& station, BrickTransfer& transfer, MessageBoxes& messageBoxes,
+                     QWidget* parent)
     : QWidget(parent),
       station_(station),
       transfer_(transfer),
@@ -146,13 +146,21 @@ void LinkPanel::ConnectHandlers() {
   connect(LookAgainButton, &QPushButton::clicked, this,
           [this] { Guarded([this] { LookAgain(); }); });
   connect(CancelButton, &QPushButton::clicked, this,
-          [this] { Guarded([this] { station_.Control().CancelTransfers(); }); });
+          [this] { Guarded([this] { CancelClick(); }); });
   connect(SaveLogButton, &QPushButton::clicked, this,
           [this] { Guarded([this] { SaveLogClick(); }); });
 }
 
 void LinkPanel::Guarded(const std::function<void()>& handler) {
   RunGuarded(messageBoxes_, handler);
+}
+
+// Before its parts go out (the brick looked for, or asked what it holds), the transfer is called
+// off as a whole, and the answer waited for is interrupted.
+void LinkPanel::CancelClick() {
+  CompilingControl& control = station_.Control();
+  if (transfer_.Searching() || control.WaitingForAnswer()) transfer_.CallOffSearch();
+  control.CancelTransfers();
 }
 
 void LinkPanel::LookAgain() {
@@ -187,7 +195,7 @@ void LinkPanel::Chosen(int port, int index) {
 
 // The ports' links stay as they are while a transfer goes out over one of them.
 void LinkPanel::Bind(int port, const PortBinding& binding) {
-  if (station_.Control().Busy()) return ShowBinding(port);
+  if (station_.Control().Busy() || transfer_.Searching()) return ShowBinding(port);
   station_.Bind(port, binding);
   Settings().SetPortBinding(port, QString::fromStdString(BindingText(binding)));
   ShowBinding(port);
@@ -197,23 +205,24 @@ void LinkPanel::Bind(int port, const PortBinding& binding) {
 void LinkPanel::Refresh() {
   const CompilingControl& control = station_.Control();
   const PortLinks& ports = station_.Ports();
-  StateLabel->setText(
-      Translated(t::kStateLabel).arg(LinkStateText(control, transfer_.Plan(), ports)));
+  StateLabel->setText(Translated(t::kStateLabel).arg(LinkStateText(control, transfer_, ports)));
   const QString versions = VersionsText(control.BrickVersionsTold());
   VersionsLabel->setText(versions);
   VersionsLabel->setVisible(!versions.isEmpty());
   const TransferProgress progress = control.Progress();
   // After a transfer that ended short the bar shows the parts that arrived, not the messages
   // given up.
-  const std::optional<ShortTransfer> ended = EndedShort(progress, transfer_.Plan());
+  const std::optional<ShortTransfer> ended =
+      transfer_.SearchCalledOff() ? std::nullopt : EndedShort(progress, transfer_.Plan());
   Progress->setRange(0, std::max(ended ? ended->total : progress.messagesTotal, 1));
   Progress->setValue(ended ? ended->taken : progress.messagesDone);
   const std::optional<double> left = progress.busy ? SecondsLeft(progress) : std::nullopt;
   TimeLeftLabel->setText(left ? Translated(t::kTimeLeft).arg(QString::number(*left, 'f', 0))
                               : QString());
   RetriesLabel->setText(Translated(t::kRetries).arg(progress.retries));
-  CancelButton->setEnabled(progress.busy);
-  for (QComboBox* box : PortBoxes) box->setEnabled(!progress.busy);
+  const bool linkInUse = progress.busy || transfer_.Searching();
+  CancelButton->setEnabled(linkInUse);
+  for (QComboBox* box : PortBoxes) box->setEnabled(!linkInUse);
   QStringList problems;
   for (int port = kFirstPort; port <= kLastPort; ++port) {
     const Phrase problem = ports.Problem(port);

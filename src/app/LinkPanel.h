@@ -29,11 +29,12 @@ QStringList TowerDevices(const QString& devices = QStringLiteral("/dev"));
 class LinkPanel : public QWidget {
  public:
   // transfer: the plan of the last transfer, whose parts the page counts once it ended short.
-  LinkPanel(BrickStation& station, const BrickTransfer& transfer, MessageBoxes& messageBoxes,
+  // Cancel transfer calls off its search for the brick too.
+  LinkPanel(BrickStation& station, BrickTransfer& transfer, MessageBoxes& messageBoxes,
             QWidget* parent = nullptr);
 
-  // Binds the port, keeps the binding in the settings and shows it; while a transfer runs, the
-  // bindings stay as they are.
+  // Binds the port, keeps the binding in the settings and shows it; while a transfer runs or the
+  // brick is looked for, the bindings stay as they are.
   void Bind(int port, const PortBinding& binding);
   // Lists the devices found again in every port's choice.
   void LookAgain();
@@ -68,9 +69,10 @@ class LinkPanel : public QWidget {
   void SaveLogClick();
   // A line of the log in the window's language.
   std::string LogLine(const LinkLogLine& line) const;
+  void CancelClick();
 
   BrickStation& station_;
-  const BrickTransfer& transfer_;
+  BrickTransfer& transfer_;
   MessageBoxes& messageBoxes_;
   QStringList devices_;
   const LinkLogLayout logLayout_;

@@ -61,19 +61,21 @@ std::optional<ShortTransfer> EndedShort(const TransferProgress& progress,
 }
 
 std::optional<QString> TransferStateText(const CompilingControl& control,
-                                         const TransferPlan& plan) {
+                                         const BrickTransfer& transfer) {
+  if (transfer.Searching()) return Translated(t::kLookingForBrick).arg(control.ComPortNo());
   const TransferProgress progress = control.Progress();
   if (progress.busy) return TransferText(progress, control.Log().Retrying());
-  const std::optional<ShortTransfer> ended = EndedShort(progress, plan);
+  if (transfer.SearchCalledOff()) return Translated(t::kSearchCalledOff);
+  const std::optional<ShortTransfer> ended = EndedShort(progress, transfer.Plan());
   if (!ended) return std::nullopt;
   if (ended->cancelled)
     return Translated(t::kTransferCancelled).arg(ended->taken).arg(ended->total);
   return Translated(t::kPartsNotTaken).arg(ended->total - ended->taken).arg(ended->total);
 }
 
-QString LinkStateText(const CompilingControl& control, const TransferPlan& plan,
+QString LinkStateText(const CompilingControl& control, const BrickTransfer& transfer,
                       const PortLinks& ports) {
-  if (const std::optional<QString> transfer = TransferStateText(control, plan)) return *transfer;
+  if (const std::optional<QString> state = TransferStateText(control, transfer)) return *state;
   const int port = control.BrickPort();
   if (port == 0) return Translated(t::kNoBrickFound);
   return Translated(t::kBrickFound).arg(port).arg(BindingName(ports.Binding(port)));

@@ -6,9 +6,9 @@
 #include <QString>
 #include <optional>
 
+#include "brick/BrickTransfer.h"
 #include "brick/CompilingControl.h"
 #include "brick/PortLinks.h"
-#include "brick/TransferPlan.h"
 
 namespace zevo {
 
@@ -28,11 +28,13 @@ struct ShortTransfer {
   int total;
 };
 std::optional<ShortTransfer> EndedShort(const TransferProgress& progress, const TransferPlan& plan);
-// The transfer on its way ("sending block 3 of 92"), or, until the next starts, the last one that
-// ended short ("cancelled: 3 of 14 parts arrived", "3 of 14 parts not taken"); none otherwise.
-std::optional<QString> TransferStateText(const CompilingControl& control, const TransferPlan& plan);
+// The search for the brick ("looking for the brick on port 2"), the transfer on its way ("sending
+// block 3 of 92"), or, until the next starts, a search called off or the last transfer that ended
+// short ("cancelled: 3 of 14 parts arrived", "3 of 14 parts not taken"); none otherwise.
+std::optional<QString> TransferStateText(const CompilingControl& control,
+                                         const BrickTransfer& transfer);
 // The link's state line: the transfer's state, or where the brick was found.
-QString LinkStateText(const CompilingControl& control, const TransferPlan& plan,
+QString LinkStateText(const CompilingControl& control, const BrickTransfer& transfer,
                       const PortLinks& ports);
 QString CancelTransferQuestion(const TransferProgress& progress);
 

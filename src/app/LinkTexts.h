@@ -20,6 +20,12 @@ inline constexpr TableText kTransferCancelled =
 // how many.
 inline constexpr TableText kPartsNotTaken = ZEVO_TEXT("LinkTexts", "%1 of %2 parts not taken");
 inline constexpr TableText kNoBrickFound = ZEVO_TEXT("LinkTexts", "no brick found yet");
+// %1 the port probed.
+inline constexpr TableText kLookingForBrick =
+    ZEVO_TEXT("LinkTexts", "looking for the brick on port %1");
+// After Cancel transfer while the brick was looked for: nothing was sent.
+inline constexpr TableText kSearchCalledOff =
+    ZEVO_TEXT("LinkTexts", "search for the brick called off");
 // The versions of the brick found: %1 its ROM's, %2 its firmware's (MAJOR.MINOR).
 inline constexpr TableText kBrickVersions = ZEVO_TEXT("LinkTexts", "Brick: ROM %1, firmware %2");
 // %1 the ROM's version of a brick whose firmware is gone.

@@ -80,6 +80,7 @@ bool BrickTransfer::FindBrickOrReport() {
 }
 
 void BrickTransfer::SendParts(std::vector<TransferPart> parts, bool resumable) {
+  if (searchCalledOff_) return;
   planSlot_ = CurrentSlot();
   resumable_ = resumable;
   std::vector<TransferPart>& earlier = takenOfPartial_[planSlot_];

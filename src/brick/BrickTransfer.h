@@ -29,9 +29,15 @@ class BrickTransfer {
   // earlier transfer is still on its way, or a search runs (pending messages are processed during
   // it), the brick is not searched: a box says so, and false.
   bool FindBrickOrReport();
-  // The host is going away (its window closed) while pending messages are processed during a
-  // search: the search ends before the next port, without a box, and nothing is sent after it.
+  // The host calls off a search while its pending messages are processed during it (its window
+  // closed, or Cancel transfer while the brick is looked for or asked before the parts go out):
+  // the search ends once the answer waited for is in (the caller interrupts it), without a box,
+  // and nothing is sent after it.
   void CallOffSearch() { searchCalledOff_ = true; }
+  // FindBrickOrReport runs.
+  bool Searching() const { return finding_; }
+  // The last search, or the questions after it, was called off: no parts went out after it.
+  bool SearchCalledOff() const { return searchCalledOff_; }
   // An error box of a transfer that is refused before anything is sent.
   void Refuse(const Phrase& text) { messages_.ShowError(text); }
 
@@ -40,7 +46,7 @@ class BrickTransfer {
   // passes, and then comes one report (MessageBox::ShowReport) when any part is missing: what the
   // brick does not hold, and why (each part it took plays sound 3 as it arrives). resumable: the
   // parts the brick took when the same parts last went to this slot without all of them arriving
-  // are not sent again.
+  // are not sent again. Nothing is sent once the search was called off.
   void SendParts(std::vector<TransferPart> parts, bool resumable = false);
   const TransferPlan& Plan() const { return plan_; }
 

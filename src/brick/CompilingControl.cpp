@@ -79,9 +79,13 @@ TransferProgress CompilingControl::Progress() const {
 // The transfer on its way goes out over the open link: no port opens while one runs.
 void CompilingControl::CancelTransfers() {
   if (!thread_) return;
-  if (thread_->Busy()) {
+  {
+    // A cancel while only a probe or a question is on its way (they are not counted) ends no
+    // transfer.
     const std::lock_guard lock(progressMutex_);
-    progress_.cancelled = true;
+    if (thread_->Busy() && progress_.messagesDone < progress_.messagesTotal) {
+      progress_.cancelled = true;
+    }
   }
   thread_->Cancel();
   if (channel_ != nullptr && thread_->Busy()) channel_->Interrupt();
@@ -98,12 +102,17 @@ bool CompilingControl::Threaded() const {
   return thread_ && channel_ != nullptr && channel_->OnWire();
 }
 
+// The host's loop goes on handling its events while it waits on the wire, so that its window
+// answers and Cancel transfer can end the wait. Whatever that loop starts meanwhile finds the
+// control Busy(): no port is rebound and no second transfer starts.
 void CompilingControl::RunAndWait(const std::function<void()>& work) {
-  if (Threaded()) {
-    thread_->RunAndWait(work);
-  } else {
-    work();
-  }
+  if (!Threaded()) return work();
+  ++waiting_;
+  struct Waited {
+    int& count;
+    ~Waited() { --count; }
+  } waited{waiting_};
+  thread_->RunAndWait(work, [this] { loop_.ProcessPendingMessages(); });
 }
 
 // Messages queued once every message counted has gone start a new count (the probes are not
@@ -401,8 +410,9 @@ std::int16_t CompilingControl::SelectProgram(std::int16_t slot) {
 
 std::optional<Message> CompilingControl::Ask(Message message) {
   if (channel_ == nullptr) return std::nullopt;
+  MessageChannel& channel = *channel_;
   MessageChannel::Reply reply;
-  RunAndWait([&] { reply = Send(*channel_, std::move(message)); });
+  RunAndWait([&] { reply = Send(channel, std::move(message)); });
   if (reply.outcome != MessageChannel::Outcome::Answered) return std::nullopt;
   return reply.payload;
 }
@@ -427,9 +437,10 @@ std::optional<MemoryMap> CompilingControl::ReadMemoryMap() {
 // The answer is awaited where the link's messages go out.
 std::int16_t CompilingControl::Exchange(Message message) {
   if (channel_ == nullptr) return 0;
+  MessageChannel& channel = *channel_;
   bool answered = false;
   RunAndWait([&] {
-    answered = Send(*channel_, std::move(message)).outcome == MessageChannel::Outcome::Answered;
+    answered = Send(channel, std::move(message)).outcome == MessageChannel::Outcome::Answered;
   });
   return AsResult(answered);
 }

@@ -93,6 +93,8 @@ class CompilingControl : public BrickControl {
   // The link of port is about to be freed (the port is bound anew): its channel goes with it, so
   // that nothing is sent over it before the next OpenLink. Only while not Busy().
   void ForgetLink(int port);
+  // The host's thread waits for a probe's or a question's answer (handling its events meanwhile).
+  bool WaitingForAnswer() const { return waiting_ > 0; }
   // The port where the brick answered at the last probe, 0 after a probe where it did not.
   int BrickPort() const { return brickPort_; }
   // The versions that the brick on BrickPort() told when it was last asked them.
@@ -161,6 +163,7 @@ class CompilingControl : public BrickControl {
   int brickPort_ = 0;
   std::optional<BrickVersions> versions_;
   int tickets_ = 0;
+  int waiting_ = 0;  // of the host's thread, in RunAndWait
   // On the side where messages go out: messages in a row without any reply, and whether that
   // made the brick count as gone.
   int unansweredInARow_ = 0;

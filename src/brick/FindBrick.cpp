@@ -20,7 +20,10 @@ SearchOutcome AnsweringPort(TBrick& tbrick, HostLoop& loop,
   for (auto port = static_cast<TBrick::Int16>(kFirstPort); port <= kLastPort; ++port) {
     loop.ProcessPendingMessages();
     if (calledOff()) return {BrickSearch::CalledOff, tbrick.ComPortNo()};
-    if (BrickAnswersOn(tbrick, port)) return {BrickSearch::Found, port};
+    const bool answered = BrickAnswersOn(tbrick, port);
+    // The host may have called the search off while it waited on the probe.
+    if (calledOff()) return {BrickSearch::CalledOff, port};
+    if (answered) return {BrickSearch::Found, port};
   }
   return {BrickSearch::NotFound, static_cast<TBrick::Int16>(kLastPort)};
 }
@@ -34,9 +37,13 @@ SearchOutcome FindBrick(TBrick& tbrick, HostLoop& loop, const std::function<bool
   // A brick without firmware answers only alive and the versions: the battery asked by the link
   // check would get no reply.
   const std::optional<BrickVersions> versions = tbrick.Versions();
+  if (calledOff()) return {BrickSearch::CalledOff, port};
   if (versions && !versions->HasFirmware()) return {BrickSearch::NoFirmware, port};
   // LinkConfirm decides only when LinkQuery asks for it.
-  const bool confirmed = tbrick.LinkQuery() == 0 || tbrick.LinkConfirm() != 0;
+  const bool warned = tbrick.LinkQuery() != 0;
+  if (calledOff()) return {BrickSearch::CalledOff, port};
+  const bool confirmed = !warned || tbrick.LinkConfirm() != 0;
+  if (calledOff()) return {BrickSearch::CalledOff, port};
   return {confirmed ? BrickSearch::Found : BrickSearch::NotFound, port};
 }
 

@@ -12,7 +12,8 @@ namespace zevo {
 // Found: some port opened and its brick answered, and then LinkQuery answered false or
 // LinkConfirm true. NoFirmware: the brick that answered says its firmware is gone; it takes no
 // program, so the link is not checked. CalledOff: the host called the search off while its pending
-// messages were processed (its window closed); the ports after are not probed.
+// messages were processed, between the ports or while it waited on an answer (its window closed,
+// or Cancel transfer); nothing more is asked.
 enum class BrickSearch { Found, NotFound, NoFirmware, CalledOff };
 
 struct SearchOutcome {
@@ -20,8 +21,8 @@ struct SearchOutcome {
   TBrick::Int16 port;  // the last port tried: the brick's port when it answered
 };
 
-// Pending messages are processed before each port, and then calledOff asked; ComPortNo is left at
-// the last port tried.
+// Pending messages are processed before each port, and calledOff is asked then and after every
+// answer waited for; ComPortNo is left at the last port tried.
 SearchOutcome FindBrick(
     TBrick& tbrick, HostLoop& loop, const std::function<bool()>& calledOff = [] { return false; });
 

@@ -12,7 +12,8 @@ class HostLoop {
   // Runs task on the host's loop after the current action returns (or when pending messages are
   // processed inside an action).
   virtual void Post(std::function<void()> task) = 0;
-  // Handles everything posted so far; brick discovery calls it before each port probe.
+  // Handles everything posted so far; brick discovery calls it before each port probe, and a
+  // control sending from a thread of its own while the host waits on an answer from the wire.
   virtual void ProcessPendingMessages() = 0;
 };
 

@@ -21,7 +21,8 @@ void LinkThread::Queue(Job job) {
   wake_.notify_one();
 }
 
-void LinkThread::RunAndWait(const std::function<void()>& work) {
+void LinkThread::RunAndWait(const std::function<void()>& work,
+                            const std::function<void()>& meanwhile) {
   std::mutex doneMutex;
   std::condition_variable ran;
   bool finished = false;
@@ -37,7 +38,11 @@ void LinkThread::RunAndWait(const std::function<void()>& work) {
            ran.notify_one();
          }});
   std::unique_lock lock(doneMutex);
-  ran.wait(lock, [&] { return finished; });
+  while (!ran.wait_for(lock, kWaitSlice, [&] { return finished; })) {
+    lock.unlock();
+    meanwhile();
+    lock.lock();
+  }
 }
 
 bool LinkThread::Busy() const {

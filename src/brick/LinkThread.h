@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The thread that a link on a wire is served from: jobs run one after the other in the order they
 // were handed over, so that the window's thread does not wait on the wire while a transfer goes
-// out (it still waits for the answers it needs: finding the brick, its battery).
+// out. For the answers it needs (finding the brick, its battery) it waits, handling its own
+// events meanwhile.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -31,8 +33,10 @@ class LinkThread {
 
   // Runs the job after every job queued before it.
   void Queue(Job job);
-  // Runs work on the link's thread after everything queued, and returns once it has run.
-  void RunAndWait(const std::function<void()>& work);
+  // Runs work on the link's thread after everything queued, and returns once it has run (or was
+  // dropped by Cancel); meanwhile runs on the calling thread at least every kWaitSlice until then.
+  void RunAndWait(const std::function<void()>& work, const std::function<void()>& meanwhile);
+  static constexpr std::chrono::milliseconds kWaitSlice{10};
   // A job is queued or running.
   bool Busy() const;
   // Drops the jobs not started yet (their dropped parts run here, in order) and asks the running

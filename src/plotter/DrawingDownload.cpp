@@ -68,15 +68,8 @@ std::int16_t DownloadedArgument(const CommandRecord& record) {
 
 void DownloadDrawing(BrickTransfer& transfer, const CommandList& commands,
                      std::int32_t commandCount) {
-  if (!transfer.FindBrickOrReport()) return;
-  // A drawing whose subroutines the slot does not hold would be taken and then draw nothing.
-  if (const std::optional<MemoryMap> map = transfer.Brick().ReadMemoryMap()) {
-    if (const std::optional<Phrase> refusal = DownloadRefusal(*map, transfer.CurrentSlot())) {
-      transfer.Refuse(*refusal);
-      return;
-    }
-  }
-  transfer.Brick().SelectProgram(transfer.CurrentSlot());
+  // The task is made before the brick is looked for: the host handles its events during the
+  // search, and a Test run meanwhile files a new command list.
   TransferPart part{DefinitionKind::Task, resident::kDrawingTask, {}};
   part.operations = {op::BeginTask(resident::kDrawingTask),
                      op::SetVariable(resident::kHeading, {kSourceConstant, 0})};
@@ -84,6 +77,17 @@ void DownloadDrawing(BrickTransfer& transfer, const CommandList& commands,
   for (std::int32_t index = 1; index <= commandCount; ++index) task.Add(commands[index]);
   task.CloseOpenLoops();
   part.operations.push_back(op::EndTask());
+  if (!transfer.FindBrickOrReport()) return;
+  // A drawing whose subroutines the slot does not hold would be taken and then draw nothing.
+  const std::optional<MemoryMap> map = transfer.Brick().ReadMemoryMap();
+  if (transfer.SearchCalledOff()) return;
+  if (map) {
+    if (const std::optional<Phrase> refusal = DownloadRefusal(*map, transfer.CurrentSlot())) {
+      transfer.Refuse(*refusal);
+      return;
+    }
+  }
+  transfer.Brick().SelectProgram(transfer.CurrentSlot());
   transfer.SendParts({std::move(part)});
 }
 

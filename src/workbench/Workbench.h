@@ -66,6 +66,7 @@ class Workbench : private TestRunHooks {
   void PLOTTERprogram1Click();
   // The transfers of Download and PLO&TTER-program: the plan of the last one, its passes and parts.
   const BrickTransfer& Transfer() const { return transfer_; }
+  BrickTransfer& Transfer() { return transfer_; }
   // The window closes: a search for the brick under way (its pending messages are being processed)
   // ends before the next port, and nothing is sent after it.
   void CallOffBrickSearch() { transfer_.CallOffSearch(); }

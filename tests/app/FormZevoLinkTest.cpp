@@ -22,6 +22,9 @@
 #include "brick/BrickMessages.h"
 #include "device/PseudoTerminal.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 namespace zevo {
 namespace {
 
@@ -111,6 +114,7 @@ class FormZevoLinkTest : public QObject {
   void AfterPartsWereNotTakenTheLinkPageAndTheLampSaySo();
   void ClosingMidTransferEndsItPromptly_data();
   void ClosingMidTransferEndsItPromptly();
+  void WhileTheBrickIsLookedForTheWindowAnswersAndCancelCallsTheSearchOff();
   void TheVirtualBricksExchangesAreLoggedToo();
   void TheLogShowsItsNewestLine();
   void BindingsAreKeptInTheSettings();
@@ -338,6 +342,67 @@ void FormZevoLinkTest::ClosingMidTransferEndsItPromptly() {
   QVERIFY(plan.Taken() < kInstallBlocks);
   // Found on port 2 after the close, the brick would have got the whole install.
   if (searching) QCOMPARE(plan.Total(), std::size_t{0});
+}
+
+// The bytes the tower's device has written to its far end so far.
+std::size_t BytesArrived(const device::PseudoTerminal& terminal) {
+  std::size_t arrived = 0;
+  pollfd ready{terminal.Fd(), POLLIN, 0};
+  std::array<char, 256> bytes{};
+  while (poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN) != 0) {
+    const ssize_t got = read(terminal.Fd(), bytes.data(), bytes.size());
+    if (got <= 0) break;
+    arrived += static_cast<std::size_t>(got);
+  }
+  return arrived;
+}
+
+// Port 1 leads to a device that nothing answers on: during its probe the window goes on handling
+// its events, Cancel transfer is at hand, and pressing it ends the Download's search at once with
+// nothing sent after it and no box.
+void FormZevoLinkTest::WhileTheBrickIsLookedForTheWindowAnswersAndCancelCallsTheSearchOff() {
+  const device::PseudoTerminal silent;
+  LinkedWindows windows(QString::fromStdString(silent.DevicePath()));
+  windows.brick.show();
+  windows.form.Memo1->setPlainText(QStringLiteral("FORWARD 10 *"));
+  LinkPanel& link = *windows.brick.Link;
+  QElapsedTimer sinceDownload;
+  qint64 timerLate = -1;
+  qint64 cancelled = -1;
+  bool probing = false;
+  bool cancelAtHand = false;
+  QString stateWhileProbing;
+  constexpr int kTimerDue = 300;
+  QTimer::singleShot(kTimerDue, [&] {
+    timerLate = sinceDownload.elapsed() - kTimerDue;
+    probing = windows.Control().WaitingForAnswer();
+    link.Refresh();
+    stateWhileProbing = link.StateLabel->text();
+    cancelAtHand = link.CancelButton->isEnabled();
+    QTest::mouseClick(link.CancelButton, Qt::LeftButton);
+    cancelled = sinceDownload.elapsed();
+  });
+  sinceDownload.start();
+  windows.form.Button2->click();
+  const qint64 returned = sinceDownload.elapsed();
+  qInfo("timer %lld ms late during the probe; the Download returned %lld ms after the cancel",
+        timerLate, returned - cancelled);
+  QVERIFY(timerLate >= 0);
+  QVERIFY2(timerLate < 200, qPrintable(QString::number(timerLate)));
+  QVERIFY(probing);
+  QCOMPARE(stateWhileProbing, QStringLiteral("Link: looking for the brick on port 1"));
+  QVERIFY(cancelAtHand);
+  QVERIFY2(returned - cancelled < 500, qPrintable(QString::number(returned - cancelled)));
+  QVERIFY(!windows.Control().Busy());
+  QCOMPARE(windows.journal.entries, QStringList());
+  QCOMPARE(windows.form.Bench().Transfer().Plan().Total(), std::size_t{0});
+  link.Refresh();
+  QCOMPARE(link.StateLabel->text(), QStringLiteral("Link: search for the brick called off"));
+  QVERIFY(!link.CancelButton->isEnabled());
+  // What went out before the cancel is read off; nothing comes after it.
+  BytesArrived(silent);
+  QTest::qWait(1000);
+  QCOMPARE(BytesArrived(silent), std::size_t{0});
 }
 
 void FormZevoLinkTest::TheVirtualBricksExchangesAreLoggedToo() {

@@ -250,5 +250,39 @@ TEST_F(ThreadedControlTest, ANewTransferWaitsUntilTheLastHasGone) {
   EXPECT_TRUE(transfer.FindBrickOrReport());
 }
 
+// The caller waits on a probe handling its loop's events: one posted while the probe is held on
+// the wire runs at once, and a cancel from it calls the search off with nothing more sent.
+TEST_F(ThreadedControlTest, WhileAProbeIsWaitedForTheLoopRunsAndCanCallTheSearchOff) {
+  TBrick tbrick(control);
+  FixedSlotChoice slot(0);
+  RecordingMessageBox boxes;
+  BrickTransfer transfer(tbrick, loop, slot, boxes);
+  link.Hold();
+  Clock::time_point held;
+  bool waitingWhenRun = false;
+  std::thread poster([&] {
+    link.WaitUntilHeld();
+    held = Clock::now();
+    loop.Post([&] {
+      waitingWhenRun = control.WaitingForAnswer();
+      transfer.CallOffSearch();
+      control.CancelTransfers();
+    });
+  });
+  const bool found = transfer.FindBrickOrReport();
+  const auto ended = Clock::now();
+  poster.join();
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(waitingWhenRun);
+  EXPECT_LT(ended - held, 500ms);
+  EXPECT_TRUE(transfer.SearchCalledOff());
+  EXPECT_TRUE(boxes.Shown().empty());
+  // The probe only: neither the versions nor the battery were asked.
+  EXPECT_EQ(link.Sent().size(), 1U);
+  EXPECT_EQ(link.interruptions, 1);
+  // Nothing was being transferred: the progress does not say cancelled.
+  EXPECT_FALSE(control.Progress().cancelled);
+}
+
 }  // namespace
 }  // namespace zevo::test
