@@ -216,12 +216,13 @@ std::optional<Message> SerialLink::Heard(FrameRead frame, const Message& form, D
     return std::move(frame.message);
   }
   Tell(LinkEvent::Noise, frame.message);
-  // Before the echo of a tower that echoes, a frame not opened by the reply's opcode is the echo
-  // broken: no reply, good or bad, has come yet.
+  // Before the whole echo of a tower that echoes, a frame not opened by the reply's opcode is the
+  // echo broken (a broken echo may read as several frames, each of its bytes FF 00 opening one):
+  // no reply, good or bad, has come yet.
   const bool opensReply = !frame.message.empty() && frame.message[0] == replyOpcode;
-  if (!hearing.echoCame && echo_ != TowerEcho::Silent && !opensReply) {
+  if (!hearing.echoed && echo_ != TowerEcho::Silent && !opensReply) {
+    if (!hearing.echoCame) hearing.deadline = std::min(clock_.Now() + replyWait, limit);
     hearing.echoCame = true;
-    hearing.deadline = std::min(clock_.Now() + replyWait, limit);
     return std::nullopt;
   }
   hearing.bad = hearing.bad || !frame.good || opensReply;

@@ -59,6 +59,7 @@ void BreakSum(Bytes& bytes) {
 const Message kAlive{0x10};
 const Message kBlock{0x45, 0x01, 0x00, 0x01, 0x00, 0x14, 0x14};
 const Message kSound{0x51, 0x03};
+const Message kBlockOfFF{0x45, 0x01, 0x00, 0x03, 0x00, 0xFF, 0x10, 0x33, 0x42};
 
 struct LinkCase {
   const char* name;
@@ -146,6 +147,9 @@ TEST(SerialLinkTest, TellsEveryOutcomeOfScriptedStreams) {
       {"the echo broken every time and no reply: no brick, not a bad reply", kAlive,
        std::vector<Script>(8, {Changed(Echo(), BreakComplement)}), std::nullopt, LinkFault::NoBrick,
        8, 10000},
+      {"the echo of a block holding FF (whose FF 00 opens a frame) broken: no brick", kBlockOfFF,
+       std::vector<Script>(10, {Changed(Echo(), BreakComplement)}), std::nullopt,
+       LinkFault::NoBrick, 10, 11000},
       {"a reply repeated",
        kAlive,
        {{Echo(), Reply(40), Reply(60)}},
