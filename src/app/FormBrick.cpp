@@ -376,16 +376,20 @@ void TFormBrick::ShowDifferences() {
 // state. A transfer that ended short is told until the next one starts, or the virtual brick runs
 // or halts.
 void TFormBrick::ShowBrick1State() {
-  if (brick1_ == nullptr) return;
+  const BrickTransfer& brickTransfer = workbench_.Transfer();
+  // While the brick is looked for the lamp keeps what it told (the Link page tells the port
+  // probed): a search on the virtual brick is over at once, and the line of a transfer that
+  // arrived stays on the lamp until the brick's state changes.
+  if (brick1_ == nullptr || brickTransfer.Searching()) return;
   const CompilingControl& control = simulated_.Control();
   const TransferProgress progress = control.Progress();
   const BrickActivity activity = driver_.Activity();
-  const BrickTransfer& brickTransfer = workbench_.Transfer();
   std::optional<QString> transfer = TransferStateText(control, brickTransfer);
   if (!progress.busy && activity != BrickActivity::Idle) transfer.reset();
-  // A search tells of the port it probes, or probed last.
-  const bool search = brickTransfer.Searching() || brickTransfer.SearchCalledOff();
-  const int port = !transfer ? control.BrickPort() : search ? control.ComPortNo() : progress.port;
+  // A search called off tells of the port it probed last.
+  const int port = !transfer                         ? control.BrickPort()
+                   : brickTransfer.SearchCalledOff() ? control.ComPortNo()
+                                                     : progress.port;
   const PortBinding binding = port == 0 ? PortBinding{} : simulated_.Ports().Binding(port);
   QString tip = BrickStateTip(activity);
   if (transfer || binding.kind == PortBinding::Device) {
