@@ -181,14 +181,15 @@ std::vector<int> FailedTransfers(const std::string& listing) {
 }
 
 // Over a faulty line every transfer either arrived, held by the brick exactly as sent, or was
-// reported failed with the link's or the brick's error code and one report says so; a
+// reported failed with the link's or the brick's error code (on the worst lines the brick may
+// also count as gone: two messages in a row got no reply at all) and one report says so; a
 // brick not found at all is "Communicationproblem" and nothing else.
 void ExpectNoSuccessUntaken(const DeviceWindow& window, const ProgramMemory& memory) {
   ExpectSentCodeHeld(window.control, memory);
   const std::vector<int> failed = FailedTransfers(window.listing.str());
   for (int code : failed) {
     EXPECT_TRUE((code >= kStatusNoMemory && code <= kStatusNoDownload) ||
-                (code >= kDownloadNoLink && code <= kDownloadNoTower))
+                (code >= kDownloadNoLink && code <= kDownloadNoTower) || code == kDownloadBrickGone)
         << code;
   }
   const std::vector<std::string>& shown = window.messages.Shown();
